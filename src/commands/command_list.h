@@ -1,0 +1,754 @@
+// The table of commands: the dispatcher, the manifest, the reference and the fuzzer are all made from it.
+// It has no include guard; define COMMAND and include it.
+//
+//   COMMAND(selector, name, theme, handler,
+//           parameters, answer, result codes,
+//           summary)
+//
+// A parameter is name:kind, then [] for an array and * when the command writes it. The kinds are those of
+// ParamKind. Selectors are fixed for ever: compiled 4D methods call commands by number.
+// clang-format off
+
+// ---- Areas ----
+
+COMMAND(1, Calendar, Areas, nullptr,
+        "", AreaEvents, "",
+        "The calendar area, to be placed on a form.")
+COMMAND(59, DatePicker, Areas, nullptr,
+        "", AreaEvents, "",
+        "The date-picker area, to be placed on a form.")
+COMMAND(29, CreateOffscreenArea, Areas, nullptr,
+        "width:L height:L", Long, "",
+        "Makes a calendar area without a window, for picture export, and answers its id; 0 unless both sizes are at least 1.")
+COMMAND(30, FreeArea, Areas, nullptr,
+        "area:A", None, "",
+        "Frees a calendar area.")
+COMMAND(177, ListAreaIds, Areas, CmdListAreaIds,
+        "ids:L[]*", None, "",
+        "The ids of all areas of both kinds.")
+COMMAND(178, AreaExists, Areas, CmdAreaExists,
+        "id:L", Long, "",
+        "1 when an area of either kind has the id.")
+COMMAND(2, Redraw, Areas, nullptr,
+        "area:A", None, "",
+        "Marks the area for redrawing.")
+COMMAND(12, Reload, Areas, nullptr,
+        "area:A", None, "",
+        "Removes links, groups and the appointments of reloading calendars, then sends the Reload event.")
+
+// ---- Events ----
+
+COMMAND(10, SetCallbackMethod, Events, nullptr,
+        "area:A method:T", None, "",
+        "Names the method that hears the area's events; an empty or unknown name stops them.")
+COMMAND(11, GetCallbackMethod, Events, nullptr,
+        "area:A", Text, "",
+        "The name of the callback method.")
+COMMAND(82, EnableEvent, Events, nullptr,
+        "area:A event:L on:L", None, "",
+        "Switches an event on (1) or off.")
+COMMAND(83, IsEventEnabled, Events, nullptr,
+        "area:A event:L", Long, "",
+        "1 when the event is switched on.")
+COMMAND(189, SuppressEvent, Events, nullptr,
+        "area:A event:L", None, "",
+        "Holds an event back until the end of the next mouse press.")
+COMMAND(116, GetEventOccurrence, Events, nullptr,
+        "area:A", Long, "",
+        "In the callback method: the number of the occurrence that the event is about, else 0.")
+COMMAND(125, GetEventOldValues, Events, nullptr,
+        "area:A startDate:D* startTime:H* endDate:D* endTime:H* allDay:L* users:L[]*", None, "",
+        "In the callback method: what the moved or resized appointment was before.")
+
+// ---- Options ----
+
+COMMAND(48, GetOption, Options, nullptr,
+        "area:A option:L", Long, "",
+        "Reads an option.")
+COMMAND(49, SetOption, Options, nullptr,
+        "area:A option:L value:L", None, "",
+        "Writes an option; a value that it does not accept is ignored.")
+
+// ---- View ----
+
+COMMAND(13, SetView, View, nullptr,
+        "area:A view:L", None, "",
+        "Chooses the view, 1 to 9. Empties the side-table cells.")
+COMMAND(14, GetView, View, nullptr,
+        "area:A", Long, "",
+        "The view, 1 to 9.")
+COMMAND(6, SetDisplayedDate, View, nullptr,
+        "area:A date:D", None, "",
+        "Sets the date from which the view's range is worked out.")
+COMMAND(7, GetDisplayedDate, View, nullptr,
+        "area:A", Date, "",
+        "The displayed date.")
+COMMAND(36, GetDisplayedRange, View, nullptr,
+        "area:A startDate:D* startTime:H* endDate:D* endTime:H*", None, "",
+        "All the days of the view, whether scrolled into sight or not.")
+COMMAND(92, GetVisibleRange, View, nullptr,
+        "area:A startDate:D* startTime:H* endDate:D* endTime:H*", None, "",
+        "The part of the displayed range that is in sight.")
+COMMAND(58, SetDayCount, View, nullptr,
+        "area:A days:L", None, "",
+        "Sets the number of displayed days, 1 to 10,000.")
+COMMAND(74, GetDayCount, View, nullptr,
+        "area:A", Long, "",
+        "The number of displayed days.")
+COMMAND(84, SetVisibleDays, View, nullptr,
+        "area:A days:L", None, "",
+        "Sets how many days are in sight at once; 0 for all.")
+COMMAND(85, GetVisibleDays, View, nullptr,
+        "area:A", Long, "",
+        "How many days are in sight at once.")
+COMMAND(8, SetVisibleHours, View, nullptr,
+        "area:A hours:L", None, "",
+        "Sets how many hours are in sight at once, 1 to 24.")
+COMMAND(9, GetVisibleHours, View, nullptr,
+        "area:A", Long, "",
+        "The whole hours in sight at once.")
+COMMAND(163, SetVisibleSeconds, View, nullptr,
+        "area:A seconds:L", None, "",
+        "Sets the time in sight at once, 3,600 to 86,400 seconds.")
+COMMAND(164, GetVisibleSeconds, View, nullptr,
+        "area:A", Long, "",
+        "The time in sight at once, in seconds.")
+COMMAND(17, SetFirstVisibleTime, View, nullptr,
+        "area:A time:H", None, "",
+        "Scrolls the time grid to a time of day.")
+COMMAND(18, GetFirstVisibleTime, View, nullptr,
+        "area:A", Time, "",
+        "The time of day at the top of the time grid.")
+COMMAND(151, SetDayWindow, View, nullptr,
+        "area:A start:H end:H", StatusOrZero, "-24",
+        "Limits the part of the day that can be scrolled to. It must hold the first visible time and the visible hours.")
+COMMAND(152, GetDayWindow, View, nullptr,
+        "area:A start:H* end:H*", None, "",
+        "The part of the day that can be scrolled to.")
+COMMAND(21, SetWeekStartsMonday, View, nullptr,
+        "area:A monday:L", None, "",
+        "Weeks start on Monday (1) or on Sunday.")
+COMMAND(86, SetMonthWeekRows, View, nullptr,
+        "area:A rows:L", None, "",
+        "Sets the week rows of the month grid, up to 28; 0 for as many as the month needs.")
+COMMAND(87, GetMonthWeekRows, View, nullptr,
+        "area:A", Long, "",
+        "The week rows of the month grid as set.")
+COMMAND(88, SetMonthDaysPerWeek, View, nullptr,
+        "area:A days:L", None, "",
+        "Shows only the first days of each week in the month grid, 1 to 7.")
+COMMAND(89, GetMonthDaysPerWeek, View, nullptr,
+        "area:A", Long, "",
+        "The day columns of the month grid.")
+COMMAND(90, SetDaysPerUser, View, nullptr,
+        "area:A days:L", None, "",
+        "Sets the days inside each user column.")
+COMMAND(35, SetUsersPerPage, View, nullptr,
+        "area:A users:L", None, "",
+        "Sets how many user columns or blocks are in sight at once.")
+COMMAND(99, GotoDate, View, nullptr,
+        "area:A date:D", Status, "-11 -12",
+        "Scrolls a displayed day to the left edge.")
+COMMAND(79, ScrollToUser, View, nullptr,
+        "area:A user:L", StatusOrZero, "-3",
+        "Scrolls to a user's column or row; 0 for the first.")
+
+// ---- Editing ----
+
+COMMAND(25, SetTimeStep, Editing, nullptr,
+        "area:A seconds:L", None, "",
+        "Sets the step to which dragging snaps, up to 3,600 seconds.")
+COMMAND(26, GetTimeStep, Editing, nullptr,
+        "area:A", Long, "",
+        "The step to which dragging snaps.")
+COMMAND(39, SetSelectionMode, Editing, nullptr,
+        "area:A mode:L", None, "",
+        "Lets the user select nothing (0), one appointment (1) or several (2).")
+COMMAND(40, GetSelectionMode, Editing, nullptr,
+        "area:A", Long, "",
+        "The selection mode.")
+COMMAND(81, SetEditRange, Editing, nullptr,
+        "area:A startDate:D startTime:H endDate:D endTime:H", None, "",
+        "In the callback method, as a drag begins: limits where it may go.")
+COMMAND(28, SetTipsEnabled, Editing, nullptr,
+        "area:A on:L", None, "",
+        "Shows (1) or hides the tips of appointments.")
+
+// ---- Formats ----
+
+COMMAND(22, SetHostDateFormat, Formats, nullptr,
+        "area:A format:L", None, "",
+        "Chooses 4D's date format for day headers without a pattern.")
+COMMAND(57, SetHostTimeFormat, Formats, nullptr,
+        "area:A format:L", None, "",
+        "Chooses 4D's time format for times without a pattern.")
+COMMAND(23, SetMonthNames, Formats, nullptr,
+        "area:A names:T[]", None, "",
+        "Sets the twelve month names.")
+COMMAND(24, SetDayNames, Formats, nullptr,
+        "area:A names:T[]", None, "",
+        "Sets the seven weekday names, Monday first.")
+COMMAND(94, SetDayHeaderFormats, Formats, nullptr,
+        "area:A patterns:T[]", None, "",
+        "Gives patterns for day headers, of which the widest that fits is used.")
+COMMAND(157, SetFormatText, Formats, nullptr,
+        "area:A format:L pattern:T", None, "",
+        "Sets one of the fifteen date and time patterns.")
+COMMAND(158, GetFormatText, Formats, nullptr,
+        "area:A format:L", Text, "",
+        "One of the fifteen date and time patterns.")
+COMMAND(96, SetTitleText, Formats, nullptr,
+        "area:A text:T", None, "",
+        "Sets the title of the month grid; empty for month and year.")
+COMMAND(211, SetLabelText, Formats, nullptr,
+        "area:A text:T", None, "",
+        "Sets the label beside a timeline's current-time line.")
+
+// ---- Appearance ----
+
+COMMAND(140, SetColor, Appearance, nullptr,
+        "area:A slot:L item:L red:L green:L blue:L", None, "-2 -3 -20 -25 -26 -28",
+        "Sets a colour, in channels of 0 to 65,535. A negative channel resets it; item 0 means every item.")
+COMMAND(141, GetColor, Appearance, nullptr,
+        "area:A slot:L item:L red:L* green:L* blue:L*", None, "-2 -3 -20 -25 -26 -28",
+        "Reads a colour.")
+COMMAND(154, SetKeyedColor, Appearance, nullptr,
+        "area:A slot:L item:L row:L red:L green:L blue:L", None, "-2 -3 -20 -25 -26 -28",
+        "Sets a colour; the row chooses a column's cell.")
+COMMAND(155, GetKeyedColor, Appearance, nullptr,
+        "area:A slot:L item:L row:L red:L* green:L* blue:L*", None, "-2 -3 -20 -25 -26 -28",
+        "Reads a colour; the row chooses a column's cell.")
+COMMAND(205, SetColorWithOpacity, Appearance, nullptr,
+        "area:A slot:L item:L row:L red:L green:L blue:L opacity:R", None, "-2 -3 -20 -25 -26 -28",
+        "Sets a colour with an opacity in percent.")
+COMMAND(208, GetColorWithOpacity, Appearance, nullptr,
+        "area:A slot:L item:L row:L red:L* green:L* blue:L* opacity:R*", None, "-2 -3 -20 -25 -26 -28",
+        "Reads a colour and its opacity in percent.")
+COMMAND(222, SetLineDash, Appearance, nullptr,
+        "area:A line:L offset:R lengths:R[]", None, "",
+        "Sets the dashes and gaps of major grid lines (11), minor grid lines (12) or day separators (30); none for solid.")
+COMMAND(223, SetLineWidth, Appearance, nullptr,
+        "area:A line:L width:R", None, "",
+        "Sets the width of major grid lines (11), minor grid lines (12) or day separators (30).")
+COMMAND(44, SetRoundedCorners, Appearance, nullptr,
+        "area:A on:L", None, "",
+        "Rounds (1) the corners of boxes and bars.")
+COMMAND(45, SetCornerRadius, Appearance, nullptr,
+        "area:A size:L", None, "",
+        "Sets how round the corners are, 1 to 20.")
+COMMAND(108, SetAppointmentShadow, Appearance, nullptr,
+        "area:A x:L y:L unused:L", None, "",
+        "Gives filled boxes a shadow when both offsets are above 0.")
+COMMAND(37, SetDimOverlay, Appearance, nullptr,
+        "area:A on:L", None, "",
+        "Dims (1) everything but the undimmed appointments.")
+COMMAND(38, AddUndimmedAppointment, Appearance, nullptr,
+        "area:A key:L", None, "",
+        "Keeps an appointment clear of the dim overlay.")
+COMMAND(161, RemoveUndimmedAppointment, Appearance, nullptr,
+        "area:A key:L", None, "",
+        "Lets the overlay dim an appointment again; 0 for all.")
+
+// ---- Appointments ----
+
+COMMAND(4, AddAppointment, Appointments, nullptr,
+        "area:A key:L title:T text:T allDay:L startDate:D startTime:H endDate:D endTime:H user:L", Status, "-4",
+        "Adds an appointment to the default calendar; user 0 for none.")
+COMMAND(5, RemoveAppointment, Appointments, nullptr,
+        "area:A key:L", Status, "-2",
+        "Removes an appointment with its occurrences and links.")
+COMMAND(75, CountAppointments, Appointments, nullptr,
+        "area:A", Long, "",
+        "The number of appointments, without occurrences.")
+COMMAND(95, AppointmentExists, Appointments, nullptr,
+        "area:A key:L", Long, "",
+        "1 when an appointment has the key.")
+COMMAND(106, GetAppointmentProperty, Appointments, nullptr,
+        "area:A key:L property:L number:R* text:T* date:D*", Status, "-2",
+        "Reads a property into the parameter of its kind.")
+COMMAND(107, SetAppointmentProperty, Appointments, nullptr,
+        "area:A key:L property:L number:R text:T date:D", Status, "-2 -17 -29",
+        "Writes a property from the parameter of its kind; key 0 for every appointment.")
+COMMAND(170, SetAppointmentUsers, Appointments, nullptr,
+        "area:A key:L users:L[]", None, "",
+        "Replaces the users that an appointment belongs to.")
+COMMAND(171, GetAppointmentUsers, Appointments, nullptr,
+        "area:A key:L users:L[]*", None, "",
+        "The users that an appointment belongs to.")
+COMMAND(41, SelectAppointments, Appointments, nullptr,
+        "area:A keys:L[] mode:L", None, "",
+        "Makes the appointments the selection (0), adds them to it (1) or takes them out (2).")
+COMMAND(42, GetSelectedAppointments, Appointments, nullptr,
+        "area:A keys:L[]*", None, "",
+        "The keys of the selected appointments.")
+COMMAND(162, GetSelectedOccurrences, Appointments, nullptr,
+        "area:A keys:L[]* occurrences:L[]*", None, "",
+        "The keys of the selected appointments and their occurrence numbers.")
+COMMAND(183, SetAppointmentGradient, Appointments, nullptr,
+        "area:A key:L offsets:R[] red:R[] green:R[] blue:R[] alpha:R[]", None, "",
+        "Sets the stops of an appointment's own gradient.")
+
+// ---- StyledText ----
+
+COMMAND(185, SetStyledText, StyledText, nullptr,
+        "area:A which:L key:L markup:T", None, "-2",
+        "Sets the title (1), text (2) or tip (3) from 4D's multi-style markup.")
+COMMAND(186, ClearStyledText, StyledText, nullptr,
+        "area:A which:L key:L", None, "-2",
+        "Drops the styles of a text and keeps its words.")
+COMMAND(187, CountStyledRuns, StyledText, nullptr,
+        "area:A which:L key:L", Long, "-2",
+        "The number of styled runs in a text.")
+COMMAND(188, AddStyledRun, StyledText, nullptr,
+        "area:A which:L key:L first:L last:L font:T size:L style:L red:L green:L blue:L opacity:R", None, "-2 -24",
+        "Styles a range of characters, counted from 1.")
+
+// ---- Recurrence ----
+
+COMMAND(110, SetRecurrenceFrequency, Recurrence, nullptr,
+        "area:A key:L frequency:L", None, "",
+        "Starts a new rule: none (0), every second (1), minute (2), hour (3), day (4), week (5), month (6) or year (7).")
+COMMAND(117, GetRecurrenceFrequency, Recurrence, nullptr,
+        "area:A key:L", Long, "",
+        "The frequency of the rule.")
+COMMAND(112, SetRecurrenceInterval, Recurrence, nullptr,
+        "area:A key:L interval:L", None, "",
+        "Repeats only every so many days, weeks or other units.")
+COMMAND(118, GetRecurrenceInterval, Recurrence, nullptr,
+        "area:A key:L", Long, "",
+        "The interval of the rule.")
+COMMAND(111, SetRecurrenceCount, Recurrence, nullptr,
+        "area:A key:L count:L", None, "",
+        "Ends the series after so many instances, the first included, in place of an end date.")
+COMMAND(120, GetRecurrenceCount, Recurrence, nullptr,
+        "area:A key:L", Long, "",
+        "The number of instances; 0 for no limit.")
+COMMAND(113, SetRecurrenceEnd, Recurrence, nullptr,
+        "area:A key:L date:D", None, "",
+        "Ends the series on a date, in place of a count.")
+COMMAND(119, GetRecurrenceEnd, Recurrence, nullptr,
+        "area:A key:L", Date, "",
+        "The date on which the series ends.")
+COMMAND(114, SetRecurrenceDays, Recurrence, nullptr,
+        "area:A key:L days:L[]", None, "",
+        "Sets the weekdays of a weekly rule, or the packed entries of a monthly or yearly one.")
+COMMAND(122, GetRecurrenceDays, Recurrence, nullptr,
+        "area:A key:L days:L[]*", None, "",
+        "The weekdays or packed entries of the rule.")
+COMMAND(115, SetRecurrenceExceptions, Recurrence, nullptr,
+        "area:A key:L starts:L[]", None, "",
+        "Leaves out the occurrences that start at these timestamps.")
+COMMAND(123, GetRecurrenceExceptions, Recurrence, nullptr,
+        "area:A key:L starts:L[]*", None, "",
+        "The timestamps of the occurrences left out.")
+COMMAND(124, GetOccurrenceDates, Recurrence, nullptr,
+        "area:A key:L occurrence:L startDate:D* startTime:H* endDate:D* endTime:H* leftOut:L*", None, "-2",
+        "When an occurrence takes place; 1 is the first repetition.")
+
+// ---- Groups ----
+
+COMMAND(207, AddGroup, Groups, nullptr,
+        "area:A keys:R[]", Long, "-2",
+        "Groups appointments so that they share a lane, and answers the group's id.")
+COMMAND(209, RemoveGroup, Groups, nullptr,
+        "area:A group:L", None, "-29",
+        "Dissolves a group; 0 for all.")
+COMMAND(210, SetGroupOption, Groups, nullptr,
+        "area:A group:L option:L value:R", None, "-29",
+        "With option 1 set to 1, the members follow the one that is dragged.")
+
+// ---- Links ----
+
+COMMAND(97, AddLink, Links, nullptr,
+        "area:A link:L fromKey:L toKey:L type:L", Status, "-2 -21",
+        "Links two tasks: finish to start (1), start to start (2), finish to finish (3) or start to finish (4).")
+COMMAND(98, RemoveLink, Links, nullptr,
+        "area:A link:L", Status, "-10",
+        "Removes a link.")
+COMMAND(137, SetLinkType, Links, nullptr,
+        "area:A link:L type:L", StatusOrZero, "-10 -21",
+        "Changes the type of a link.")
+COMMAND(138, GetLinkType, Links, nullptr,
+        "area:A link:L", Long, "-10",
+        "The type of a link.")
+COMMAND(135, SetSelectedLink, Links, nullptr,
+        "area:A link:L", StatusOrZero, "-10",
+        "Selects a link; 0 for none.")
+COMMAND(134, GetSelectedLink, Links, nullptr,
+        "area:A", Long, "",
+        "The selected link, or 0.")
+COMMAND(142, RescheduleByLinks, Links, nullptr,
+        "area:A", None, "",
+        "Moves tasks until every link holds and parents span their children, and reports each move.")
+
+// ---- Calendars ----
+
+COMMAND(104, AddCalendar, Calendars, nullptr,
+        "area:A calendar:L", StatusOrZero, "-15",
+        "Adds a calendar: a set of appointments that is shown, cleared and exchanged together.")
+COMMAND(109, RemoveCalendar, Calendars, nullptr,
+        "area:A calendar:L", StatusOrZero, "-15",
+        "Removes a calendar and its appointments. The default calendar, -1, stays.")
+COMMAND(105, ClearCalendar, Calendars, nullptr,
+        "area:A calendar:L", None, "",
+        "Removes the appointments of a calendar.")
+COMMAND(93, GetCalendarIds, Calendars, nullptr,
+        "area:A calendars:L[]*", None, "",
+        "The ids of the calendars.")
+COMMAND(101, SetCalendarOption, Calendars, nullptr,
+        "area:A calendar:L option:L value:L unused:T", None, "-15",
+        "Sets whether a calendar is visible (1) or emptied by a reload (2).")
+COMMAND(219, GetCalendarOption, Calendars, nullptr,
+        "area:A calendar:L option:L value:L* unused:T*", None, "-15",
+        "Reads an option of a calendar.")
+COMMAND(121, GetAppointmentIds, Calendars, nullptr,
+        "area:A calendar:L keys:L[]*", None, "-15",
+        "The keys in a calendar; 0 for all calendars, -1 for the rows of the Gantt view.")
+
+// ---- ICalendar ----
+
+COMMAND(91, ImportICalendar, ICalendar, nullptr,
+        "area:A utf8:B calendar:L", StatusOrZero, "-15 -1016",
+        "Adds the events of an iCalendar file to a calendar; after a failure none is added.")
+COMMAND(146, ExportICalendar, ICalendar, nullptr,
+        "area:A calendar:L utf8:B*", StatusOrZero, "-15 -1016",
+        "Writes a calendar as an iCalendar file.")
+COMMAND(193, ExportICalendarText, ICalendar, nullptr,
+        "area:A calendar:L text:T*", StatusOrZero, "-15 -1016",
+        "Writes a calendar as iCalendar text.")
+
+// ---- TimeZones ----
+
+COMMAND(143, GetTimeZoneNames, TimeZones, nullptr,
+        "names:T[]*", None, "",
+        "The names of all known time zones.")
+COMMAND(160, GetSystemTimeZone, TimeZones, nullptr,
+        "zone:T*", None, "",
+        "The time zone that Windows is set to.")
+COMMAND(144, SetTimeZone, TimeZones, nullptr,
+        "area:A zone:T", Status, "-22",
+        "Sets the area's time zone, by its IANA or Windows name.")
+COMMAND(145, GetTimeZone, TimeZones, nullptr,
+        "area:A zone:T*", Status, "",
+        "The area's time zone.")
+COMMAND(159, ConvertTimeZone, TimeZones, nullptr,
+        "fromZone:T toZone:T date:D* time:H*", Status, "-22",
+        "Converts a date and time in place; an empty zone is UTC.")
+COMMAND(194, SetUserTimeZone, TimeZones, nullptr,
+        "area:A user:L zone:T", None, "-3 -22 -27",
+        "Gives a user a time zone of their own.")
+COMMAND(195, GetUserTimeZone, TimeZones, nullptr,
+        "area:A user:L", Text, "-3",
+        "A user's time zone.")
+COMMAND(196, GetUserTimeOffset, TimeZones, nullptr,
+        "area:A user:L", Long, "-3",
+        "The seconds from the area's time zone to the user's.")
+
+// ---- Users ----
+
+COMMAND(32, AddUser, Users, nullptr,
+        "area:A user:L name:T", Status, "-8",
+        "Adds a user: a person, room or machine with a column or row of its own.")
+COMMAND(33, RemoveUser, Users, nullptr,
+        "area:A user:L", Status, "-3",
+        "Removes a user; the appointments stay.")
+COMMAND(34, ClearUsers, Users, nullptr,
+        "area:A", None, "",
+        "Removes every user.")
+COMMAND(206, GetUserIds, Users, nullptr,
+        "area:A users:L[]*", None, "",
+        "The ids of the users, in order.")
+COMMAND(200, SetUserProperty, Users, nullptr,
+        "area:A user:L property:L number:R text:T", Status, "-3 -17 -22 -27",
+        "Writes a user property.")
+COMMAND(201, GetUserProperty, Users, nullptr,
+        "area:A user:L property:L number:R* text:T*", Status, "-3",
+        "Reads a user property.")
+COMMAND(197, SetUserPicture, Users, nullptr,
+        "area:A user:L picture:L", None, "-3 -17",
+        "Gives a user one of the area's pictures.")
+COMMAND(180, SetUserRowHeight, Users, nullptr,
+        "area:A user:L height:L", None, "-3",
+        "Fixes the height of a user's row; 0 to follow the appointments.")
+COMMAND(136, GetUserRowHeight, Users, nullptr,
+        "area:A user:L", Long, "-3",
+        "The height that a user's lanes take at 20 pixels each; for user 0, the height of all rows.")
+
+// ---- Columns ----
+
+COMMAND(127, AddColumn, Columns, nullptr,
+        "area:A column:L width:L title:T secondTitle:T alignment:L", Status, "-7 -19",
+        "Adds a column to the side table.")
+COMMAND(128, RemoveColumn, Columns, nullptr,
+        "area:A column:L", Status, "-20 -30",
+        "Removes a column; 0 for all but the first.")
+COMMAND(220, GetColumnIds, Columns, nullptr,
+        "area:A columns:L[]*", None, "",
+        "The ids of the columns; the first is -1.")
+COMMAND(139, SetColumnProperty, Columns, nullptr,
+        "area:A column:L property:L number:L text:T", Status, "-20",
+        "Writes a column property.")
+COMMAND(148, GetColumnProperty, Columns, nullptr,
+        "area:A column:L property:L number:L* text:T*", Status, "-20",
+        "Reads a column property.")
+COMMAND(129, SetColumnCell, Columns, nullptr,
+        "area:A column:L row:L text:T", Status, "-20",
+        "Sets a cell's text. The row is a task's key, a user's id, or the number of a day or month row.")
+COMMAND(130, GetColumnCell, Columns, nullptr,
+        "area:A column:L row:L text:T*", Status, "-20",
+        "A cell's text.")
+COMMAND(149, SetColumnCells, Columns, nullptr,
+        "area:A column:L rows:L[] texts:T[]", Status, "-20 -23",
+        "Sets the texts of several cells.")
+COMMAND(150, GetColumnCells, Columns, nullptr,
+        "area:A column:L rows:L[]* texts:T[]*", Status, "-20",
+        "All the cells of a column.")
+COMMAND(131, ClearColumnCells, Columns, nullptr,
+        "area:A column:L", Status, "-20",
+        "Removes the cells of a column.")
+COMMAND(132, SetColumnCellPicture, Columns, nullptr,
+        "area:A column:L row:L picture:L", Status, "-17 -20",
+        "Shows one of the area's pictures in a cell.")
+COMMAND(133, SetColumnCellIcon, Columns, nullptr,
+        "area:A column:L row:L picture:L", Status, "-17 -20",
+        "The same as SetColumnCellPicture.")
+
+// ---- Styles ----
+
+COMMAND(51, AddStyle, Styles, nullptr,
+        "area:A style:L font:T size:L flags:L", StatusOrZero, "-5",
+        "Adds a text style. The flags add up: bold 1, italic 2, underline 4, strikethrough 8.")
+COMMAND(56, ModifyStyle, Styles, nullptr,
+        "area:A style:L font:T size:L flags:L", Status, "-6",
+        "Changes a text style.")
+COMMAND(52, RemoveStyle, Styles, nullptr,
+        "area:A style:L", Status, "-6",
+        "Removes a text style.")
+COMMAND(53, ClearStyles, Styles, nullptr,
+        "area:A", None, "",
+        "Removes every text style.")
+COMMAND(54, AssignStyle, Styles, nullptr,
+        "area:A style:L element:L item:L", StatusOrZero, "-2 -3 -6 -20 -28",
+        "Gives a kind of text a style, or none (0); item 0 means every item.")
+COMMAND(199, AssignKeyedStyle, Styles, nullptr,
+        "area:A style:L element:L item:L row:L", StatusOrZero, "-2 -3 -6 -20 -25 -28",
+        "Gives a kind of text a style; the row chooses a column's cell.")
+
+// ---- Pictures ----
+
+COMMAND(184, AddPicture, Pictures, nullptr,
+        "area:A id:L picture:P", Status, "-7 -18",
+        "Adds a picture for appointments, users and cells to show.")
+COMMAND(103, AddPictureFromFile, Pictures, nullptr,
+        "area:A id:L path:T", Status, "-7 -14 -18",
+        "Adds a picture from a file.")
+COMMAND(126, RemovePicture, Pictures, nullptr,
+        "area:A id:L", Status, "-17",
+        "Removes a picture.")
+COMMAND(179, ExportPicture, Pictures, nullptr,
+        "area:A format:L dpiX:L dpiY:L", Picture, "-16",
+        "Draws the area as JPEG (1), PNG (2), BMP (3), GIF (4), TIFF (5), SVG (7), JPEG XR (9) or DDS (10).")
+
+// ---- MarkedDays ----
+
+COMMAND(69, AddMarkedDay, MarkedDays, nullptr,
+        "area:A date:D red:L green:L blue:L", Long, "",
+        "Marks a day in a colour, or in the default colour for a negative channel, and answers the mark's id.")
+COMMAND(15, SetMarkedDay, MarkedDays, nullptr,
+        "area:A date:D", None, "",
+        "Makes one day the only marked day.")
+COMMAND(16, GetMarkedDay, MarkedDays, nullptr,
+        "area:A", Date, "",
+        "The first marked day.")
+COMMAND(172, RemoveMarkedDay, MarkedDays, nullptr,
+        "area:A date:D", None, "-26",
+        "Removes the mark of a day.")
+COMMAND(70, ClearMarkedDays, MarkedDays, nullptr,
+        "area:A", None, "",
+        "Removes the marks of all days.")
+COMMAND(190, SetMarkedDayText, MarkedDays, nullptr,
+        "area:A date:D text:T", None, "",
+        "Sets the text that the month grid shows on a day.")
+COMMAND(191, GetMarkedDayText, MarkedDays, nullptr,
+        "area:A date:D", Text, "",
+        "The text of a marked day.")
+
+// ---- TimeHighlights ----
+
+COMMAND(217, AddTimeHighlight, TimeHighlights, nullptr,
+        "area:A start:H end:H date:D user:L red:L green:L blue:L opacity:R text:T", Long, "",
+        "Highlights some hours of one date or of every day, for one user or for all (0), and answers the id.")
+COMMAND(19, SetTimeHighlight, TimeHighlights, nullptr,
+        "area:A start:H end:H", None, "",
+        "Replaces all highlights by one for every day.")
+COMMAND(20, GetTimeHighlight, TimeHighlights, nullptr,
+        "area:A start:H* end:H*", None, "",
+        "The first highlight for every day.")
+COMMAND(100, SetTimeHighlights, TimeHighlights, nullptr,
+        "area:A starts:L[] ends:L[] dates:D[] users:L[] red:L[] green:L[] blue:L[] opacity:R[]", None, "-23",
+        "Replaces all highlights by the rows of parallel arrays.")
+COMMAND(203, GetTimeHighlightIds, TimeHighlights, nullptr,
+        "area:A user:L ids:L[]*", None, "-3",
+        "The ids of a user's highlights, or of the area's (0).")
+COMMAND(202, SetTimeHighlightText, TimeHighlights, nullptr,
+        "area:A id:L mode:L unusedDate:D unusedNumber:R text:T", None, "-28",
+        "With mode 1, sets the text of one of the area's highlights.")
+COMMAND(204, GetTimeHighlightText, TimeHighlights, nullptr,
+        "area:A id:L mode:L unusedDate:D* unusedNumber:R* text:T*", None, "-28",
+        "With mode 1, reads the text of one of the area's highlights.")
+COMMAND(218, ClearTimeHighlights, TimeHighlights, nullptr,
+        "area:A user:L", None, "",
+        "Removes a user's highlights, the area's (0) or everyone's (-1).")
+
+// ---- ExcludedPeriods ----
+
+COMMAND(173, SetExcludedPeriods, ExcludedPeriods, nullptr,
+        "area:A startDates:D[] startTimes:H[] endDates:D[] endTimes:H[]", None, "-23",
+        "Sets the periods, such as nights and weekends, that take no room on a timeline.")
+COMMAND(174, GetExcludedPeriods, ExcludedPeriods, nullptr,
+        "area:A startDates:D[]* startTimes:H[]* endDates:D[]* endTimes:H[]*", None, "",
+        "The excluded periods.")
+
+// ---- HitTests ----
+
+COMMAND(27, GetClickKind, HitTests, nullptr,
+        "area:A", Long, "",
+        "Whether the last press was a click (4) or a double click (13).")
+COMMAND(46, GetLastClick, HitTests, nullptr,
+        "area:A zone:L* date:D* time:H* user:L*", None, "",
+        "Where the last press was.")
+COMMAND(147, GetInfoAtPoint, HitTests, nullptr,
+        "area:A x:L y:L date:D* time:H* inAllDayBand:L* user:L* key:L*", None, "",
+        "What lies under a point of the window.")
+COMMAND(221, GetDropInfo, HitTests, nullptr,
+        "area:A x:R y:R", Text, "",
+        "What lies under a point, as JSON; 0 and 0 for the last click.")
+COMMAND(156, GetPartRect, HitTests, nullptr,
+        "area:A part:L id:L row:L left:R* top:R* right:R* bottom:R*", None, "",
+        "Where a part of the area is drawn.")
+COMMAND(43, GetDragSource, HitTests, nullptr,
+        "area:A source:Z* firstNumber:L* secondNumber:L*", None, "",
+        "The variable that was last dropped on the area.")
+
+// ---- DatePicker ----
+
+COMMAND(61, MonthCalSetSelectedDate, DatePicker, nullptr,
+        "picker:M date:D", None, "",
+        "Selects a date.")
+COMMAND(62, MonthCalGetSelectedDate, DatePicker, nullptr,
+        "picker:M", Date, "",
+        "The selected date.")
+COMMAND(67, MonthCalSetShownDate, DatePicker, nullptr,
+        "picker:M date:D", None, "",
+        "Makes the date's month the first one shown.")
+COMMAND(68, MonthCalGetShownDate, DatePicker, nullptr,
+        "picker:M", Date, "",
+        "The date whose month is shown first.")
+COMMAND(65, MonthCalSetMonthCount, DatePicker, nullptr,
+        "picker:M months:L", None, "",
+        "Sets the number of months shown.")
+COMMAND(66, MonthCalGetMonthCount, DatePicker, nullptr,
+        "picker:M", Long, "",
+        "The number of months shown.")
+COMMAND(182, MonthCalSetStyle, DatePicker, nullptr,
+        "picker:M style:L", None, "",
+        "Draws the picker flat (1) or with gradients (2).")
+COMMAND(102, MonthCalSetStacked, DatePicker, nullptr,
+        "picker:M stacked:L", None, "",
+        "Puts the months of the flat style one below the other (1) or side by side.")
+COMMAND(60, MonthCalSetMondayFirst, DatePicker, nullptr,
+        "picker:M monday:L", None, "",
+        "Weeks start on Monday (1) or on Sunday.")
+COMMAND(73, MonthCalSetWeekNumbers, DatePicker, nullptr,
+        "picker:M on:L", None, "",
+        "Shows (1) or hides the week numbers.")
+COMMAND(63, MonthCalSetMonthNames, DatePicker, nullptr,
+        "picker:M names:T[]", None, "",
+        "Sets the twelve month names.")
+COMMAND(64, MonthCalSetDayNames, DatePicker, nullptr,
+        "picker:M names:T[]", None, "",
+        "Sets the seven weekday names, Monday first.")
+COMMAND(71, MonthCalSetDayColor, DatePicker, nullptr,
+        "picker:M date:D red:L green:L blue:L", None, "",
+        "Colours a day; a negative channel takes the colour away.")
+COMMAND(78, MonthCalSetDayText, DatePicker, nullptr,
+        "picker:M date:D text:T", None, "",
+        "Gives a day a tip.")
+COMMAND(72, MonthCalClearDayMarks, DatePicker, nullptr,
+        "picker:M", None, "",
+        "Removes the colours, tips and font styles of all days.")
+COMMAND(212, MonthCalAddFontStyle, DatePicker, nullptr,
+        "picker:M style:L font:T size:L flags:L", StatusOrZero, "-5",
+        "Adds a font style for day numbers.")
+COMMAND(216, MonthCalChangeFontStyle, DatePicker, nullptr,
+        "picker:M style:L font:T size:L flags:L", Status, "-6",
+        "Changes a font style.")
+COMMAND(213, MonthCalRemoveFontStyle, DatePicker, nullptr,
+        "picker:M style:L", Status, "-6",
+        "Removes a font style.")
+COMMAND(214, MonthCalClearFontStyles, DatePicker, nullptr,
+        "picker:M", None, "",
+        "Removes every font style.")
+COMMAND(215, MonthCalSetDayFontStyle, DatePicker, nullptr,
+        "picker:M style:L mode:L date:D", StatusOrZero, "-6",
+        "With mode 1, gives a day a font style, or all days for an empty date.")
+COMMAND(198, MonthCalGetHover, DatePicker, nullptr,
+        "picker:M kind:L* date:D* number:L* year:L*", None, "",
+        "What the pointer is over: nothing (0), a day (1), a week number (2) or a month's header (3).")
+
+// ---- TextMeasures ----
+
+COMMAND(80, TextWidth, TextMeasures, nullptr,
+        "text:T font:T size:L flags:L", Long, "",
+        "The width of a text in pixels, as an area would draw it.")
+COMMAND(176, WrapTextLines, TextMeasures, nullptr,
+        "text:T lines:T[]* width:L font:T size:L flags:L", None, "",
+        "The lines into which a text breaks at a width.")
+
+// ---- Utilities ----
+
+COMMAND(76, ToTimestamp, Utilities, CmdToTimestamp,
+        "date:D time:H", Long, "",
+        "A date and time as seconds since 1970.")
+COMMAND(77, FromTimestamp, Utilities, CmdFromTimestamp,
+        "timestamp:L date:D* time:H*", None, "",
+        "The date and time of a timestamp.")
+COMMAND(47, GetPaletteColor, Utilities, CmdGetPaletteColor,
+        "index:L red:L* green:L* blue:L*", None, "",
+        "A colour of the 256-colour palette, in channels of 0 to 65,535.")
+COMMAND(50, PackColor, Utilities, CmdPackColor,
+        "red:L green:L blue:L", Long, "",
+        "Three channels of 0 to 65,535 as one number, 0x00RRGGBB.")
+COMMAND(55, GetVersion, Utilities, CmdGetVersion,
+        "", Long, "",
+        "The plug-in's version as a number.")
+COMMAND(192, GetResourcesFolder, Utilities, CmdGetResourcesFolder,
+        "", Text, "",
+        "The path of the plug-in's resources folder.")
+COMMAND(153, GetMemoryUse, Utilities, CmdGetMemoryUse,
+        "buffers:L* bytes:L*", None, "",
+        "How many lists and texts the plug-in holds, and their size.")
+
+// ---- System ----
+
+COMMAND(165, GetProcessId, System, CmdGetProcessId,
+        "", Text, "",
+        "The id of this process, as eight hexadecimal digits.")
+COMMAND(167, GetForegroundProcessId, System, CmdGetForegroundProcessId,
+        "", Text, "",
+        "The id of the process whose window is in front.")
+COMMAND(168, GetProcessIds, System, CmdGetProcessIds,
+        "ids:T[]*", None, "",
+        "The ids of all running processes.")
+COMMAND(166, GetProcessImageName, System, CmdGetProcessImageName,
+        "id:T", Text, "",
+        "The program file of a process, as a device path.")
+COMMAND(175, IgnoreProcessId, System, CmdIgnoreProcessId,
+        "id:T", None, "",
+        "Takes a process id and does nothing.")
+COMMAND(181, GetWindowList, System, CmdGetWindowList,
+        "processIds:T[]* handles:T[]* titles:T[]*", None, "",
+        "All top-level windows.")
+COMMAND(169, ShowTrayNotification, System, CmdShowTrayNotification,
+        "text:T", None, "",
+        "Shows a balloon in the notification area.")

@@ -1,0 +1,121 @@
+// Calendar dates, times of day and timestamps. Every operation takes constant time and accepts any
+// field values: hosts may store month 13 or 31 February.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+namespace velto {
+
+constexpr int32_t kSecondsPerMinute = 60;
+constexpr int32_t kSecondsPerHour = 3600;
+constexpr int32_t kSecondsPerDay = 86400;
+constexpr int32_t kLastSecondOfDay = kSecondsPerDay - 1;
+constexpr int32_t kMinutesPerDay = 1440;
+constexpr int32_t kDaysPerWeek = 7;
+constexpr int32_t kMonthsPerYear = 12;
+
+// Seconds since 1970-01-01 00:00 in the area's local time, without a zone; 0 means none.
+// The host sees the same bits as a longint. Take differences in int64_t.
+using Timestamp = uint32_t;
+constexpr Timestamp kLastTimestamp = UINT32_MAX;  // in February 2106
+
+// Also the host's own date record. A field of 0 means "no date".
+struct CalDate {
+    int16_t day = 0;
+    int16_t month = 0;
+    int16_t year = 0;
+
+    bool operator==(const CalDate&) const = default;
+    std::strong_ordering operator<=>(const CalDate& other) const {
+        if (year != other.year) return year <=> other.year;
+        if (month != other.month) return month <=> other.month;
+        return day <=> other.day;
+    }
+};
+
+struct DateTime {
+    CalDate date;
+    int32_t seconds = 0;  // since midnight
+
+    bool operator==(const DateTime&) const = default;
+};
+
+struct DateTimeSpan {
+    CalDate startDate;
+    CalDate endDate;
+    int32_t startSeconds = 0;
+    int32_t endSeconds = 0;
+    Timestamp start = 0;
+    Timestamp end = 0;
+
+    bool operator==(const DateTimeSpan&) const = default;
+};
+
+// Saturates each field.
+CalDate DateMake(int64_t day, int64_t month, int64_t year);
+
+// No field is 0.
+bool DateIsSet(CalDate date);
+// The calendar has such a day.
+bool DateExists(CalDate date);
+
+bool DateIsLeapYear(int32_t year);
+// 0 for a month outside 1 to 12.
+int32_t DateDaysInMonth(int32_t month, int32_t year);
+
+// Days since 1970-01-01. A day outside its month runs on into the neighbouring months, and a month
+// outside 1 to 12 counts as the start or the end of its year.
+int32_t DateToDayNumber(CalDate date);
+// Stops at the first and last day that a CalDate can hold.
+CalDate DateFromDayNumber(int64_t dayNumber);
+
+// 0 is Sunday, 6 Saturday.
+int32_t DateDayOfWeek(CalDate date);
+// 1 is Monday, 7 Sunday.
+int32_t DateIsoWeekday(CalDate date);
+int32_t DateIsoWeek(CalDate date);
+// 1 for 1 January, and for a date that is not set.
+int32_t DateDayOfYear(CalDate date);
+// 0 for a month outside 1 to 12.
+int32_t DateQuarter(CalDate date);
+bool DateIsMonthEnd(CalDate date);
+
+// These return the changed date. A date whose month lies outside 1 to 12 keeps that month.
+[[nodiscard]] CalDate DateSetQuarterStart(CalDate date);
+[[nodiscard]] CalDate DateSetMonthStart(CalDate date);
+[[nodiscard]] CalDate DateSetMonthEnd(CalDate date);
+[[nodiscard]] CalDate DateAddDays(CalDate date, int64_t days);
+[[nodiscard]] CalDate DateNextDay(CalDate date);
+// Only moves forward; a day past the end of the resulting month becomes its last day.
+[[nodiscard]] CalDate DateAddMonths(CalDate date, int64_t months);
+// The first day of the week that holds the date.
+[[nodiscard]] CalDate DateSetWeekStart(CalDate date, bool weekStartsMonday);
+
+// Signed; 0 when either date is not set.
+int32_t DateDaysBetween(CalDate from, CalDate to);
+
+// 0 for a day below 1. Years before 1970 count as 1970; later moments stop at kLastTimestamp.
+Timestamp DateToSeconds(CalDate date, int32_t secondsOfDay);
+DateTime DateFromSeconds(Timestamp timestamp);
+
+CalDate DateToday();
+Timestamp DateNowSeconds();
+
+DateTimeSpan SpanMake(DateTime start, DateTime end);
+// From the first second of one day to the last second of the other.
+DateTimeSpan SpanOfDays(CalDate first, CalDate last);
+// A timestamp of 0 gives no date.
+DateTimeSpan SpanFromTimes(Timestamp start, Timestamp end);
+
+// Recomputes the timestamps after dates or seconds of day have changed.
+void SpanFillTimes(DateTimeSpan& span);
+// Recomputes dates and seconds of day after the timestamps have changed.
+void SpanFillFromTimes(DateTimeSpan& span);
+
+// Touching counts.
+inline bool SpanMeets(const DateTimeSpan& span, const DateTimeSpan& other) {
+    return span.start <= other.end && span.end >= other.start;
+}
+
+}  // namespace velto

@@ -1,0 +1,242 @@
+// The host's services whose call layouts are known. The others are in host_unconfirmed.cpp.
+#include "core/host_bridge.h"
+
+#include "core/host_call.h"
+#include "core/numbers.h"
+#include "platform/clock.h"
+#include "platform/pointer.h"
+
+namespace velto {
+namespace {
+
+enum class BlobCall { Read = 4, New = 5 };
+enum class FormatCall { Date = 4, Number = 9, Time = 11 };
+
+constexpr uint32_t kPollMilliseconds = 25;
+
+HostCallback gCallback = nullptr;
+int16_t gError = 0;
+
+// Leaves the last unit of the zeroed buffer as its terminator.
+void FillBuffer(char16_t (&buffer)[kHostBufferUnits], TextView text) {
+    std::ranges::copy(text.substr(0, kHostBufferUnits - 1), buffer);
+}
+
+UString Format(FormatCall call, HostCallBlock& block) {
+    block.param1 = ToNumber(call);
+    HostCall(HostService::Format, block, HostErrorRule::Clear);
+    return TextView(block.buffer, std::find(block.buffer, block.buffer + kHostBufferUnits - 1, u'\0'));
+}
+
+int32_t ReadBlob(HostHandle blob, const uint8_t* buffer) {
+    HostCallBlock block{};
+    block.param1 = ToNumber(BlobCall::Read);
+    block.handle = ToNumber(blob);
+    block.param3 = AddressAsParam(buffer);
+    HostCall(HostService::Blob, block, HostErrorRule::Keep);
+    return Saturate<int32_t>(block.param4);
+}
+
+}  // namespace
+
+void HostSetCallback(HostCallback callback) {
+    gCallback = callback;
+}
+
+int16_t HostError() {
+    return gError;
+}
+
+void HostSetError(int16_t error) {
+    gError = error;
+}
+
+int32_t HostCall(HostService service, HostCallBlock& block, HostErrorRule rule) {
+    const int32_t answer = gCallback ? gCallback(ToNumber(service), &block) : 0;
+    if (rule == HostErrorRule::Store) gError = block.error;
+    if (rule == HostErrorRule::Clear) gError = 0;
+    return answer;
+}
+
+HostCallBlock HostMemoryRequest(HostMemoryCall call, HostHandle handle, int32_t size) {
+    HostCallBlock block{};
+    block.param1 = ToNumber(call);
+    block.param2 = size;
+    block.handle = ToNumber(handle);
+    HostCall(HostService::Memory, block, HostErrorRule::Store);
+    return block;
+}
+
+HostHandle HostNewHandle(int32_t size) {
+    return HostHandle{HostMemoryRequest(HostMemoryCall::New, HostHandle::Null, size).handle.get()};
+}
+
+void HostDisposeHandle(HostHandle handle) {
+    gError = 0;
+    if (handle != HostHandle::Null) HostMemoryRequest(HostMemoryCall::Dispose, handle);
+}
+
+bool HostSetHandleSize(HostHandle handle, int32_t size) {
+    return HostMemoryRequest(HostMemoryCall::Resize, handle, size).error == 0;
+}
+
+std::byte* HostLockHandle(HostHandle handle) {
+    if (handle == HostHandle::Null) return nullptr;
+    return reinterpret_cast<std::byte*>(HostMemoryRequest(HostMemoryCall::Lock, handle).param3.get());
+}
+
+void HostUnlockHandle(HostHandle handle) {
+    if (handle != HostHandle::Null) HostMemoryRequest(HostMemoryCall::Unlock, handle);
+}
+
+void HostSetText(HostText& target, TextView text) {
+    const DynArray<char16_t> units = UStringZeroTerminated(text);
+    HostCallBlock block{};
+    block.text = target;
+    block.handle = AddressAsParam(units.begin());
+    HostCall(HostService::SetText, block, HostErrorRule::Keep);
+    target = block.text;
+}
+
+void HostDisposeText(HostText& text) {
+    if (text.units.get()) {
+        HostCallBlock block{};
+        block.text = text;
+        HostCall(HostService::DisposeText, block, HostErrorRule::Keep);
+    }
+    text = {};
+}
+
+TextView HostTextView(const HostText& text) {
+    if (text.length <= 0 || !text.units.get()) return {};
+    return {text.units.get(), static_cast<size_t>(text.length)};
+}
+
+UString HostFormatNumber(int32_t number, TextView pattern) {
+    HostCallBlock block{};
+    block.number = number;
+    FillBuffer(block.buffer, pattern);
+    return Format(FormatCall::Number, block);
+}
+
+UString HostFormatDate(CalDate date, int16_t format) {
+    HostCallBlock block{};
+    block.date = date;
+    block.param2 = format;
+    return Format(FormatCall::Date, block);
+}
+
+UString HostFormatTime(int32_t seconds, int16_t format) {
+    HostCallBlock block{};
+    block.number = seconds;
+    block.param2 = format;
+    return Format(FormatCall::Time, block);
+}
+
+int32_t HostConvertCharset(std::span<const std::byte> source, HostCharset from, std::span<std::byte> destination,
+                           HostCharset to) {
+    if (source.empty() || destination.empty()) return 0;
+    HostCallBlock block{};
+    block.source = source.data();
+    block.destination = destination.data();
+    block.param1 = std::ssize(source);
+    block.param2 = ToNumber(from);
+    block.param3 = std::ssize(destination);
+    block.param4 = ToNumber(to);
+    HostCall(HostService::ConvertCharset, block, HostErrorRule::Store);
+    return static_cast<int32_t>(std::clamp<int64_t>(block.param3, 0, std::ssize(destination)));
+}
+
+ByteArray UStringToBytes(TextView text) {
+    constexpr int64_t kMostBytesPerUnit = 3;
+    ByteArray bytes;
+    ArraySetCount(bytes, std::ssize(text) * kMostBytesPerUnit);
+    ArraySetCount(bytes, HostConvertCharset(std::as_bytes(std::span(text)), HostCharset::Utf16,
+                                            std::as_writable_bytes(std::span(bytes)), HostCharset::Utf8));
+    return bytes;
+}
+
+UString UStringFromBytes(std::span<const uint8_t> utf8) {
+    UString text;
+    ArraySetCount(text.units, std::ssize(utf8));
+    const int32_t bytes = HostConvertCharset(std::as_bytes(utf8), HostCharset::Utf8,
+                                             std::as_writable_bytes(std::span(text.units)), HostCharset::Utf16);
+    ArraySetCount(text.units, bytes / sizeof(char16_t));
+    return text;
+}
+
+ByteArray HostGetBlobBytes(HostHandle blob) {
+    ByteArray bytes;
+    if (blob == HostHandle::Null) return bytes;
+    if (ArraySetCount(bytes, ReadBlob(blob, nullptr)) && !bytes.empty()) ReadBlob(blob, bytes.begin());
+    return bytes;
+}
+
+HostHandle HostNewBlob(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return HostHandle::Null;
+    HostCallBlock block{};
+    block.param1 = ToNumber(BlobCall::New);
+    block.param3 = AddressAsParam(bytes.data());
+    block.param4 = std::ssize(bytes);
+    HostCall(HostService::Blob, block, HostErrorRule::Keep);
+    return HostHandle{block.handle.get()};
+}
+
+HostPicture HostNewPicture(std::span<const uint8_t> encoded) {
+    HostCallBlock block{};
+    block.source = encoded.empty() ? nullptr : encoded.data();
+    block.param1 = std::ssize(encoded);
+    HostCall(HostService::NewPicture, block, HostErrorRule::Store);
+    return block.picture;
+}
+
+int32_t HostGetMethodNumber(TextView name) {
+    HostCallBlock block{};
+    FillBuffer(block.name, name);
+    HostCall(HostService::MethodNumber, block, HostErrorRule::Store);
+    return static_cast<int32_t>(block.param1);
+}
+
+bool HostPollMouseDown() {
+    HostCallBlock block{};
+    HostCall(HostService::Yield, block, HostErrorRule::Clear);
+    ClockSleep(kPollMilliseconds);
+    return PointerButtonIsDown();
+}
+
+bool HostGetToggle() {
+    HostCallBlock block{};
+    HostCall(HostService::GetTipsEnabled, block, HostErrorRule::Clear);
+    return block.param1 == 1;
+}
+
+void HostSetToggle(bool on) {
+    HostCallBlock block{};
+    block.param1 = on;
+    HostCall(HostService::SetTipsEnabled, block, HostErrorRule::Clear);
+}
+
+void HostShowText(TextView text, bool isRtf, HostRect rect) {
+    HostText shown = HostNewText(text);
+    HostCallBlock block{};
+    block.text = shown;
+    block.param1 = AddressAsParam(&rect);
+    block.param2 = isRtf;
+    HostCall(HostService::ShowTip, block, HostErrorRule::Clear);
+    HostDisposeText(shown);
+}
+
+void HostSendSelectionFlags(bool cut, bool copy, bool clear, bool selectAll) {
+    constexpr int64_t kCut = 0x04, kCopy = 0x08, kPaste = 0x10, kClear = 0x20, kSelectAll = 0x40;
+    HostCallBlock block{};
+    block.param1 = kPaste | (cut ? kCut : 0) | (copy ? kCopy : 0) | (clear ? kClear : 0) | (selectAll ? kSelectAll : 0);
+    HostCall(HostService::EditMenu, block, HostErrorRule::Clear);
+}
+
+int16_t HostGetCurrentPage() {
+    HostCallBlock block{};
+    HostCall(HostService::CurrentPage, block, HostErrorRule::Store);
+    return static_cast<int16_t>(block.param1);
+}
+
+}  // namespace velto

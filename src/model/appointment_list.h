@@ -1,0 +1,72 @@
+// An area's appointments: adding, finding, selecting and removing them.
+// A record stays at its address until it is removed, which any call into the host may do.
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "core/result_code.h"
+#include "model/appointment.h"
+
+namespace velto {
+
+struct AppointmentList {
+    DynArray<Appointment*> all;  // owned; in the order of adding, occurrences included
+    std::unordered_map<ApptId, Appointment*> byId;
+    std::unordered_multimap<int32_t, Appointment*> byKey;  // without occurrences
+    DynArray<ApptId> pendingExpansion;
+    int32_t lastId = 0;
+    int32_t lastImportedKey = -100;  // imported events count down from here
+
+    AppointmentList() = default;
+    AppointmentList(const AppointmentList&) = delete;
+    ~AppointmentList() {
+        for (Appointment* appt : all) delete appt;
+    }
+};
+
+struct NewAppointment {
+    int32_t key = 0;
+    DateTimeSpan span{};
+    bool allDay = false;  // widens the span to whole days
+    TextView title{};
+    TextView description{};
+    TextView location{};
+    int32_t userId = 0;  // 0 for none
+    int32_t calendarId = kDefaultCalendarId;
+    ApptId masterId = ApptId::None;
+    int32_t occurrence = 0;
+};
+
+// Takes the area's default colours and box style and a new UID. Null when the list cannot grow.
+Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values);
+
+Appointment* ApptFindById(const CalendarArea& area, ApptId id);
+// The first in list order; never an occurrence.
+Appointment* ApptFindByKey(const CalendarArea& area, int32_t key);
+void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key);
+
+// An occurrence follows its master.
+bool ApptIsEditable(const CalendarArea& area, const Appointment& appt);
+
+// The series is generated again before the next pass.
+void ApptMarkForExpansion(CalendarArea& area, Appointment& appt);
+
+// These take occurrences and links along, in one pass over the list. They send an event for each link,
+// so they are re-entrant.
+ResultCode ApptRemove(CalendarArea& area, ApptId id);
+void ApptRemoveMany(CalendarArea& area, std::span<const ApptId> ids);
+// These leave links alone and send nothing.
+void ApptRemoveOccurrences(CalendarArea& area, std::span<const ApptId> masterIds);
+void ApptClearAll(CalendarArea& area);
+
+// Puts one appointment directly after another.
+void ApptMoveBefore(CalendarArea& area, ApptId moved, ApptId target);
+
+// These tell whether the selection changed.
+bool ApptDeselectAll(CalendarArea& area);
+bool ApptSelectInRect(CalendarArea& area, const RectF& rect);
+// In list order.
+DynArray<ApptId> ApptListSelected(const CalendarArea& area);
+
+}  // namespace velto

@@ -1,0 +1,85 @@
+// Where the last pass put things. The views write it; hit tests, scrolling and commands read it.
+#pragma once
+
+#include "core/ustring.h"
+#include "model/appointment.h"
+
+namespace velto {
+
+// The place of one day: a column, a cell of the month grid, or a day inside a user's column.
+struct DayCell {
+    RectF rect;
+    CalDate date;
+    bool valid = false;  // laid out in this pass
+
+    // Time grids
+    int32_t usedHeight = 0;  // of the all-day band
+    RectF upperIndicator;
+    RectF lowerIndicator;
+
+    // The month grid
+    int32_t barLanes = 0;
+    int32_t entryCount = 0;
+    int32_t tileCounter = 0;
+    RectF listRect;
+    float usedListHeight = 0;
+    bool overflow = false;  // the list is longer than its rectangle
+    float scrollOffset = 0;
+    float scrollMaximum = 0;
+    RectF scrollTrack;
+    RectF scrollThumb;
+    bool overflowIconShown = false;
+    RectF overflowIcon;
+};
+
+// A row of the Gantt chart, the day rows or the month rows.
+struct TaskRow {
+    RectF rect;  // empty when out of sight
+    bool onScreen = false;
+
+    // Gantt rows
+    ApptId task = ApptId::None;  // may have been removed since
+    int32_t depth = 0;           // 1 at the top level
+    RectF expandBox;
+
+    // Day and month rows
+    CalDate date;
+    int32_t laneCount = 1;
+    int32_t appointmentCount = 0;
+};
+
+// An empty rectangle is a part that the view does not have.
+struct AreaLayout {
+    RectF area;
+    RectF inner;  // the area less its scroll bars
+    RectF content;
+    RectF header;
+    RectF allDayBand;
+    RectF allDaySplitter;
+    RectF sideTable;
+    RectF sideTableSplitter;
+    RectF ruler;
+    float rulerWidth = 0;
+    UStringList rulerLabels;
+    DynArray<float> rulerLabelWidths;
+
+    DateTimeSpan displayed;  // all the days of the view
+    DateTimeSpan visible;    // the part that is in sight
+    float timeOrigin = 0;    // the y of midnight in the time grids
+    int32_t weekRows = 0;    // of the month grid
+
+    float currentTimePosition = 0;  // x on a timeline, y in a time grid
+    RectF timeMarkerHandle;
+
+    DynArray<DayCell> dayCells;
+
+    DynArray<TaskRow> rows;
+    int32_t firstVisibleRow = 0;  // positions; 0 for none
+    int32_t lastVisibleRow = 0;
+    int32_t totalRowHeight = 0;
+
+    // The appointments of the last pass, the topmost last. Every change of the list empties it.
+    DynArray<Appointment*> drawIndex;
+};
+
+}  // namespace velto

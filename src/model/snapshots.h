@@ -1,0 +1,32 @@
+// What appointments were before a drag or a rescheduling, so that the change can be reported and undone.
+#pragma once
+
+#include <unordered_map>
+
+#include "model/appointment.h"
+#include "model/area_events.h"
+
+namespace velto {
+
+struct AppointmentSnapshot {
+    ApptId id = ApptId::None;
+    DateTimeSpan span;
+    int32_t progress = 0;
+    bool allDay = false;
+    DynArray<AppointmentUserEntry> users;
+};
+
+struct SnapshotList {
+    DynArray<AppointmentSnapshot> items;
+    std::unordered_map<ApptId, int32_t> positions;
+};
+
+// Call before changing an appointment. Keeps the snapshot that it already has; the result is valid until
+// the next call.
+const AppointmentSnapshot& SnapshotAdd(SnapshotList& list, const Appointment& appt);
+void SnapshotRestore(CalendarArea& area, const SnapshotList& list);
+// Re-entrant: sends the event for each appointment that changed, and stops with false at the first refusal.
+bool SnapshotNotify(CalendarArea& area, const SnapshotList& list, AreaEvent event);
+void SnapshotMarkForExpansion(CalendarArea& area, const SnapshotList& list);
+
+}  // namespace velto

@@ -1,0 +1,113 @@
+// Which view an area shows, of which days, and how far it is scrolled.
+#pragma once
+
+#include "core/date.h"
+#include "platform/pointer.h"
+#include "render/geometry.h"
+
+namespace velto {
+
+struct CalendarArea;
+
+enum class ViewKind : int32_t {
+    Day = 1,
+    Days = 2,
+    Month = 3,
+    UserColumns = 4,  // each split into days
+    UserRows = 5,
+    Gantt = 6,
+    DayRows = 7,
+    MonthRows = 8,
+    SplitDays = 9,  // each split among the users
+};
+
+// Time runs downwards.
+constexpr bool ViewIsTimeGrid(ViewKind kind) {
+    return kind == ViewKind::Day || kind == ViewKind::Days || kind == ViewKind::UserColumns ||
+           kind == ViewKind::SplitDays;
+}
+
+// One continuous time axis under a scale.
+constexpr bool ViewIsTimeline(ViewKind kind) {
+    return kind == ViewKind::UserRows || kind == ViewKind::Gantt;
+}
+
+// Rows beside a side table.
+constexpr bool ViewHasRows(ViewKind kind) {
+    return ViewIsTimeline(kind) || kind == ViewKind::DayRows || kind == ViewKind::MonthRows;
+}
+
+// Each user has a place of their own.
+constexpr bool ViewHasUsers(ViewKind kind) {
+    return kind == ViewKind::UserColumns || kind == ViewKind::UserRows || kind == ViewKind::DayRows ||
+           kind == ViewKind::SplitDays;
+}
+
+// Days side by side, which can be scrolled horizontally.
+constexpr bool ViewScrollsDays(ViewKind kind) {
+    return kind == ViewKind::Days || kind == ViewKind::SplitDays;
+}
+
+constexpr int32_t kMostDisplayedDays = 10000;
+
+struct ViewSettings {
+    ViewKind kind = ViewKind::Days;
+    CalDate baseDate = DateToday();  // may be a date that does not exist
+    int32_t dayCount = 7;
+    int32_t visibleDays = 0;  // 0 for all
+    int32_t visibleSeconds = 12 * kSecondsPerHour;
+    int32_t dayStart = 0;  // the part of the day that can be scrolled to
+    int32_t dayEnd = kSecondsPerDay;
+    int32_t usersPerPage = 5;
+    int32_t daysPerUser = 1;
+    int32_t monthWeekRows = 0;  // 0 for as many as the month needs
+    int32_t monthDaysPerWeek = kDaysPerWeek;
+    bool weekStartsMonday = true;
+    CalDate goToDate;  // scrolled to again by the area's first pass
+    bool goToDatePending = true;
+};
+
+// Pixels.
+struct ScrollOffset {
+    int32_t value = 0;
+    int32_t maximum = 0;
+};
+
+// The value of the Scrolled event.
+enum class ScrollKind : int32_t { None = 0, Vertical = 1, AllDayBand = 2, Horizontal = 3, SideTable = 4 };
+
+// The layout decides `shown` and `rect`; the window follows after the next pass.
+struct ScrollBarWindow {
+    bool shown = false;
+    RectF rect;
+    WindowHandle window = nullptr;
+};
+
+struct AreaScroll {
+    int32_t firstVisibleTime = 8 * kSecondsPerHour;
+    int32_t firstUser = 1;  // a position in the user list
+    ScrollOffset days;
+    ScrollOffset timeline;
+    ScrollOffset userRows;
+    ScrollOffset rows;  // of tasks, days or months
+    ScrollOffset sideTable;
+    ScrollOffset allDayBand;
+    ScrollKind pending = ScrollKind::None;  // reported after the next pass
+
+    bool barsAllowed = true;
+    ScrollBarWindow verticalBar;
+    ScrollBarWindow allDayBar;
+    ScrollBarWindow horizontalBar;
+    ScrollBarWindow sideTableBar;
+};
+
+// The days that the view shows, by its settings as they are now; never more than kMostDisplayedDays and a month.
+DateTimeSpan LayoutDisplayedRange(const CalendarArea& area);
+
+// Links are drawn, hit and made: the Gantt chart, and the user rows when asked to.
+bool AreaIsGanttLike(const CalendarArea& area);
+
+// Gives the linked area, if there is one, this area's dates, scale and position.
+void AreaSyncLinked(const CalendarArea& area);
+
+}  // namespace velto

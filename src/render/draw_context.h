@@ -1,0 +1,45 @@
+// The target of one drawing pass: a device context, an offscreen bitmap or an SVG document.
+// Without a target every primitive does nothing, and none of them reports errors.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/array.h"
+#include "render/geometry.h"
+
+namespace velto {
+
+struct Canvas;  // the Direct2D side
+struct SvgDocument;
+
+// A local of its pass; releases its target at the end of the scope.
+struct DrawContext {
+    std::shared_ptr<Canvas> canvas;
+    std::shared_ptr<SvgDocument> svg;
+    RectF bounds;
+    std::optional<int32_t> svgId;  // the "id" of the SVG elements written while it is set
+};
+
+// The device context stays the host's. On a printer the units are points.
+void DrawContextBindHdc(DrawContext& context, void* deviceContext, bool printing);
+// With both resolutions above 0 the bitmap has dpi / 96 pixels a unit. False when it cannot be made.
+bool DrawContextBindBitmap(DrawContext& context, int32_t width, int32_t height, int32_t dpiX, int32_t dpiY);
+void DrawContextBindSvg(DrawContext& context, int32_t width, int32_t height);
+
+void DrawBeginDraw(DrawContext& context);
+void DrawEndDraw(DrawContext& context);
+
+// The document drawn so far, in the host's encoding; empty for any other target.
+ByteArray DrawContextExportSvg(const DrawContext& context);
+
+// Gives the SVG elements written during a scope an id.
+struct SvgIdScope {
+    DrawContext& context;
+
+    SvgIdScope(DrawContext& tagged, int32_t id) : context(tagged) { context.svgId = id; }
+    SvgIdScope(const SvgIdScope&) = delete;
+    ~SvgIdScope() { context.svgId.reset(); }
+};
+
+}  // namespace velto

@@ -1,0 +1,74 @@
+// Points, rectangles and matrices, in pixels of the host's window.
+#pragma once
+
+#include <algorithm>
+
+#include "core/host_records.h"
+#include "core/numbers.h"
+
+namespace velto {
+
+struct PointF {
+    float x = 0;
+    float y = 0;
+
+    bool operator==(const PointF&) const = default;
+};
+
+// Mind the order. An empty rectangle means "not shown". Also serves as a line from (left, top) to
+// (right, bottom).
+struct RectF {
+    float top = 0;
+    float left = 0;
+    float right = 0;
+    float bottom = 0;
+
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+    bool empty() const { return !(left < right && top < bottom); }
+    bool operator==(const RectF&) const = default;
+};
+
+// Maps (x, y) to (x m11 + y m21 + dx, x m12 + y m22 + dy).
+struct Matrix2D {
+    float m11 = 1;
+    float m12 = 0;
+    float m21 = 0;
+    float m22 = 1;
+    float dx = 0;
+    float dy = 0;
+
+    bool operator==(const Matrix2D&) const = default;
+};
+
+// The edges belong to the rectangle.
+inline bool RectContainsPoint(const RectF& rect, PointF point) {
+    return rect.left <= point.x && point.x <= rect.right && rect.top <= point.y && point.y <= rect.bottom;
+}
+
+// All zero when the two do not overlap.
+inline RectF RectIntersect(const RectF& a, const RectF& b) {
+    const RectF common{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.right, b.right),
+                       std::min(a.bottom, b.bottom)};
+    return common.empty() ? RectF{} : common;
+}
+
+inline RectF RectInset(const RectF& rect, float by) {
+    return {rect.top + by, rect.left + by, rect.right - by, rect.bottom - by};
+}
+
+inline RectF RectOffset(const RectF& rect, float dx, float dy) {
+    return {rect.top + dy, rect.left + dx, rect.right + dx, rect.bottom + dy};
+}
+
+inline RectF RectFromHost(HostRect rect) {
+    const auto edge = [](int16_t value) { return static_cast<float>(value); };
+    return {edge(rect.top), edge(rect.left), edge(rect.right), edge(rect.bottom)};
+}
+
+inline HostRect RectToHost(const RectF& rect) {
+    const auto edge = Truncate<int16_t>;
+    return {edge(rect.top), edge(rect.left), edge(rect.bottom), edge(rect.right)};
+}
+
+}  // namespace velto

@@ -1,0 +1,20 @@
+// The texts that views write about days and times.
+#pragma once
+
+#include "model/area.h"
+#include "render/draw_context.h"
+
+namespace velto {
+
+// By the slot's pattern, else the pattern for times of day, else the host's format.
+UString ViewFormatTimeOfDay(const CalendarArea& area, int32_t seconds, FormatSlot slot = FormatSlot::TimeOfDay);
+// By the slot's pattern; empty without one.
+UString ViewFormatDate(const CalendarArea& area, CalDate date, FormatSlot slot, int32_t seconds = 0);
+// By the slot's pattern, else the host's format.
+UString ViewFormatDay(const CalendarArea& area, CalDate date, FormatSlot slot);
+
+// `marked` may be null.
+void ViewDrawDayHeader(const CalendarArea& area, DrawContext& context, CalDate date, const RectF& rect,
+                       const MarkedDay* marked);
+
+}  // namespace velto
