@@ -11,16 +11,16 @@
 
 // ---- Areas ----
 
-COMMAND(1, Calendar, Areas, nullptr,
+COMMAND(1, Calendar, Areas, AreaDispatchEvent,
         "", AreaEvents, "",
         "The calendar area, to be placed on a form.")
 COMMAND(59, DatePicker, Areas, nullptr,
         "", AreaEvents, "",
         "The date-picker area, to be placed on a form.")
-COMMAND(29, CreateOffscreenArea, Areas, nullptr,
+COMMAND(29, CreateOffscreenArea, Areas, CmdCreateOffscreenArea,
         "width:L height:L", Long, "",
         "Makes a calendar area without a window, for picture export, and answers its id; 0 unless both sizes are at least 1.")
-COMMAND(30, FreeArea, Areas, nullptr,
+COMMAND(30, FreeArea, Areas, AreaFree,
         "area:A", None, "",
         "Frees a calendar area.")
 COMMAND(177, ListAreaIds, Areas, CmdListAreaIds,
@@ -38,19 +38,19 @@ COMMAND(12, Reload, Areas, nullptr,
 
 // ---- Events ----
 
-COMMAND(10, SetCallbackMethod, Events, nullptr,
+COMMAND(10, SetCallbackMethod, Events, CmdSetCallbackMethod,
         "area:A method:T", None, "",
         "Names the method that hears the area's events; an empty or unknown name stops them.")
-COMMAND(11, GetCallbackMethod, Events, nullptr,
+COMMAND(11, GetCallbackMethod, Events, CmdGetCallbackMethod,
         "area:A", Text, "",
         "The name of the callback method.")
-COMMAND(82, EnableEvent, Events, nullptr,
+COMMAND(82, EnableEvent, Events, CmdEnableEvent,
         "area:A event:L on:L", None, "",
         "Switches an event on (1) or off.")
-COMMAND(83, IsEventEnabled, Events, nullptr,
+COMMAND(83, IsEventEnabled, Events, CmdIsEventEnabled,
         "area:A event:L", Long, "",
         "1 when the event is switched on.")
-COMMAND(189, SuppressEvent, Events, nullptr,
+COMMAND(189, SuppressEvent, Events, CmdSuppressEvent,
         "area:A event:L", None, "",
         "Holds an event back until the end of the next mouse press.")
 COMMAND(116, GetEventOccurrence, Events, nullptr,
@@ -62,10 +62,10 @@ COMMAND(125, GetEventOldValues, Events, nullptr,
 
 // ---- Options ----
 
-COMMAND(48, GetOption, Options, nullptr,
+COMMAND(48, GetOption, Options, CmdGetOption,
         "area:A option:L", Long, "",
         "Reads an option.")
-COMMAND(49, SetOption, Options, nullptr,
+COMMAND(49, SetOption, Options, CmdSetOption,
         "area:A option:L value:L", None, "",
         "Writes an option; a value that it does not accept is ignored.")
 
@@ -77,10 +77,10 @@ COMMAND(13, SetView, View, nullptr,
 COMMAND(14, GetView, View, nullptr,
         "area:A", Long, "",
         "The view, 1 to 9.")
-COMMAND(6, SetDisplayedDate, View, nullptr,
+COMMAND(6, SetDisplayedDate, View, CmdSetDisplayedDate,
         "area:A date:D", None, "",
         "Sets the date from which the view's range is worked out.")
-COMMAND(7, GetDisplayedDate, View, nullptr,
+COMMAND(7, GetDisplayedDate, View, CmdGetDisplayedDate,
         "area:A", Date, "",
         "The displayed date.")
 COMMAND(36, GetDisplayedRange, View, nullptr,
@@ -251,37 +251,37 @@ COMMAND(161, RemoveUndimmedAppointment, Appearance, nullptr,
 
 // ---- Appointments ----
 
-COMMAND(4, AddAppointment, Appointments, nullptr,
+COMMAND(4, AddAppointment, Appointments, CmdAddAppointment,
         "area:A key:L title:T text:T allDay:L startDate:D startTime:H endDate:D endTime:H user:L", Status, "-4",
         "Adds an appointment to the default calendar; user 0 for none.")
-COMMAND(5, RemoveAppointment, Appointments, nullptr,
+COMMAND(5, RemoveAppointment, Appointments, CmdRemoveAppointment,
         "area:A key:L", Status, "-2",
         "Removes an appointment with its occurrences and links.")
-COMMAND(75, CountAppointments, Appointments, nullptr,
+COMMAND(75, CountAppointments, Appointments, CmdCountAppointments,
         "area:A", Long, "",
         "The number of appointments, without occurrences.")
-COMMAND(95, AppointmentExists, Appointments, nullptr,
+COMMAND(95, AppointmentExists, Appointments, CmdAppointmentExists,
         "area:A key:L", Long, "",
         "1 when an appointment has the key.")
-COMMAND(106, GetAppointmentProperty, Appointments, nullptr,
+COMMAND(106, GetAppointmentProperty, Appointments, CmdGetAppointmentProperty,
         "area:A key:L property:L number:R* text:T* date:D*", Status, "-2",
         "Reads a property into the parameter of its kind.")
-COMMAND(107, SetAppointmentProperty, Appointments, nullptr,
+COMMAND(107, SetAppointmentProperty, Appointments, CmdSetAppointmentProperty,
         "area:A key:L property:L number:R text:T date:D", Status, "-2 -17 -29",
         "Writes a property from the parameter of its kind; key 0 for every appointment.")
-COMMAND(170, SetAppointmentUsers, Appointments, nullptr,
+COMMAND(170, SetAppointmentUsers, Appointments, CmdSetAppointmentUsers,
         "area:A key:L users:L[]", None, "",
         "Replaces the users that an appointment belongs to.")
-COMMAND(171, GetAppointmentUsers, Appointments, nullptr,
+COMMAND(171, GetAppointmentUsers, Appointments, CmdGetAppointmentUsers,
         "area:A key:L users:L[]*", None, "",
         "The users that an appointment belongs to.")
-COMMAND(41, SelectAppointments, Appointments, nullptr,
+COMMAND(41, SelectAppointments, Appointments, CmdSelectAppointments,
         "area:A keys:L[] mode:L", None, "",
         "Makes the appointments the selection (0), adds them to it (1) or takes them out (2).")
-COMMAND(42, GetSelectedAppointments, Appointments, nullptr,
+COMMAND(42, GetSelectedAppointments, Appointments, CmdGetSelectedAppointments,
         "area:A keys:L[]*", None, "",
         "The keys of the selected appointments.")
-COMMAND(162, GetSelectedOccurrences, Appointments, nullptr,
+COMMAND(162, GetSelectedOccurrences, Appointments, CmdGetSelectedOccurrences,
         "area:A keys:L[]* occurrences:L[]*", None, "",
         "The keys of the selected appointments and their occurrence numbers.")
 COMMAND(183, SetAppointmentGradient, Appointments, nullptr,
@@ -446,28 +446,28 @@ COMMAND(196, GetUserTimeOffset, TimeZones, nullptr,
 
 // ---- Users ----
 
-COMMAND(32, AddUser, Users, nullptr,
+COMMAND(32, AddUser, Users, CmdAddUser,
         "area:A user:L name:T", Status, "-8",
         "Adds a user: a person, room or machine with a column or row of its own.")
-COMMAND(33, RemoveUser, Users, nullptr,
+COMMAND(33, RemoveUser, Users, CmdRemoveUser,
         "area:A user:L", Status, "-3",
         "Removes a user; the appointments stay.")
-COMMAND(34, ClearUsers, Users, nullptr,
+COMMAND(34, ClearUsers, Users, CmdClearUsers,
         "area:A", None, "",
         "Removes every user.")
-COMMAND(206, GetUserIds, Users, nullptr,
+COMMAND(206, GetUserIds, Users, CmdGetUserIds,
         "area:A users:L[]*", None, "",
         "The ids of the users, in order.")
-COMMAND(200, SetUserProperty, Users, nullptr,
+COMMAND(200, SetUserProperty, Users, CmdSetUserProperty,
         "area:A user:L property:L number:R text:T", Status, "-3 -17 -22 -27",
         "Writes a user property.")
-COMMAND(201, GetUserProperty, Users, nullptr,
+COMMAND(201, GetUserProperty, Users, CmdGetUserProperty,
         "area:A user:L property:L number:R* text:T*", Status, "-3",
         "Reads a user property.")
-COMMAND(197, SetUserPicture, Users, nullptr,
+COMMAND(197, SetUserPicture, Users, CmdSetUserPicture,
         "area:A user:L picture:L", None, "-3 -17",
         "Gives a user one of the area's pictures.")
-COMMAND(180, SetUserRowHeight, Users, nullptr,
+COMMAND(180, SetUserRowHeight, Users, CmdSetUserRowHeight,
         "area:A user:L height:L", None, "-3",
         "Fixes the height of a user's row; 0 to follow the appointments.")
 COMMAND(136, GetUserRowHeight, Users, nullptr,

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "model/options.h"
 #include "model/recurrence_rule.h"
@@ -86,6 +87,10 @@ struct Appointment {
     bool milestone = false;
     bool excludedFromScheduling = false;
 
+    // Kept by the list
+    int32_t rank = 0;             // grows with the place in the list
+    int32_t occurrenceCount = 0;  // those that exist now
+
     DynArray<AppointmentUserEntry> users;  // each user once
     DynArray<AppointmentSegment> segments;
     RecurrenceRule rule;
@@ -133,6 +138,9 @@ struct Appointment {
 const AppointmentUserEntry* ApptFindUser(const Appointment& appt, int32_t userId);
 void ApptAddUser(Appointment& appt, int32_t userId);
 bool ApptRemoveUser(Appointment& appt, int32_t userId);
+// A repeated id counts once.
+void ApptSetUsers(Appointment& appt, std::span<const int32_t> userIds);
+DynArray<int32_t> ApptUserIds(const DynArray<AppointmentUserEntry>& users);
 // 0 when it has none.
 int32_t ApptFirstUserId(const Appointment& appt);
 

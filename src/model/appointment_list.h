@@ -2,18 +2,22 @@
 // A record stays at its address until it is removed, which any call into the host may do.
 #pragma once
 
+#include <map>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/result_code.h"
 #include "model/appointment.h"
 
 namespace velto {
 
+using ApptIdSet = std::unordered_set<ApptId>;
+
 struct AppointmentList {
     DynArray<Appointment*> all;  // owned; in the order of adding, occurrences included
     std::unordered_map<ApptId, Appointment*> byId;
-    std::unordered_multimap<int32_t, Appointment*> byKey;  // without occurrences
+    std::map<std::pair<int32_t, int32_t>, Appointment*> byKey;  // by key, then rank; without occurrences
     DynArray<ApptId> pendingExpansion;
     int32_t lastId = 0;
     int32_t lastImportedKey = -100;  // imported events count down from here

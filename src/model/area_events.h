@@ -50,6 +50,10 @@ enum class AreaEvent : int32_t {
 
 constexpr int32_t kAreaEventCount = 36;
 
+constexpr bool AreaEventExists(AreaEvent event) {
+    return InRange(ToNumber(event), 1, kAreaEventCount);
+}
+
 struct EventValues {
     int32_t value = 0;
     DateTimeSpan span{};
@@ -73,6 +77,9 @@ struct AreaCallback {
     int32_t occurrence = 0;
     PreviousValues previous;
 };
+
+// False for a number that is no event.
+bool AreaEventIsEnabled(const CalendarArea& area, AreaEvent event);
 
 // Key, span, all-day flag and first user: what most events say about an appointment.
 EventValues EventAbout(const Appointment& appt);

@@ -54,6 +54,10 @@ struct AreaColumn {
 
 AreaColumn* AreaFindColumn(CalendarArea& area, int32_t id);
 const ColumnCell* ColumnFindCell(const AreaColumn& column, int32_t row);
+// Null when the list cannot grow.
+ColumnCell* ColumnFindOrAddCell(AreaColumn& column, int32_t row);
+// Does nothing while the column shows the rows' own texts.
+void ColumnSetCell(AreaColumn& column, int32_t row, TextView text);
 // Empty when the column has no such cell or shows the rows' own texts.
 TextView ColumnGetCell(const AreaColumn& column, int32_t row);
 void ColumnClearCells(AreaColumn& column);

@@ -32,7 +32,11 @@ struct TimeHighlight {
     UString text{};
 };
 
+// The first of that date.
 const MarkedDay* MarkedDayFind(const CalendarArea& area, CalDate date);
+
+// Gives it the next id. User 0 stands for the area. Null when there is no such user.
+TimeHighlight* TimeRangeAdd(CalendarArea& area, int32_t userId, TimeHighlight highlight);
 
 inline bool TimeHighlightAppliesOn(const TimeHighlight& highlight, CalDate date) {
     return !DateIsSet(highlight.date) || highlight.date == date;

@@ -206,6 +206,7 @@ struct AreaOptions {
 
     // Loading and export
     bool reloadOnRangeChange = true;
+    int32_t appointmentGrowthStep = 100;  // only read back: the list grows in proportion to its size
     bool exportUtc = false;
     int16_t exportWidth = 0;  // used when both are above 0
     int16_t exportHeight = 0;

@@ -47,6 +47,11 @@ const AreaUser* UserFind(const CalendarArea& area, int32_t id);
 // The position from 1; 0 when there is no such user.
 int32_t UserIndexById(const CalendarArea& area, int32_t id);
 
+// The id must be new to the area. Null when the list cannot grow.
+AreaUser* UserAdd(CalendarArea& area, int32_t id, TextView name);
+// Appointments keep the id.
+ResultCode UserDelete(CalendarArea& area, int32_t id);
+void UserClearAll(CalendarArea& area);
 // Puts one user directly after another.
 void UserMove(CalendarArea& area, int32_t movedId, int32_t targetId);
 void UserFreeCells(CalendarArea& area);

@@ -1,9 +1,16 @@
 // The dispatcher, made from the command table.
 #include "plugin/dispatcher.h"
 
+#include "commands/appointments.h"
+#include "commands/events.h"
 #include "commands/frame.h"
+#include "commands/options.h"
 #include "commands/system.h"
+#include "commands/users.h"
 #include "commands/utilities.h"
+#include "commands/view.h"
+#include "plugin/area_dispatch.h"
+#include "plugin/area_life.h"
 
 namespace velto {
 

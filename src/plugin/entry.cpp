@@ -5,6 +5,7 @@
 #include "core/host_bridge.h"
 #include "core/plugin_state.h"
 #include "platform/processes.h"
+#include "plugin/area_life.h"
 #include "plugin/dispatcher.h"
 
 namespace velto {
@@ -31,6 +32,7 @@ void TakeCallback(HostInitData& init) {
 }
 
 void PluginShutdown() {
+    AreaDestroyAll();
     RegistryClear();
     PluginStateFree();
     TrayRemoveIcon();

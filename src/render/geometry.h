@@ -46,6 +46,11 @@ inline bool RectContainsPoint(const RectF& rect, PointF point) {
     return rect.left <= point.x && point.x <= rect.right && rect.top <= point.y && point.y <= rect.bottom;
 }
 
+// The same for what may not be shown: an empty rectangle is never hit.
+inline bool RectIsHit(const RectF& rect, PointF point) {
+    return !rect.empty() && RectContainsPoint(rect, point);
+}
+
 // All zero when the two do not overlap.
 inline RectF RectIntersect(const RectF& a, const RectF& b) {
     const RectF common{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.right, b.right),

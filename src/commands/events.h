@@ -1,0 +1,15 @@
+// The commands about an area's callback method and the events that it hears.
+#pragma once
+
+#include "commands/handler.h"
+#include "model/area_events.h"
+
+namespace velto {
+
+void CmdSetCallbackMethod(CalendarArea& area, const UString& name);
+UString CmdGetCallbackMethod(CalendarArea& area);
+void CmdEnableEvent(CalendarArea& area, AreaEvent event, bool on);
+bool CmdIsEventEnabled(CalendarArea& area, AreaEvent event);
+void CmdSuppressEvent(CalendarArea& area, AreaEvent event);
+
+}  // namespace velto

@@ -1,0 +1,86 @@
+// The commands that add, remove and describe users.
+#include "commands/users.h"
+
+#include "model/area.h"
+#include "model/field.h"
+
+namespace velto {
+namespace {
+
+Field PropertyField(AreaUser& user, UserProperty property) {
+    // clang-format off
+    switch (property) {
+        case UserProperty::Name:       return {&user.name, kRedraw};
+        case UserProperty::Picture:    return {&user.pictureId, kRedraw};
+        case UserProperty::TimeZone:   return {&user.timeZone, kRedraw};
+        case UserProperty::ZoneOffset: return {&user.zoneOffset};
+        case UserProperty::RowHeight:  return {&user.rowHeight, kRedraw, {.least = 0}};
+        case UserProperty::Parent:     return {&user.parentId, kRedraw | kRelayout};
+        case UserProperty::Expanded:   return {&user.expanded, kRedrawOnChange | kRelayout};
+        case UserProperty::SecondText: return {&user.secondText, kRedraw};
+        case UserProperty::Visible:    return {&user.visible, kRedrawOnChange | kRelayout};
+        default:                       return {};
+    }
+    // clang-format on
+}
+
+}  // namespace
+
+ResultCode CmdAddUser(CalendarArea& area, int32_t id, const UString& name) {
+    if (UserFind(area, id)) return ResultCode::DuplicateUser;
+    UserAdd(area, id, name);
+    area.marks.redraw = true;
+    return ResultCode::Ok;
+}
+
+ResultCode CmdRemoveUser(CalendarArea& area, int32_t id) {
+    const ResultCode code = UserDelete(area, id);
+    if (code == ResultCode::Ok) area.marks.redraw = true;
+    return code;
+}
+
+void CmdClearUsers(CalendarArea& area) {
+    UserClearAll(area);
+    area.marks.redraw = true;
+}
+
+void CmdGetUserIds(CalendarArea& area, HostVariable& ids) {
+    DynArray<int32_t> values;
+    for (const AreaUser& user : area.users.all) ArrayAppend(values, user.id);
+    HostArrayStoreLongs(ids, values);
+}
+
+ResultCode CmdSetUserProperty(CalendarArea& area, int32_t id, UserProperty property, double number,
+                              const UString& text) {
+    AreaUser* user = UserFind(area, id);
+    if (!user) return ResultCode::NoSuchUser;
+    const int32_t namedId = Truncate(number);
+    if (property == UserProperty::Picture && !PictureFind(area, namedId)) return ResultCode::NoSuchPicture;
+    if (property == UserProperty::Parent && namedId != 0 && !UserFind(area, namedId)) return ResultCode::Ok;
+    if (property == UserProperty::ZoneOffset) return ResultCode::Ok;
+    FieldWrite(area, PropertyField(*user, property), {number, text});
+    return ResultCode::Ok;
+}
+
+// Reading a text leaves the number as the host passed it; a failure clears it.
+ResultCode CmdGetUserProperty(CalendarArea* area, int32_t id, UserProperty property, InOut<double>& number,
+                              UString& text) {
+    FieldValue value{std::exchange(number.value, 0)};
+    if (!area) return ResultCode::NoSuchArea;
+    AreaUser* user = UserFind(*area, id);
+    if (!user) return ResultCode::NoSuchUser;
+    FieldRead(PropertyField(*user, property), value);
+    number.value = value.number;
+    text = value.text;
+    return ResultCode::Ok;
+}
+
+ResultCode CmdSetUserPicture(CalendarArea& area, int32_t id, int32_t pictureId) {
+    return CmdSetUserProperty(area, id, UserProperty::Picture, pictureId, {});
+}
+
+ResultCode CmdSetUserRowHeight(CalendarArea& area, int32_t id, int32_t height) {
+    return CmdSetUserProperty(area, id, UserProperty::RowHeight, height, {});
+}
+
+}  // namespace velto

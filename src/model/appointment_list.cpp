@@ -1,0 +1,208 @@
+// An area's list of appointments, and its indexes.
+#include "model/appointment_list.h"
+
+#include "model/area.h"
+
+namespace velto {
+namespace {
+
+// ---- Indexes ----
+
+void IndexKey(AppointmentList& list, Appointment& appt) {
+    if (appt.occurrence == 0) list.byKey.emplace(std::pair(appt.key, appt.rank), &appt);
+}
+
+void UnindexKey(AppointmentList& list, const Appointment& appt) {
+    if (appt.occurrence == 0) list.byKey.erase({appt.key, appt.rank});
+}
+
+// No rank exceeds the last id, so a new appointment can take its id as its rank.
+void RankInListOrder(AppointmentList& list) {
+    list.byKey.clear();
+    int32_t rank = 0;
+    for (Appointment* appt : list.all) {
+        appt->rank = ++rank;
+        IndexKey(list, *appt);
+    }
+}
+
+int32_t PositionOf(const AppointmentList& list, const Appointment* appt) {
+    return ArrayPositionOf(list.all, ArrayFindIf(list.all, [appt](const Appointment* item) { return item == appt; }));
+}
+
+// ---- Adding ----
+
+AppointmentColors DefaultColors(const AreaColors& colors) {
+    const SpanColors span{colors.defaultMain, colors.defaultBody, colors.defaultTitle, colors.defaultText};
+    return {span, span, colors.defaultSelectedTitle, colors.defaultSelectedText};
+}
+
+UString NewUid() {
+    UString uid;
+    UStringSetNewGuid(uid);
+    UStringAppendCStr(uid, "@" VELTO_UID_DOMAIN);
+    return uid;
+}
+
+void ApptInit(Appointment& appt, const CalendarArea& area, const NewAppointment& values) {
+    appt.key = values.key;
+    appt.masterId = values.masterId;
+    appt.occurrence = values.occurrence;
+    appt.calendarId = values.calendarId;
+    appt.span = values.allDay ? SpanOfDays(values.span.startDate, values.span.endDate) : values.span;
+    SpanFillTimes(appt.span);
+    appt.allDay = values.allDay;
+    appt.title.text = values.title;
+    appt.description.text = values.description;
+    appt.location = values.location;
+    appt.uid = NewUid();
+    if (values.userId != 0) ApptAddUser(appt, values.userId);
+    appt.colors = DefaultColors(area.colors);
+    appt.boxStyle = area.options.defaultBoxStyle;
+    appt.dailyWindow = area.options.defaultDailyWindow;
+}
+
+// ---- Removing ----
+
+// Leaves its place in the list to the caller.
+void ApptDestroy(CalendarArea& area, Appointment* appt) {
+    if (Appointment* master = ApptFindById(area, appt->masterId)) --master->occurrenceCount;
+    UnindexKey(area.appointments, *appt);
+    area.appointments.byId.erase(appt->id);
+    delete appt;
+}
+
+// In one pass; returns the ids of those that went.
+template <class Predicate>
+DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
+    DynArray<ApptId> removed;
+    ArrayRemoveIf(area.appointments.all, [&](Appointment* appt) {
+        if (!matches(*appt)) return false;
+        ArrayAppend(removed, appt->id);
+        ApptDestroy(area, appt);
+        return true;
+    });
+    if (!removed.empty()) AreaRequestRelayout(area);
+    return removed;
+}
+
+}  // namespace
+
+Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values) {
+    AppointmentList& list = area.appointments;
+    if (list.lastId == INT32_MAX || !ArrayReserve(list.all, list.all.count + 1)) return nullptr;
+    auto* appt = new Appointment;
+    appt->id = ApptId{++list.lastId};
+    appt->rank = list.lastId;
+    ApptInit(*appt, area, values);
+
+    ArrayAppend(list.all, appt);
+    list.byId.emplace(appt->id, appt);
+    IndexKey(list, *appt);
+    if (Appointment* master = ApptFindById(area, appt->masterId)) ++master->occurrenceCount;
+    AreaRequestRelayout(area);
+    return appt;
+}
+
+Appointment* ApptFindById(const CalendarArea& area, ApptId id) {
+    const auto found = area.appointments.byId.find(id);
+    return found == area.appointments.byId.end() ? nullptr : found->second;
+}
+
+Appointment* ApptFindByKey(const CalendarArea& area, int32_t key) {
+    const auto first = area.appointments.byKey.lower_bound({key, 0});
+    return first != area.appointments.byKey.end() && first->first.first == key ? first->second : nullptr;
+}
+
+void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key) {
+    UnindexKey(area.appointments, appt);
+    appt.key = key;
+    IndexKey(area.appointments, appt);
+}
+
+bool ApptIsEditable(const CalendarArea& area, const Appointment& appt) {
+    const Appointment* master = ApptFindById(area, appt.masterId);
+    return master ? master->editable : appt.editable;
+}
+
+void ApptMarkForExpansion(CalendarArea& area, Appointment& appt) {
+    if (!std::exchange(appt.expansionPending, true)) ArrayAppend(area.appointments.pendingExpansion, appt.id);
+}
+
+ResultCode ApptRemove(CalendarArea& area, ApptId id) {
+    Appointment* appt = ApptFindById(area, id);
+    if (!appt) return ResultCode::NoSuchAppointment;
+    const ApptId ids[] = {id};
+    if (appt->occurrenceCount > 0) {
+        ApptRemoveMany(area, ids);
+        return ResultCode::Ok;
+    }
+    // Without occurrences, no other record has to be looked at.
+    ArrayRemoveAt(area.appointments.all, PositionOf(area.appointments, appt));
+    ApptDestroy(area, appt);
+    AreaRequestRelayout(area);
+    LinkDeleteForAppts(area, ids);
+    return ResultCode::Ok;
+}
+
+void ApptRemoveMany(CalendarArea& area, std::span<const ApptId> ids) {
+    if (ids.empty()) return;
+    ApptIdSet doomed(ids.begin(), ids.end());
+    doomed.erase(ApptId::None);  // the master id of everything that is no occurrence
+    const DynArray<ApptId> removed = RemoveIf(
+        area, [&](const Appointment& appt) { return doomed.contains(appt.id) || doomed.contains(appt.masterId); });
+    LinkDeleteForAppts(area, removed);
+}
+
+void ApptRemoveOccurrences(CalendarArea& area, std::span<const ApptId> masterIds) {
+    ApptIdSet masters;
+    for (const ApptId id : masterIds) {
+        const Appointment* master = ApptFindById(area, id);
+        if (master && master->occurrenceCount > 0) masters.insert(id);
+    }
+    if (!masters.empty()) RemoveIf(area, [&](const Appointment& appt) { return masters.contains(appt.masterId); });
+}
+
+void ApptClearAll(CalendarArea& area) {
+    AppointmentList& list = area.appointments;
+    for (Appointment* appt : list.all) delete appt;
+    ArrayFree(list.all);
+    ArrayFree(list.pendingExpansion);
+    list.byId.clear();
+    list.byKey.clear();
+    AreaRequestRelayout(area);
+}
+
+void ApptMoveBefore(CalendarArea& area, ApptId moved, ApptId target) {
+    AppointmentList& list = area.appointments;
+    ArrayMoveAfter(list.all, PositionOf(list, ApptFindById(area, moved)), PositionOf(list, ApptFindById(area, target)));
+    RankInListOrder(list);
+    AreaRequestRelayout(area);
+}
+
+bool ApptDeselectAll(CalendarArea& area) {
+    bool changed = false;
+    for (Appointment* appt : area.appointments.all) changed |= std::exchange(appt->selected, false);
+    return changed;
+}
+
+bool ApptSelectInRect(CalendarArea& area, const RectF& rect) {
+    bool changed = false;
+    for (Appointment* appt : area.appointments.all) {
+        const RectF& bounds = appt->bounds;
+        const bool inside = bounds != RectF{} && bounds.left < rect.right && rect.left < bounds.right &&
+                            bounds.top < rect.bottom && rect.top < bounds.bottom;
+        changed |= std::exchange(appt->selected, inside) != inside;
+    }
+    return changed;
+}
+
+DynArray<ApptId> ApptListSelected(const CalendarArea& area) {
+    DynArray<ApptId> ids;
+    for (const Appointment* appt : area.appointments.all) {
+        if (appt->selected) ArrayAppend(ids, appt->id);
+    }
+    return ids;
+}
+
+}  // namespace velto

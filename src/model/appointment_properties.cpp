@@ -1,0 +1,130 @@
+// The table of appointment properties, and the few that are more than a field.
+#include "model/appointment_properties.h"
+
+#include "model/area.h"
+
+namespace velto {
+namespace {
+
+constexpr int kRearrange = kRedraw | kRelayout;
+
+Field PropertyField(Appointment& appt, ApptProperty property) {
+    using P = ApptProperty;
+    // clang-format off
+    switch (property) {
+        case P::Calendar:               return {&appt.calendarId, kRearrange};
+        case P::Title:                  return {&appt.title.text, kRedraw};
+        case P::Description:            return {&appt.description.text, kRedraw};
+        case P::Tip:                    return {&appt.tip.text};
+        case P::AllDay:                 return {&appt.allDay, kRearrange};
+        case P::StartDate:              return {&appt.span.startDate, kRearrange};
+        case P::EndDate:                return {&appt.span.endDate, kRearrange};
+        case P::StartTime:              return {&appt.span.startSeconds, kRearrange};
+        case P::EndTime:                return {&appt.span.endSeconds, kRearrange};
+        case P::BoxStyle:               return {&appt.boxStyle, kRedraw, {0, 3}};
+        case P::Progress:               return {&appt.progress, kRedraw, {0, 100}};
+        case P::Milestone:              return {&appt.milestone, kRedraw};
+        case P::FirstPicture:           return {&appt.pictureIds[0], kRedraw};
+        case P::ShowHeader:             return {&appt.showHeader};
+        case P::ShowTime:               return {&appt.showTime};
+        case P::ShowSecondSpan:         return {&appt.showSecondSpan};
+        case P::SecondStartDate:        return {&appt.secondSpan.startDate, kRedraw};
+        case P::SecondEndDate:          return {&appt.secondSpan.endDate, kRedraw};
+        case P::SecondStartTime:        return {&appt.secondSpan.startSeconds, kRedraw};
+        case P::SecondEndTime:          return {&appt.secondSpan.endSeconds, kRedraw};
+        case P::Location:               return {&appt.location};
+        case P::Expanded:               return {&appt.expanded, kRearrange};
+        case P::Priority:               return {&appt.priority, kNoMark, {0, 9}};
+        case P::Uid:                    return {&appt.uid};
+        case P::Url:                    return {&appt.url};
+        case P::ExcludedFromScheduling: return {&appt.excludedFromScheduling};
+        case P::DailyWindow:            return {&appt.dailyWindow, kRelayout};
+        case P::SecondPicture:          return {&appt.pictureIds[1], kRedraw};
+        case P::ThirdPicture:           return {&appt.pictureIds[2], kRedraw};
+        case P::UseOwnGradient:         return {&appt.useOwnGradient, kRedraw};
+        case P::Sequence:               return {&appt.sequence};
+        case P::Method:                 return {&appt.method};
+        case P::HorizontalAlign:        return {&appt.horizontalAlign, kRedraw, {1, 5}};
+        case P::Outlined:               return {&appt.outlined, kRedraw};
+        case P::ExtraText:              return {&appt.extraText};
+        case P::Group:                  return {&appt.groupId, kRearrange};
+        case P::VerticalAlign:          return {&appt.verticalAlign, kRedraw, {1, 3}};
+        case P::TitleLineSpacing:       return {&appt.titleFormat.lineSpacing, kRedraw};
+        case P::TitleLeftInset:         return {&appt.titleFormat.insets.left, kRedraw};
+        case P::TitleTopInset:          return {&appt.titleFormat.insets.top, kRedraw};
+        case P::TitleRightInset:        return {&appt.titleFormat.insets.right, kRedraw};
+        case P::TitleBottomInset:       return {&appt.titleFormat.insets.bottom, kRedraw};
+        case P::BodyLineSpacing:        return {&appt.bodyFormat.lineSpacing, kRedraw};
+        case P::BodyLeftInset:          return {&appt.bodyFormat.insets.left, kRedraw};
+        case P::BodyTopInset:           return {&appt.bodyFormat.insets.top, kRedraw};
+        case P::BodyRightInset:         return {&appt.bodyFormat.insets.right, kRedraw};
+        case P::BodyBottomInset:        return {&appt.bodyFormat.insets.bottom, kRedraw};
+        case P::BarHeight:              return {&appt.barHeight, kRedraw};
+        default:                        return {};
+    }
+    // clang-format on
+}
+
+// The properties that name something else of the area need it to exist.
+ResultCode CheckReference(const CalendarArea& area, ApptProperty property, int32_t id) {
+    switch (property) {
+        case ApptProperty::FirstPicture:
+        case ApptProperty::SecondPicture:
+        case ApptProperty::ThirdPicture:
+            return id == 0 || PictureFind(area, id) ? ResultCode::Ok : ResultCode::NoSuchPicture;
+        case ApptProperty::Parent:
+            return ApptFindByKey(area, id) ? ResultCode::Ok : ResultCode::NoSuchAppointment;
+        case ApptProperty::Group:
+            return GroupFind(area, id) ? ResultCode::Ok : ResultCode::NoSuchGroup;
+        default:
+            return ResultCode::Ok;
+    }
+}
+
+void StoreProperty(CalendarArea& area, Appointment& appt, ApptProperty property, const FieldValue& value) {
+    const int32_t number = Truncate(value.number);
+    switch (property) {
+        case ApptProperty::Key:
+            return ApptSetKey(area, appt, number);
+        case ApptProperty::Locked:
+            appt.editable = value.number == 0;
+            return;
+        case ApptProperty::Parent:
+            appt.parentId = ApptFindByKey(area, number)->id;
+            area.marks.redraw = true;
+            return AreaRequestRelayout(area);
+        case ApptProperty::User:
+            appt.users = {{number}};
+            return AreaRequestRelayout(area);
+        default:
+            return FieldWrite(area, PropertyField(appt, property), value);
+    }
+}
+
+}  // namespace
+
+FieldValue ApptGetProperty(Appointment& appt, ApptProperty property) {
+    FieldValue value;
+    // clang-format off
+    switch (property) {
+        case ApptProperty::Key:         value.number = appt.key; break;
+        case ApptProperty::Locked:      value.number = !appt.editable; break;
+        case ApptProperty::Parent:      value.number = ToNumber(appt.parentId); break;
+        case ApptProperty::HasChildren: value.number = appt.hasChildren; break;
+        case ApptProperty::User:        value.number = ApptFirstUserId(appt); break;
+        default:                        FieldRead(PropertyField(appt, property), value);
+    }
+    // clang-format on
+    return value;
+}
+
+ResultCode ApptSetProperty(CalendarArea& area, Appointment& appt, ApptProperty property, const FieldValue& value) {
+    const ResultCode code = CheckReference(area, property, Truncate(value.number));
+    if (code != ResultCode::Ok) return code;
+    StoreProperty(area, appt, property, value);
+    if (InRange(property, ApptProperty::StartDate, ApptProperty::EndTime)) SpanFillTimes(appt.span);
+    if (InRange(property, ApptProperty::SecondStartDate, ApptProperty::SecondEndTime)) SpanFillTimes(appt.secondSpan);
+    return ResultCode::Ok;
+}
+
+}  // namespace velto

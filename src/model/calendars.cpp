@@ -1,0 +1,51 @@
+// Calendars, and reloading an area.
+#include "model/calendars.h"
+
+#include "model/area.h"
+
+namespace velto {
+namespace {
+
+DynArray<int32_t> ReloadingCalendarIds(const CalendarArea& area) {
+    DynArray<int32_t> ids;
+    for (const CalendarSource& calendar : area.calendars) {
+        if (calendar.reloadOnRangeChange) ArrayAppend(ids, calendar.id);
+    }
+    return ids;
+}
+
+void MarkAllSeriesForExpansion(CalendarArea& area) {
+    for (Appointment* appt : area.appointments.all) {
+        if (appt->masterId == ApptId::None && appt->rule.frequency != Frequency::None)
+            ApptMarkForExpansion(area, *appt);
+    }
+}
+
+}  // namespace
+
+const CalendarSource* SourceFind(const CalendarArea& area, int32_t id) {
+    return ArrayFindById(area.calendars, id);
+}
+
+void ApptRemoveBySource(CalendarArea& area, int32_t id) {
+    if (area.calendars.count == 1 && area.calendars[0].id == id) return ApptClearAll(area);
+    DynArray<ApptId> ids;
+    for (const Appointment* appt : area.appointments.all) {
+        if (appt->calendarId == id) ArrayAppend(ids, appt->id);
+    }
+    ApptRemoveMany(area, ids);
+}
+
+void AreaReload(CalendarArea& area) {
+    LinkClearAll(area);
+    ArrayFree(area.groups);
+    for (const int32_t id : ReloadingCalendarIds(area)) ApptRemoveBySource(area, id);
+
+    AreaFireEvent(area, AreaEvent::Reload, {.span = LayoutDisplayedRange(area)});
+
+    MarkAllSeriesForExpansion(area);
+    area.marks.reloadPending = area.marks.redraw = true;
+    AreaRequestRelayout(area);
+}
+
+}  // namespace velto

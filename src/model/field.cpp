@@ -1,0 +1,64 @@
+// Reading and writing the field behind a numbered option or property.
+#include "model/field.h"
+
+#include "model/area.h"
+
+namespace velto {
+namespace {
+
+void Load(std::monostate, FieldValue&) {}
+
+template <class T>
+void Load(const T* source, FieldValue& value) {
+    if constexpr (std::is_same_v<T, UString>) {
+        value.text = *source;
+    } else if constexpr (std::is_same_v<T, CalDate>) {
+        value.date = *source;
+    } else if constexpr (std::is_same_v<T, float>) {
+        value.number = *source;
+    } else {
+        value.number = static_cast<int32_t>(*source);
+    }
+}
+
+template <class T>
+T Convert(const FieldValue& value) {
+    if constexpr (std::is_same_v<T, UString>) {
+        return value.text;
+    } else if constexpr (std::is_same_v<T, CalDate>) {
+        return value.date;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return ToFloat(value.number);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return value.number == 1;
+    } else {
+        return static_cast<T>(Truncate(value.number));
+    }
+}
+
+// These tell whether the field changed.
+bool Store(std::monostate, const FieldValue&) {
+    return false;
+}
+
+template <class T>
+bool Store(T* target, const FieldValue& value) {
+    const T previous = std::exchange(*target, Convert<T>(value));
+    return previous != *target;
+}
+
+}  // namespace
+
+void FieldRead(const Field& field, FieldValue& value) {
+    std::visit([&](auto source) { Load(source, value); }, field.target);
+}
+
+void FieldWrite(CalendarArea& area, const Field& field, const FieldValue& value) {
+    if (!InRange(Truncate(value.number), field.accepted.least, field.accepted.most)) return;
+    const bool changed = std::visit([&](auto target) { return Store(target, value); }, field.target);
+    if (!changed && (field.marks & kOnlyIfChanged)) return;
+    if (field.marks & kRedraw) area.marks.redraw = true;
+    if (field.marks & kRelayout) AreaRequestRelayout(area);
+}
+
+}  // namespace velto

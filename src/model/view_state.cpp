@@ -1,0 +1,66 @@
+// The days that an area displays, and the area that follows it.
+#include "model/view_state.h"
+
+#include "model/area.h"
+
+namespace velto {
+namespace {
+
+constexpr int32_t kMostWeeksOfAMonth = 6;
+
+CalDate LastOfDays(CalDate first, int32_t count) {
+    return DateAddDays(first, std::min(count, kMostDisplayedDays) - 1);
+}
+
+int32_t WeeksToLeaveMonth(CalDate weekStart, int16_t month) {
+    int32_t weeks = 1;
+    while (weeks < kMostWeeksOfAMonth && DateAddDays(weekStart, weeks * kDaysPerWeek).month == month) ++weeks;
+    return weeks;
+}
+
+DateTimeSpan MonthGridRange(const CalendarArea& area) {
+    const ViewSettings& view = area.view;
+    const CalDate anchor = area.options.monthStartsAtFirst ? DateSetMonthStart(view.baseDate) : view.baseDate;
+    const CalDate first = DateSetWeekStart(anchor, view.weekStartsMonday);
+    const int32_t weeks = view.monthWeekRows > 0 ? view.monthWeekRows : WeeksToLeaveMonth(first, anchor.month);
+    return SpanOfDays(first, LastOfDays(first, weeks * kDaysPerWeek));
+}
+
+}  // namespace
+
+DateTimeSpan LayoutDisplayedRange(const CalendarArea& area) {
+    const ViewSettings& view = area.view;
+    const CalDate base = view.baseDate;
+    switch (view.kind) {
+        case ViewKind::Day:
+            return SpanOfDays(base, base);
+        case ViewKind::UserColumns:
+            return SpanOfDays(base, LastOfDays(base, view.daysPerUser));
+        case ViewKind::Month:
+            return MonthGridRange(area);
+        case ViewKind::MonthRows:
+            return SpanOfDays(DateSetMonthStart(base), DateSetMonthEnd(LastOfDays(base, view.dayCount)));
+        default:
+            return SpanOfDays(base, LastOfDays(base, view.dayCount));
+    }
+}
+
+bool AreaIsGanttLike(const CalendarArea& area) {
+    return area.view.kind == ViewKind::Gantt || (area.view.kind == ViewKind::UserRows && area.options.userRowLinks);
+}
+
+void AreaSyncLinked(const CalendarArea& area) {
+    CalendarArea* linked = AreaFindById<CalendarArea>(area.options.linkedArea);
+    if (!linked || area.freed) return;
+    const DateTimeSpan before = LayoutDisplayedRange(*linked);
+    linked->options.sideTableWidth = area.options.sideTableWidth;
+    linked->options.secondsPerPixel = area.options.secondsPerPixel;
+    linked->view.baseDate = area.view.baseDate;
+    linked->view.dayCount = area.view.dayCount;
+    linked->view.visibleDays = area.view.visibleDays;
+    linked->scroll.timeline.value = area.scroll.timeline.value;
+    linked->marks.redraw = true;
+    if (LayoutDisplayedRange(*linked) != before) AreaRequestRelayout(*linked);
+}
+
+}  // namespace velto

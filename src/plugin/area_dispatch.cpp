@@ -1,0 +1,61 @@
+// The switch from the host's events for a calendar area to their handlers.
+#include "plugin/area_dispatch.h"
+
+#include "core/host_event.h"
+#include "model/area.h"
+#include "plugin/area_life.h"
+
+namespace velto {
+namespace {
+
+// Events nest: the host draws an area while that area follows a drag.
+struct CurrentEventScope {
+    AreaForm& form;
+    const HostEvent outer;
+
+    CurrentEventScope(AreaForm& of, HostEvent event) : form(of), outer(std::exchange(of.currentEvent, event)) {}
+    ~CurrentEventScope() { form.currentEvent = outer; }
+};
+
+void OnDestroy(CalendarArea& area, const HostParams&) {
+    AreaFree(area);
+}
+
+void OnHeightQuery(CalendarArea& area, const HostParams& call) {
+    HostAnswerEvent(call, HostAnswer{Truncate(area.layout.area.height())});
+}
+
+void OnUpdateQuery(CalendarArea& area, const HostParams& call) {
+    if (area.marks.redraw && !area.form.offscreen) HostReplyToEvent(call, HostReply::Redraw);
+}
+
+using EventHandler = void (*)(CalendarArea&, const HostParams&);
+
+// Null for an event that means nothing to a calendar area.
+EventHandler HandlerOf(HostEvent event) {
+    // clang-format off
+    switch (event) {
+        case HostEvent::Destroy:       return OnDestroy;
+        case HostEvent::HeightQuery:   return OnHeightQuery;
+        case HostEvent::UpdateQuery:   return OnUpdateQuery;
+        default:                       return nullptr;
+    }
+    // clang-format on
+}
+
+}  // namespace
+
+void AreaDispatchEvent(const HostParams& call) {
+    const HostEvent event = HostEventOf(call).code;
+    if (event == HostEvent::Create) return HostEventSetAreaId(call, AreaCreateOnForm(call));
+    if (HostAnswerCommonEvent(call)) return;
+
+    const EventHandler handler = HandlerOf(event);
+    if (!handler) return HostAnswerEvent(call, HostAnswer::NotHandled);
+    if (CalendarArea* area = AreaFindById<CalendarArea>(HostEventAreaId(call))) {
+        const CurrentEventScope scope(area->form, event);
+        handler(*area, call);
+    }
+}
+
+}  // namespace velto

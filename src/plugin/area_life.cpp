@@ -1,0 +1,72 @@
+// Making and freeing calendar areas.
+#include "plugin/area_life.h"
+
+#include "core/host_bridge.h"
+#include "core/host_event.h"
+#include "model/area.h"
+
+namespace velto {
+namespace {
+
+constexpr int32_t kFirstColumnWidth = 100;
+constexpr int32_t kWorkingDayStart = 9 * kSecondsPerHour;
+constexpr int32_t kWorkingDayEnd = 18 * kSecondsPerHour;
+
+// What a new area holds beyond the initial values of its record.
+void AreaInitDefaults(CalendarArea& area) {
+    ArrayAppend(area.calendars, {.id = kDefaultCalendarId, .reloadOnRangeChange = true});
+    ArrayAppend(area.columns, {.id = kFirstColumnId, .kind = ColumnKind::RowText, .width = kFirstColumnWidth});
+    TimeRangeAdd(area, 0, {.start = kWorkingDayStart, .end = kWorkingDayEnd});
+}
+
+// Null while the plug-in does not run.
+CalendarArea* AreaCreate(TextView name, const RectF& rect) {
+    auto* area = new CalendarArea;
+    const int32_t id = RegistryAdd(area, name);
+    if (id == 0) return nullptr;
+    area->id = id;
+    area->layout.area = area->layout.inner = rect;
+    AreaInitDefaults(*area);
+    return area;
+}
+
+// Cuts the area off from the host. Calls that are still running may go on using its record.
+void AreaDestroy(CalendarArea& area) {
+    area.freed = true;
+    area.callback.method = 0;
+}
+
+}  // namespace
+
+int32_t AreaCreateOnForm(const HostParams& call) {
+    const HostAreaData data = HostGetAreaEventData(call);
+    CalendarArea* area = AreaCreate(HostEventAreaName(call), RectFromHost(HostEventRect(call)));
+    if (!area) return 0;
+    area->form.window = data.window;
+    area->form.page = data.page;
+    area->form.currentPage = HostGetCurrentPage();
+    area->input.doubleClickMilliseconds = PointerDoubleClickMilliseconds();
+    return area->id;
+}
+
+int32_t CmdCreateOffscreenArea(int32_t width, int32_t height) {
+    if (width < 1 || height < 1) return 0;
+    CalendarArea* area = AreaCreate({}, {.right = ToFloat(width), .bottom = ToFloat(height)});
+    if (!area) return 0;
+    area->form.offscreen = true;
+    area->form.window = WindowInForeground();
+    return area->id;
+}
+
+void AreaFree(CalendarArea& area) {
+    AreaDestroy(area);
+    RegistryRemove(area.id);
+}
+
+void AreaDestroyAll() {
+    for (const AreaEntry& entry : RegistryEntries()) {
+        if (CalendarArea* area = AreaFindById<CalendarArea>(entry.id)) AreaDestroy(*area);
+    }
+}
+
+}  // namespace velto
