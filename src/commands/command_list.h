@@ -698,10 +698,10 @@ COMMAND(198, MonthCalGetHover, DatePicker, nullptr,
 
 // ---- TextMeasures ----
 
-COMMAND(80, TextWidth, TextMeasures, nullptr,
+COMMAND(80, TextWidth, TextMeasures, CmdTextWidth,
         "text:T font:T size:L flags:L", Long, "",
         "The width of a text in pixels, as an area would draw it.")
-COMMAND(176, WrapTextLines, TextMeasures, nullptr,
+COMMAND(176, WrapTextLines, TextMeasures, CmdWrapTextLines,
         "text:T lines:T[]* width:L font:T size:L flags:L", None, "",
         "The lines into which a text breaks at a width.")
 

@@ -93,7 +93,7 @@ int32_t HostGetMethodNumber(TextView name);
 // Re-entrant. The caller clears the result.
 HostVariable HostCallMethod(int32_t method, std::span<const HostVariable, kHostMethodParameters> parameters);
 // The command may change its parameters. The caller clears them and the result.
-HostVariable HostRunCommand(int32_t command, std::span<HostVariable> parameters);
+HostVariable HostRunCommand(int32_t command, std::span<HostVariable* const> parameters);
 
 // ---- The form around an area ----
 

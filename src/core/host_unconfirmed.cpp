@@ -131,16 +131,12 @@ HostVariable HostCallMethod(int32_t method, std::span<const HostVariable, kHostM
     return WireRead<HostVariable>(lock.bytes);
 }
 
-HostVariable HostRunCommand(int32_t command, std::span<HostVariable> parameters) {
+HostVariable HostRunCommand(int32_t command, std::span<HostVariable* const> parameters) {
     HostVariable result{};
-    const ScopedHostHandle pointers(static_cast<int32_t>(parameters.size() * sizeof(HostVariable*)));
-    const HostHandleLock lock(pointers.handle);
-    if (!lock.bytes) return result;
-    for (size_t i = 0; i < parameters.size(); ++i) WireWrite(lock.bytes + i * sizeof(HostVariable*), &parameters[i]);
     result.kind = HostKind::Undefined;
 
     HostCallBlock block{};
-    block.source = lock.bytes;
+    block.source = parameters.data();
     block.destination = &result;
     block.param1 = command;
     block.param2 = std::ssize(parameters);

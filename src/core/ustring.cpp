@@ -14,10 +14,6 @@ constexpr bool IsDigit(char16_t unit) {
     return unit >= u'0' && unit <= u'9';
 }
 
-constexpr char16_t AsciiUpper(char16_t unit) {
-    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
-}
-
 }  // namespace
 
 TextView UStringListGet(const UStringList& list, int32_t position) {

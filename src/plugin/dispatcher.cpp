@@ -6,6 +6,7 @@
 #include "commands/frame.h"
 #include "commands/options.h"
 #include "commands/system.h"
+#include "commands/text_measures.h"
 #include "commands/users.h"
 #include "commands/utilities.h"
 #include "commands/view.h"

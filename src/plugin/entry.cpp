@@ -7,6 +7,8 @@
 #include "platform/processes.h"
 #include "plugin/area_life.h"
 #include "plugin/dispatcher.h"
+#include "render/graphics.h"
+#include "render/placeholder.h"
 
 namespace velto {
 namespace {
@@ -36,10 +38,13 @@ void PluginShutdown() {
     RegistryClear();
     PluginStateFree();
     TrayRemoveIcon();
+    PlaceholderReleaseLogo();
+    GraphicsRelease();
 }
 
 void PluginInit() {
     PluginShutdown();
+    GraphicsInit();
     PluginStateCreate();
 }
 
@@ -48,6 +53,7 @@ void LoadResourcesOnce() {
     if (!state || state->resourcesLoaded) return;
     state->resourcesLoaded = true;
     state->resourcesFolder = BundleGetResourcesFolder();
+    PlaceholderLoadLogo(state->resourcesFolder);
 }
 
 void Enter(int32_t selector, void* parameters, void* data, void* result) {

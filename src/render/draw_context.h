@@ -13,11 +13,19 @@ namespace velto {
 struct Canvas;  // the Direct2D side
 struct SvgDocument;
 
+// What drawing is limited to.
+struct Clip {
+    DynArray<RectF> pieces;  // they do not overlap
+    RectF bounds;            // of the pieces
+    DynArray<RectF> parts;   // room for those that one primitive touches
+};
+
 // A local of its pass; releases its target at the end of the scope.
 struct DrawContext {
     std::shared_ptr<Canvas> canvas;
     std::shared_ptr<SvgDocument> svg;
     RectF bounds;
+    Clip clip;
     std::optional<int32_t> svgId;  // the "id" of the SVG elements written while it is set
 };
 

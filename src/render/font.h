@@ -10,6 +10,8 @@ namespace velto {
 // Added together.
 enum FontFlag : int16_t { kFontPlain = 0, kFontBold = 1, kFontItalic = 2, kFontUnderline = 4, kFontStrikethrough = 8 };
 
+constexpr TextView kDefaultFamily = u"Arial";
+
 // In pixels; all 0 for a font that the system cannot make.
 struct FontMetrics {
     float lineHeight = 0;  // ascent + descent + line gap
@@ -34,12 +36,21 @@ inline FontSpec FontInit(float size, int16_t flags, TextView family) {
 }
 
 inline FontSpec FontInitArial(float size, int16_t flags = kFontPlain) {
-    return FontInit(size, flags, u"Arial");
+    return FontInit(size, flags, kDefaultFamily);
 }
 
 // Size and flags as commands pass them: the low 16 bits of a longint each.
 inline FontSpec FontFromCommand(TextView family, int32_t size, int32_t flags) {
     return FontInit(static_cast<int16_t>(size), static_cast<int16_t>(flags), family);
+}
+
+inline TextView FontFamily(const FontSpec& font) {
+    return font.family.empty() ? kDefaultFamily : font.family.view();
+}
+
+// No font of any other size can be made.
+inline bool FontHasSize(const FontSpec& font) {
+    return font.size > 0 && font.size <= INT16_MAX;
 }
 
 FontMetrics FontComputeMetrics(const FontSpec& font);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 
 #include "core/host_records.h"
 #include "core/numbers.h"
@@ -56,6 +57,35 @@ inline RectF RectIntersect(const RectF& a, const RectF& b) {
     const RectF common{std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.right, b.right),
                        std::min(a.bottom, b.bottom)};
     return common.empty() ? RectF{} : common;
+}
+
+inline bool RectsOverlap(const RectF& a, const RectF& b) {
+    return !RectIntersect(a, b).empty();
+}
+
+inline bool RectContainsRect(const RectF& outer, const RectF& inner) {
+    return outer.top <= inner.top && outer.left <= inner.left && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The smallest rectangle that holds both, even when one has no size.
+inline RectF RectEnclosing(const RectF& a, const RectF& b) {
+    return {std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// All zero without rectangles.
+inline RectF RectsBounds(std::span<const RectF> rects) {
+    RectF bounds = rects.empty() ? RectF{} : rects.front();
+    for (const RectF& rect : rects) bounds = RectEnclosing(bounds, rect);
+    return bounds;
+}
+
+inline RectF RectAtPoint(PointF point) {
+    return {point.y, point.x, point.x, point.y};
+}
+
+inline PointF RectCenter(const RectF& rect) {
+    return {rect.left + rect.width() / 2, rect.top + rect.height() / 2};
 }
 
 inline RectF RectInset(const RectF& rect, float by) {

@@ -47,6 +47,14 @@ struct ImageRecord {
     bool empty() const { return !native; }
 };
 
+// We make no bitmap of more than half a gigabyte, whatever a command or a file's header asks for.
+constexpr bool ImageSizeIsPossible(int32_t width, int32_t height) {
+    constexpr int64_t kMostPixels = int64_t{1} << 27;
+    return width > 0 && height > 0 && int64_t{width} * height <= kMostPixels;
+}
+
+TextView ImageMimeType(ImageKind kind);
+
 ImageRecord ImageDecodeHostPicture(HostPicture picture);
 ImageRecord ImageLoadFile(TextView path);
 // The folder ends in its backslash.

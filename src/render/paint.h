@@ -9,7 +9,7 @@ namespace velto {
 
 struct DashPattern {
     float offset = 0;
-    DynArray<float> lengths;  // dash, gap, dash...; none for a solid line
+    DynArray<float> lengths;  // dash, gap, dash..., in widths of the line; none for a solid line
 };
 
 // The line of an outline. An aliased line is at least one pixel wide.
@@ -18,6 +18,8 @@ struct Pen {
     float width = 1;
     const DashPattern* dashes = nullptr;
 };
+
+constexpr float kWholePercent = 100;
 
 enum class GradientMode { None = 0, Absolute = 1, Percent = 2 };
 

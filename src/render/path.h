@@ -18,4 +18,9 @@ struct PathSegment {
 // Starts with a move or a line.
 using PathData = DynArray<PathSegment>;
 
+// Holds the control points too.
+RectF PathBounds(const PathData& path);
+
+UString PathToSvgData(const PathData& path);
+
 }  // namespace velto

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/array.h"
-#include "render/geometry.h"
+#include "render/path.h"
 
 namespace velto {
 
@@ -42,5 +42,13 @@ inline const RectF* RegionHitTest(const RectRegion& region, PointF point) {
     }
     return hit;
 }
+
+// The part of the region that lies in a window, as rectangles that do not overlap. The region's first
+// rectangle always counts as included.
+DynArray<RectF> RegionPieces(const RectRegion& region, const RectF& window);
+
+// The edge of the area that such rectangles cover, as closed figures. A point is inside when an odd number of them
+// enclose it.
+PathData PiecesOutline(std::span<const RectF> pieces);
 
 }  // namespace velto

@@ -22,6 +22,18 @@ struct StyledText {
     DynArray<StyleRun> runs;
 };
 
+// A stretch of a text within which no run starts or ends.
+struct RunStretch {
+    int32_t start = 0;  // an index
+    int32_t length = 0;
+    const StyleRun* first = nullptr;  // of the runs over it, in list order; null without any
+    const StyleRun* last = nullptr;
+    int16_t flags = kFontPlain;  // of all their fonts
+};
+
+// The stretches of a whole text of `length` units, in order, with the runs moved right by `shift`.
+DynArray<RunStretch> StyleRunsSplit(std::span<const StyleRun> runs, int32_t shift, int64_t length);
+
 // Replaces text and runs. False after a malformed span tag, where what was read before it stays.
 bool StyledTextParse(StyledText& styled, TextView markup, const FontSpec& defaultFont, Color16 defaultColor);
 

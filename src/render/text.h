@@ -22,6 +22,7 @@ struct TextOptions {
     bool fullQuality = true;
     std::span<const StyleRun> runs{};
     int32_t runShift = 0;  // the characters that stand before the part of the text that the runs count
+    bool ellipsis = true;  // ends a plain, unwrapped line that is too long; without it the line is cut off
 };
 
 struct TextSize {

@@ -1,0 +1,61 @@
+// Giving a context its target, and opening and closing a pass.
+#include "render/draw_context.h"
+
+#include "render/canvas.h"
+#include "render/svg/document.h"
+
+namespace velto {
+namespace {
+
+constexpr float kScreenDpi = 96;
+constexpr float kPixelsPerPoint = kScreenDpi / 72;
+
+void SetBounds(DrawContext& context, const RectF& bounds) {
+    context.bounds = bounds;
+    DrawClipRect(context, bounds);
+}
+
+RectF RectOfSize(int32_t width, int32_t height) {
+    return {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+void DrawContextBindHdc(DrawContext& context, void* deviceContext, bool printing) {
+    RectF bounds;
+    context = {.canvas = CanvasForDevice(deviceContext, printing ? kPixelsPerPoint : 1, bounds)};
+    SetBounds(context, bounds);
+}
+
+bool DrawContextBindBitmap(DrawContext& context, int32_t width, int32_t height, int32_t dpiX, int32_t dpiY) {
+    const bool scaled = dpiX > 0 && dpiY > 0;
+    const float resolutionX = scaled ? static_cast<float>(dpiX) : kScreenDpi;
+    const float resolutionY = scaled ? static_cast<float>(dpiY) : kScreenDpi;
+    const int32_t pixelsX = Truncate(double{resolutionX} * width / kScreenDpi);
+    const int32_t pixelsY = Truncate(double{resolutionY} * height / kScreenDpi);
+
+    context = {};
+    if (!ImageSizeIsPossible(pixelsX, pixelsY)) return false;
+    context.canvas = CanvasForBitmap(pixelsX, pixelsY, resolutionX, resolutionY);
+    SetBounds(context, RectOfSize(width, height));
+    return context.canvas != nullptr;
+}
+
+void DrawContextBindSvg(DrawContext& context, int32_t width, int32_t height) {
+    context = {.svg = SvgDocCreateSvg(width, height)};
+    SetBounds(context, RectOfSize(width, height));
+}
+
+void DrawBeginDraw(DrawContext& context) {
+    if (context.canvas) CanvasBegin(*context.canvas);
+}
+
+void DrawEndDraw(DrawContext& context) {
+    if (context.canvas) CanvasEnd(*context.canvas);
+}
+
+ByteArray DrawContextExportSvg(const DrawContext& context) {
+    return context.svg ? SvgExportBytes(*context.svg) : ByteArray();
+}
+
+}  // namespace velto

@@ -1,0 +1,34 @@
+// The headless build has no graphics objects and can make no canvas; its drawing is observed as SVG.
+#include "render/canvas.h"
+
+#include "render/graphics.h"
+
+namespace velto {
+
+void GraphicsInit() {}
+void GraphicsRelease() {}
+
+bool GraphicsIsHardware() {
+    return false;
+}
+
+std::shared_ptr<Canvas> CanvasForDevice(void*, float, RectF&) {
+    return nullptr;
+}
+
+std::shared_ptr<Canvas> CanvasForBitmap(int32_t, int32_t, float, float) {
+    return nullptr;
+}
+
+void CanvasBegin(Canvas&) {}
+void CanvasEnd(Canvas&) {}
+void CanvasSetClip(Canvas&, const RectF&) {}
+void CanvasDraw(Canvas&, const LineShape&) {}
+void CanvasDraw(Canvas&, const RectShape&) {}
+void CanvasDraw(Canvas&, const EllipseShape&) {}
+void CanvasDraw(Canvas&, const PathShape&) {}
+void CanvasDraw(Canvas&, const PiecesShape&) {}
+void CanvasDraw(Canvas&, const ImageShape&) {}
+void CanvasDraw(Canvas&, const TextShape&) {}
+
+}  // namespace velto

@@ -1,0 +1,96 @@
+// Text of fixed metrics: in every font a character is half the size wide, and a line 1.125 times the size high,
+// with its baseline 0.875 times the size below its top.
+#include "render/text_engine.h"
+
+#include <numeric>
+
+namespace velto {
+
+struct NativeLayout {
+    DynArray<float> advances;
+};
+
+namespace {
+
+constexpr float kAdvance = 0.5f;
+constexpr float kAscent = 0.875f;
+constexpr float kDescent = 0.25f;
+
+bool IsLineBreak(char16_t unit) {
+    return unit == u'\r' || unit == u'\n';
+}
+
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The font size of each unit.
+DynArray<float> SizesOf(const TextRequest& request) {
+    DynArray<float> sizes;
+    ArraySetCount(sizes, std::ssize(request.text));
+    std::ranges::fill(sizes, request.font.size);
+    for (const TextSpan& span : request.spans) std::fill_n(sizes.begin() + span.start, span.length, span.size);
+    return sizes;
+}
+
+// Blanks hang over the edge, and a word that is longer than a line is broken where the line is full.
+int32_t EndOfLine(const TextRequest& request, const DynArray<float>& advances, int32_t start) {
+    const TextView text = request.text;
+    int32_t afterBlank = start;
+    float width = 0;
+    for (int32_t index = start; index < advances.count; ++index) {
+        if (IsLineBreak(text[index])) return index + (text.substr(index, 2) == u"\r\n" ? 2 : 1);
+        width += advances[index];
+        if (text[index] == u' ') {
+            afterBlank = index + 1;
+        } else if (request.wrap && width > request.width && index > start && advances[index] > 0) {
+            return afterBlank > start ? afterBlank : index;
+        }
+    }
+    return advances.count;
+}
+
+void AddLine(TextLayout& layout, const TextRequest& request, const DynArray<float>& sizes, int32_t start, int32_t end) {
+    const float size = start == end ? request.font.size : *std::max_element(&sizes[start], sizes.begin() + end);
+    const float top = layout.size.height;
+    TextLine line{start, end - start, top, top + size * kAscent, top + size * (kAscent + kDescent)};
+    if (request.lineSpacing > 0) {
+        line.baseline = top + FontLineHeight(request.font) * kSpacedBaseline;
+        line.bottom = top + FontLineHeight(request.font) + request.lineSpacing;
+    }
+    const float* first = layout.native->advances.begin() + start;
+    const float width = std::accumulate(first, first + TextOfLine(request.text, line).size(), 0.0f);
+    layout.size = {std::max(layout.size.width, width), line.bottom};
+    ArrayAppend(layout.lines, line);
+}
+
+}  // namespace
+
+FontMetrics FontComputeMetrics(const FontSpec& font) {
+    if (!FontHasSize(font)) return {};
+    return {font.size * (kAscent + kDescent), font.size * kAscent, font.size * kDescent, 0};
+}
+
+TextLayout TextEngineLayOut(const TextRequest& request) {
+    if (!FontHasSize(request.font)) return {};
+    const DynArray<float> sizes = SizesOf(request);
+    TextLayout layout{std::make_shared<NativeLayout>(NativeLayout{sizes})};
+    DynArray<float>& advances = layout.native->advances;
+    for (int32_t index = 0; index < advances.count; ++index) {
+        advances[index] *= IsLineBreak(request.text[index]) || IsLowSurrogate(request.text[index]) ? 0 : kAdvance;
+    }
+    for (int32_t start = 0, end; start < advances.count; start = end) {
+        end = EndOfLine(request, advances, start);
+        AddLine(layout, request, sizes, start, end);
+    }
+    if (request.text.empty() || IsLineBreak(request.text.back())) {
+        AddLine(layout, request, sizes, advances.count, advances.count);
+    }
+    return layout;
+}
+
+DynArray<float> TextEngineAdvances(const NativeLayout& layout) {
+    return layout.advances;
+}
+
+}  // namespace velto
