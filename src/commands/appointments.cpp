@@ -6,14 +6,9 @@
 namespace velto {
 namespace {
 
-// Occurrences are copies, so a series has to be generated again after its master changes.
-void RefreshSeries(CalendarArea& area, Appointment& appt) {
-    if (appt.rule.frequency != Frequency::None) ApptMarkForExpansion(area, appt);
-}
-
 ResultCode SetProperty(CalendarArea& area, Appointment& appt, ApptProperty property, const FieldValue& value) {
     const ResultCode code = ApptSetProperty(area, appt, property, value);
-    if (code == ResultCode::Ok) RefreshSeries(area, appt);
+    if (code == ResultCode::Ok) ApptRefreshSeries(area, appt);
     return code;
 }
 
@@ -23,6 +18,23 @@ ResultCode SetPropertyOfAll(CalendarArea& area, ApptProperty property, const Fie
         if (code != ResultCode::Ok) return code;
     }
     return ResultCode::Ok;
+}
+
+// One stop for each offset; the other arrays count as 0 past their ends.
+DynArray<GradientStop> GradientStops(const HostVariable& offsets, const HostVariable& red, const HostVariable& green,
+                                     const HostVariable& blue, const HostVariable& alpha) {
+    const DynArray<double> reds = HostArrayNumbers(red), greens = HostArrayNumbers(green),
+                           blues = HostArrayNumbers(blue), alphas = HostArrayNumbers(alpha);
+    DynArray<GradientStop> stops;
+    for (const double offset : HostArrayNumbers(offsets)) {
+        const int32_t position = stops.count + 1;
+        const auto channel = [position](const DynArray<double>& values) {
+            return Truncate(ArrayGet(values, position));
+        };
+        ArrayAppend(stops, {ToFloat(offset), ColorFromChannels(channel(reds), channel(greens), channel(blues),
+                                                               ToFloat(ArrayGet(alphas, position)))});
+    }
+    return stops;
 }
 
 // Without an area the array is emptied.
@@ -86,13 +98,22 @@ void CmdSetAppointmentUsers(CalendarArea& area, int32_t key, const HostVariable&
     Appointment* appt = ApptFindByKey(area, key);
     if (!appt) return;
     ApptSetUsers(*appt, HostArrayLongs(userIds));
-    RefreshSeries(area, *appt);
+    ApptRefreshSeries(area, *appt);
     AreaRequestRelayout(area);
     area.marks.redraw = true;
 }
 
 void CmdGetAppointmentUsers(CalendarArea& area, int32_t key, HostVariable& userIds) {
     if (const Appointment* appt = ApptFindByKey(area, key)) HostArrayStoreLongs(userIds, ApptUserIds(appt->users));
+}
+
+void CmdSetAppointmentGradient(CalendarArea& area, int32_t key, const HostVariable& offsets, const HostVariable& red,
+                               const HostVariable& green, const HostVariable& blue, const HostVariable& alpha) {
+    Appointment* appt = ApptFindByKey(area, key);
+    if (!appt) return;
+    appt->gradient = {.mode = GradientMode::Absolute, .stops = GradientStops(offsets, red, green, blue, alpha)};
+    ApptRefreshSeries(area, *appt);
+    area.marks.redraw = true;
 }
 
 void CmdSelectAppointments(CalendarArea& area, const HostVariable& keys, SelectionChange change) {

@@ -20,6 +20,8 @@ ResultCode CmdSetAppointmentProperty(CalendarArea& area, int32_t key, ApptProper
                                      const UString& text, CalDate date);
 void CmdSetAppointmentUsers(CalendarArea& area, int32_t key, const HostVariable& userIds);
 void CmdGetAppointmentUsers(CalendarArea& area, int32_t key, HostVariable& userIds);
+void CmdSetAppointmentGradient(CalendarArea& area, int32_t key, const HostVariable& offsets, const HostVariable& red,
+                               const HostVariable& green, const HostVariable& blue, const HostVariable& alpha);
 
 void CmdSelectAppointments(CalendarArea& area, const HostVariable& keys, SelectionChange change);
 void CmdGetSelectedAppointments(CalendarArea* area, HostVariable& keys);

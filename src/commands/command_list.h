@@ -29,7 +29,7 @@ COMMAND(177, ListAreaIds, Areas, CmdListAreaIds,
 COMMAND(178, AreaExists, Areas, CmdAreaExists,
         "id:L", Long, "",
         "1 when an area of either kind has the id.")
-COMMAND(2, Redraw, Areas, nullptr,
+COMMAND(2, Redraw, Areas, CmdRedraw,
         "area:A", None, "",
         "Marks the area for redrawing.")
 COMMAND(12, Reload, Areas, nullptr,
@@ -53,10 +53,10 @@ COMMAND(83, IsEventEnabled, Events, CmdIsEventEnabled,
 COMMAND(189, SuppressEvent, Events, CmdSuppressEvent,
         "area:A event:L", None, "",
         "Holds an event back until the end of the next mouse press.")
-COMMAND(116, GetEventOccurrence, Events, nullptr,
+COMMAND(116, GetEventOccurrence, Events, CmdGetEventOccurrence,
         "area:A", Long, "",
         "In the callback method: the number of the occurrence that the event is about, else 0.")
-COMMAND(125, GetEventOldValues, Events, nullptr,
+COMMAND(125, GetEventOldValues, Events, CmdGetEventOldValues,
         "area:A startDate:D* startTime:H* endDate:D* endTime:H* allDay:L* users:L[]*", None, "",
         "In the callback method: what the moved or resized appointment was before.")
 
@@ -155,97 +155,97 @@ COMMAND(79, ScrollToUser, View, nullptr,
 
 // ---- Editing ----
 
-COMMAND(25, SetTimeStep, Editing, nullptr,
+COMMAND(25, SetTimeStep, Editing, CmdSetTimeStep,
         "area:A seconds:L", None, "",
         "Sets the step to which dragging snaps, up to 3,600 seconds.")
-COMMAND(26, GetTimeStep, Editing, nullptr,
+COMMAND(26, GetTimeStep, Editing, CmdGetTimeStep,
         "area:A", Long, "",
         "The step to which dragging snaps.")
-COMMAND(39, SetSelectionMode, Editing, nullptr,
+COMMAND(39, SetSelectionMode, Editing, CmdSetSelectionMode,
         "area:A mode:L", None, "",
         "Lets the user select nothing (0), one appointment (1) or several (2).")
-COMMAND(40, GetSelectionMode, Editing, nullptr,
+COMMAND(40, GetSelectionMode, Editing, CmdGetSelectionMode,
         "area:A", Long, "",
         "The selection mode.")
-COMMAND(81, SetEditRange, Editing, nullptr,
+COMMAND(81, SetEditRange, Editing, CmdSetEditRange,
         "area:A startDate:D startTime:H endDate:D endTime:H", None, "",
         "In the callback method, as a drag begins: limits where it may go.")
-COMMAND(28, SetTipsEnabled, Editing, nullptr,
+COMMAND(28, SetTipsEnabled, Editing, CmdSetTipsEnabled,
         "area:A on:L", None, "",
         "Shows (1) or hides the tips of appointments.")
 
 // ---- Formats ----
 
-COMMAND(22, SetHostDateFormat, Formats, nullptr,
+COMMAND(22, SetHostDateFormat, Formats, CmdSetHostDateFormat,
         "area:A format:L", None, "",
         "Chooses 4D's date format for day headers without a pattern.")
-COMMAND(57, SetHostTimeFormat, Formats, nullptr,
+COMMAND(57, SetHostTimeFormat, Formats, CmdSetHostTimeFormat,
         "area:A format:L", None, "",
         "Chooses 4D's time format for times without a pattern.")
-COMMAND(23, SetMonthNames, Formats, nullptr,
+COMMAND(23, SetMonthNames, Formats, CmdSetMonthNames,
         "area:A names:T[]", None, "",
         "Sets the twelve month names.")
-COMMAND(24, SetDayNames, Formats, nullptr,
+COMMAND(24, SetDayNames, Formats, CmdSetDayNames,
         "area:A names:T[]", None, "",
         "Sets the seven weekday names, Monday first.")
-COMMAND(94, SetDayHeaderFormats, Formats, nullptr,
+COMMAND(94, SetDayHeaderFormats, Formats, CmdSetDayHeaderFormats,
         "area:A patterns:T[]", None, "",
         "Gives patterns for day headers, of which the widest that fits is used.")
-COMMAND(157, SetFormatText, Formats, nullptr,
+COMMAND(157, SetFormatText, Formats, CmdSetFormatText,
         "area:A format:L pattern:T", None, "",
         "Sets one of the fifteen date and time patterns.")
-COMMAND(158, GetFormatText, Formats, nullptr,
+COMMAND(158, GetFormatText, Formats, CmdGetFormatText,
         "area:A format:L", Text, "",
         "One of the fifteen date and time patterns.")
-COMMAND(96, SetTitleText, Formats, nullptr,
+COMMAND(96, SetTitleText, Formats, CmdSetTitleText,
         "area:A text:T", None, "",
         "Sets the title of the month grid; empty for month and year.")
-COMMAND(211, SetLabelText, Formats, nullptr,
+COMMAND(211, SetLabelText, Formats, CmdSetLabelText,
         "area:A text:T", None, "",
         "Sets the label beside a timeline's current-time line.")
 
 // ---- Appearance ----
 
-COMMAND(140, SetColor, Appearance, nullptr,
+COMMAND(140, SetColor, Appearance, CmdSetColor,
         "area:A slot:L item:L red:L green:L blue:L", None, "-2 -3 -20 -25 -26 -28",
         "Sets a colour, in channels of 0 to 65,535. A negative channel resets it; item 0 means every item.")
-COMMAND(141, GetColor, Appearance, nullptr,
+COMMAND(141, GetColor, Appearance, CmdGetColor,
         "area:A slot:L item:L red:L* green:L* blue:L*", None, "-2 -3 -20 -25 -26 -28",
         "Reads a colour.")
-COMMAND(154, SetKeyedColor, Appearance, nullptr,
+COMMAND(154, SetKeyedColor, Appearance, CmdSetKeyedColor,
         "area:A slot:L item:L row:L red:L green:L blue:L", None, "-2 -3 -20 -25 -26 -28",
         "Sets a colour; the row chooses a column's cell.")
-COMMAND(155, GetKeyedColor, Appearance, nullptr,
+COMMAND(155, GetKeyedColor, Appearance, CmdGetKeyedColor,
         "area:A slot:L item:L row:L red:L* green:L* blue:L*", None, "-2 -3 -20 -25 -26 -28",
         "Reads a colour; the row chooses a column's cell.")
-COMMAND(205, SetColorWithOpacity, Appearance, nullptr,
+COMMAND(205, SetColorWithOpacity, Appearance, CmdSetColorWithOpacity,
         "area:A slot:L item:L row:L red:L green:L blue:L opacity:R", None, "-2 -3 -20 -25 -26 -28",
         "Sets a colour with an opacity in percent.")
-COMMAND(208, GetColorWithOpacity, Appearance, nullptr,
+COMMAND(208, GetColorWithOpacity, Appearance, CmdGetColorWithOpacity,
         "area:A slot:L item:L row:L red:L* green:L* blue:L* opacity:R*", None, "-2 -3 -20 -25 -26 -28",
         "Reads a colour and its opacity in percent.")
-COMMAND(222, SetLineDash, Appearance, nullptr,
+COMMAND(222, SetLineDash, Appearance, CmdSetLineDash,
         "area:A line:L offset:R lengths:R[]", None, "",
         "Sets the dashes and gaps of major grid lines (11), minor grid lines (12) or day separators (30); none for solid.")
-COMMAND(223, SetLineWidth, Appearance, nullptr,
+COMMAND(223, SetLineWidth, Appearance, CmdSetLineWidth,
         "area:A line:L width:R", None, "",
         "Sets the width of major grid lines (11), minor grid lines (12) or day separators (30).")
-COMMAND(44, SetRoundedCorners, Appearance, nullptr,
+COMMAND(44, SetRoundedCorners, Appearance, CmdSetRoundedCorners,
         "area:A on:L", None, "",
         "Rounds (1) the corners of boxes and bars.")
-COMMAND(45, SetCornerRadius, Appearance, nullptr,
+COMMAND(45, SetCornerRadius, Appearance, CmdSetCornerRadius,
         "area:A size:L", None, "",
         "Sets how round the corners are, 1 to 20.")
-COMMAND(108, SetAppointmentShadow, Appearance, nullptr,
+COMMAND(108, SetAppointmentShadow, Appearance, CmdSetAppointmentShadow,
         "area:A x:L y:L unused:L", None, "",
         "Gives filled boxes a shadow when both offsets are above 0.")
-COMMAND(37, SetDimOverlay, Appearance, nullptr,
+COMMAND(37, SetDimOverlay, Appearance, CmdSetDimOverlay,
         "area:A on:L", None, "",
         "Dims (1) everything but the undimmed appointments.")
-COMMAND(38, AddUndimmedAppointment, Appearance, nullptr,
+COMMAND(38, AddUndimmedAppointment, Appearance, CmdAddUndimmedAppointment,
         "area:A key:L", None, "",
         "Keeps an appointment clear of the dim overlay.")
-COMMAND(161, RemoveUndimmedAppointment, Appearance, nullptr,
+COMMAND(161, RemoveUndimmedAppointment, Appearance, CmdRemoveUndimmedAppointment,
         "area:A key:L", None, "",
         "Lets the overlay dim an appointment again; 0 for all.")
 
@@ -284,22 +284,22 @@ COMMAND(42, GetSelectedAppointments, Appointments, CmdGetSelectedAppointments,
 COMMAND(162, GetSelectedOccurrences, Appointments, CmdGetSelectedOccurrences,
         "area:A keys:L[]* occurrences:L[]*", None, "",
         "The keys of the selected appointments and their occurrence numbers.")
-COMMAND(183, SetAppointmentGradient, Appointments, nullptr,
+COMMAND(183, SetAppointmentGradient, Appointments, CmdSetAppointmentGradient,
         "area:A key:L offsets:R[] red:R[] green:R[] blue:R[] alpha:R[]", None, "",
         "Sets the stops of an appointment's own gradient.")
 
 // ---- StyledText ----
 
-COMMAND(185, SetStyledText, StyledText, nullptr,
+COMMAND(185, SetStyledText, StyledText, CmdSetStyledText,
         "area:A which:L key:L markup:T", None, "-2",
         "Sets the title (1), text (2) or tip (3) from 4D's multi-style markup.")
-COMMAND(186, ClearStyledText, StyledText, nullptr,
+COMMAND(186, ClearStyledText, StyledText, CmdClearStyledText,
         "area:A which:L key:L", None, "-2",
         "Drops the styles of a text and keeps its words.")
-COMMAND(187, CountStyledRuns, StyledText, nullptr,
+COMMAND(187, CountStyledRuns, StyledText, CmdCountStyledRuns,
         "area:A which:L key:L", Long, "-2",
         "The number of styled runs in a text.")
-COMMAND(188, AddStyledRun, StyledText, nullptr,
+COMMAND(188, AddStyledRun, StyledText, CmdAddStyledRun,
         "area:A which:L key:L first:L last:L font:T size:L style:L red:L green:L blue:L opacity:R", None, "-2 -24",
         "Styles a range of characters, counted from 1.")
 
@@ -476,73 +476,73 @@ COMMAND(136, GetUserRowHeight, Users, nullptr,
 
 // ---- Columns ----
 
-COMMAND(127, AddColumn, Columns, nullptr,
+COMMAND(127, AddColumn, Columns, CmdAddColumn,
         "area:A column:L width:L title:T secondTitle:T alignment:L", Status, "-7 -19",
         "Adds a column to the side table.")
-COMMAND(128, RemoveColumn, Columns, nullptr,
+COMMAND(128, RemoveColumn, Columns, CmdRemoveColumn,
         "area:A column:L", Status, "-20 -30",
         "Removes a column; 0 for all but the first.")
-COMMAND(220, GetColumnIds, Columns, nullptr,
+COMMAND(220, GetColumnIds, Columns, CmdGetColumnIds,
         "area:A columns:L[]*", None, "",
         "The ids of the columns; the first is -1.")
-COMMAND(139, SetColumnProperty, Columns, nullptr,
+COMMAND(139, SetColumnProperty, Columns, CmdSetColumnProperty,
         "area:A column:L property:L number:L text:T", Status, "-20",
         "Writes a column property.")
-COMMAND(148, GetColumnProperty, Columns, nullptr,
+COMMAND(148, GetColumnProperty, Columns, CmdGetColumnProperty,
         "area:A column:L property:L number:L* text:T*", Status, "-20",
         "Reads a column property.")
-COMMAND(129, SetColumnCell, Columns, nullptr,
+COMMAND(129, SetColumnCell, Columns, CmdSetColumnCell,
         "area:A column:L row:L text:T", Status, "-20",
         "Sets a cell's text. The row is a task's key, a user's id, or the number of a day or month row.")
-COMMAND(130, GetColumnCell, Columns, nullptr,
+COMMAND(130, GetColumnCell, Columns, CmdGetColumnCell,
         "area:A column:L row:L text:T*", Status, "-20",
         "A cell's text.")
-COMMAND(149, SetColumnCells, Columns, nullptr,
+COMMAND(149, SetColumnCells, Columns, CmdSetColumnCells,
         "area:A column:L rows:L[] texts:T[]", Status, "-20 -23",
         "Sets the texts of several cells.")
-COMMAND(150, GetColumnCells, Columns, nullptr,
+COMMAND(150, GetColumnCells, Columns, CmdGetColumnCells,
         "area:A column:L rows:L[]* texts:T[]*", Status, "-20",
         "All the cells of a column.")
-COMMAND(131, ClearColumnCells, Columns, nullptr,
+COMMAND(131, ClearColumnCells, Columns, CmdClearColumnCells,
         "area:A column:L", Status, "-20",
         "Removes the cells of a column.")
-COMMAND(132, SetColumnCellPicture, Columns, nullptr,
+COMMAND(132, SetColumnCellPicture, Columns, CmdSetColumnCellPicture,
         "area:A column:L row:L picture:L", Status, "-17 -20",
         "Shows one of the area's pictures in a cell.")
-COMMAND(133, SetColumnCellIcon, Columns, nullptr,
+COMMAND(133, SetColumnCellIcon, Columns, CmdSetColumnCellPicture,
         "area:A column:L row:L picture:L", Status, "-17 -20",
         "The same as SetColumnCellPicture.")
 
 // ---- Styles ----
 
-COMMAND(51, AddStyle, Styles, nullptr,
+COMMAND(51, AddStyle, Styles, CmdAddStyle,
         "area:A style:L font:T size:L flags:L", StatusOrZero, "-5",
         "Adds a text style. The flags add up: bold 1, italic 2, underline 4, strikethrough 8.")
-COMMAND(56, ModifyStyle, Styles, nullptr,
+COMMAND(56, ModifyStyle, Styles, CmdModifyStyle,
         "area:A style:L font:T size:L flags:L", Status, "-6",
         "Changes a text style.")
-COMMAND(52, RemoveStyle, Styles, nullptr,
+COMMAND(52, RemoveStyle, Styles, CmdRemoveStyle,
         "area:A style:L", Status, "-6",
         "Removes a text style.")
-COMMAND(53, ClearStyles, Styles, nullptr,
+COMMAND(53, ClearStyles, Styles, CmdClearStyles,
         "area:A", None, "",
         "Removes every text style.")
-COMMAND(54, AssignStyle, Styles, nullptr,
+COMMAND(54, AssignStyle, Styles, CmdAssignStyle,
         "area:A style:L element:L item:L", StatusOrZero, "-2 -3 -6 -20 -28",
         "Gives a kind of text a style, or none (0); item 0 means every item.")
-COMMAND(199, AssignKeyedStyle, Styles, nullptr,
+COMMAND(199, AssignKeyedStyle, Styles, CmdAssignKeyedStyle,
         "area:A style:L element:L item:L row:L", StatusOrZero, "-2 -3 -6 -20 -25 -28",
         "Gives a kind of text a style; the row chooses a column's cell.")
 
 // ---- Pictures ----
 
-COMMAND(184, AddPicture, Pictures, nullptr,
+COMMAND(184, AddPicture, Pictures, CmdAddPicture,
         "area:A id:L picture:P", Status, "-7 -18",
         "Adds a picture for appointments, users and cells to show.")
-COMMAND(103, AddPictureFromFile, Pictures, nullptr,
+COMMAND(103, AddPictureFromFile, Pictures, CmdAddPictureFromFile,
         "area:A id:L path:T", Status, "-7 -14 -18",
         "Adds a picture from a file.")
-COMMAND(126, RemovePicture, Pictures, nullptr,
+COMMAND(126, RemovePicture, Pictures, CmdRemovePicture,
         "area:A id:L", Status, "-17",
         "Removes a picture.")
 COMMAND(179, ExportPicture, Pictures, nullptr,
@@ -551,52 +551,52 @@ COMMAND(179, ExportPicture, Pictures, nullptr,
 
 // ---- MarkedDays ----
 
-COMMAND(69, AddMarkedDay, MarkedDays, nullptr,
+COMMAND(69, AddMarkedDay, MarkedDays, CmdAddMarkedDay,
         "area:A date:D red:L green:L blue:L", Long, "",
         "Marks a day in a colour, or in the default colour for a negative channel, and answers the mark's id.")
-COMMAND(15, SetMarkedDay, MarkedDays, nullptr,
+COMMAND(15, SetMarkedDay, MarkedDays, CmdSetMarkedDay,
         "area:A date:D", None, "",
         "Makes one day the only marked day.")
-COMMAND(16, GetMarkedDay, MarkedDays, nullptr,
+COMMAND(16, GetMarkedDay, MarkedDays, CmdGetMarkedDay,
         "area:A", Date, "",
         "The first marked day.")
-COMMAND(172, RemoveMarkedDay, MarkedDays, nullptr,
+COMMAND(172, RemoveMarkedDay, MarkedDays, CmdRemoveMarkedDay,
         "area:A date:D", None, "-26",
         "Removes the mark of a day.")
-COMMAND(70, ClearMarkedDays, MarkedDays, nullptr,
+COMMAND(70, ClearMarkedDays, MarkedDays, CmdClearMarkedDays,
         "area:A", None, "",
         "Removes the marks of all days.")
-COMMAND(190, SetMarkedDayText, MarkedDays, nullptr,
+COMMAND(190, SetMarkedDayText, MarkedDays, CmdSetMarkedDayText,
         "area:A date:D text:T", None, "",
         "Sets the text that the month grid shows on a day.")
-COMMAND(191, GetMarkedDayText, MarkedDays, nullptr,
+COMMAND(191, GetMarkedDayText, MarkedDays, CmdGetMarkedDayText,
         "area:A date:D", Text, "",
         "The text of a marked day.")
 
 // ---- TimeHighlights ----
 
-COMMAND(217, AddTimeHighlight, TimeHighlights, nullptr,
+COMMAND(217, AddTimeHighlight, TimeHighlights, CmdAddTimeHighlight,
         "area:A start:H end:H date:D user:L red:L green:L blue:L opacity:R text:T", Long, "",
         "Highlights some hours of one date or of every day, for one user or for all (0), and answers the id.")
-COMMAND(19, SetTimeHighlight, TimeHighlights, nullptr,
+COMMAND(19, SetTimeHighlight, TimeHighlights, CmdSetTimeHighlight,
         "area:A start:H end:H", None, "",
         "Replaces all highlights by one for every day.")
-COMMAND(20, GetTimeHighlight, TimeHighlights, nullptr,
+COMMAND(20, GetTimeHighlight, TimeHighlights, CmdGetTimeHighlight,
         "area:A start:H* end:H*", None, "",
         "The first highlight for every day.")
-COMMAND(100, SetTimeHighlights, TimeHighlights, nullptr,
+COMMAND(100, SetTimeHighlights, TimeHighlights, CmdSetTimeHighlights,
         "area:A starts:L[] ends:L[] dates:D[] users:L[] red:L[] green:L[] blue:L[] opacity:R[]", None, "-23",
         "Replaces all highlights by the rows of parallel arrays.")
-COMMAND(203, GetTimeHighlightIds, TimeHighlights, nullptr,
+COMMAND(203, GetTimeHighlightIds, TimeHighlights, CmdGetTimeHighlightIds,
         "area:A user:L ids:L[]*", None, "-3",
         "The ids of a user's highlights, or of the area's (0).")
-COMMAND(202, SetTimeHighlightText, TimeHighlights, nullptr,
+COMMAND(202, SetTimeHighlightText, TimeHighlights, CmdSetTimeHighlightText,
         "area:A id:L mode:L unusedDate:D unusedNumber:R text:T", None, "-28",
         "With mode 1, sets the text of one of the area's highlights.")
-COMMAND(204, GetTimeHighlightText, TimeHighlights, nullptr,
+COMMAND(204, GetTimeHighlightText, TimeHighlights, CmdGetTimeHighlightText,
         "area:A id:L mode:L unusedDate:D* unusedNumber:R* text:T*", None, "-28",
         "With mode 1, reads the text of one of the area's highlights.")
-COMMAND(218, ClearTimeHighlights, TimeHighlights, nullptr,
+COMMAND(218, ClearTimeHighlights, TimeHighlights, CmdClearTimeHighlights,
         "area:A user:L", None, "",
         "Removes a user's highlights, the area's (0) or everyone's (-1).")
 

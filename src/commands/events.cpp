@@ -30,4 +30,19 @@ void CmdSuppressEvent(CalendarArea& area, AreaEvent event) {
     if (AreaEventExists(event) && !ArrayContains(suppressed, event)) ArrayAppend(suppressed, event);
 }
 
+int32_t CmdGetEventOccurrence(CalendarArea& area) {
+    return area.callback.occurrence;
+}
+
+void CmdGetEventOldValues(CalendarArea& area, CalDate& startDate, int32_t& startTime, CalDate& endDate,
+                          int32_t& endTime, int32_t& allDay, HostVariable& userIds) {
+    const PreviousValues& previous = area.callback.previous;
+    startDate = previous.span.startDate;
+    startTime = previous.span.startSeconds;
+    endDate = previous.span.endDate;
+    endTime = previous.span.endSeconds;
+    allDay = previous.allDay;
+    HostArrayStoreNumbers(userIds, previous.userIds);
+}
+
 }  // namespace velto

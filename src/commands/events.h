@@ -12,4 +12,8 @@ void CmdEnableEvent(CalendarArea& area, AreaEvent event, bool on);
 bool CmdIsEventEnabled(CalendarArea& area, AreaEvent event);
 void CmdSuppressEvent(CalendarArea& area, AreaEvent event);
 
+int32_t CmdGetEventOccurrence(CalendarArea& area);
+void CmdGetEventOldValues(CalendarArea& area, CalDate& startDate, int32_t& startTime, CalDate& endDate,
+                          int32_t& endTime, int32_t& allDay, HostVariable& userIds);
+
 }  // namespace velto

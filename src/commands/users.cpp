@@ -45,9 +45,7 @@ void CmdClearUsers(CalendarArea& area) {
 }
 
 void CmdGetUserIds(CalendarArea& area, HostVariable& ids) {
-    DynArray<int32_t> values;
-    for (const AreaUser& user : area.users.all) ArrayAppend(values, user.id);
-    HostArrayStoreLongs(ids, values);
+    HostArrayStoreLongs(ids, ArrayListIds(area.users.all));
 }
 
 ResultCode CmdSetUserProperty(CalendarArea& area, int32_t id, UserProperty property, double number,

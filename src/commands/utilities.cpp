@@ -44,9 +44,7 @@ void CmdGetMemoryUse(int32_t& buffers, int32_t& bytes) {
 }
 
 void CmdListAreaIds(HostVariable& ids) {
-    DynArray<int32_t> registered;
-    for (const AreaEntry& entry : RegistryEntries()) ArrayAppend(registered, entry.id);
-    HostArrayStoreLongs(ids, registered);
+    HostArrayStoreLongs(ids, ArrayListIds(RegistryEntries()));
 }
 
 bool CmdAreaExists(int32_t id) {

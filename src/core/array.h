@@ -181,6 +181,13 @@ auto* ArrayAt(Array& array, int64_t position) {
     return position >= 1 && position <= array.count ? array.begin() + (position - 1) : nullptr;
 }
 
+// The default value for a position outside 1 to count.
+template <class T>
+T ArrayGet(const DynArray<T>& array, int64_t position) {
+    const T* element = ArrayAt(array, position);
+    return element ? *element : T{};
+}
+
 // The position of an element of the array; 0 for null.
 template <class T>
 int32_t ArrayPositionOf(const DynArray<T>& array, const T* element) {
@@ -197,6 +204,13 @@ auto* ArrayFindIf(Array& array, Predicate matches) {
 template <class Array>
 auto* ArrayFindById(Array& array, int32_t id) {
     return ArrayFindIf(array, [id](const auto& element) { return element.id == id; });
+}
+
+template <class T>
+DynArray<int32_t> ArrayListIds(const DynArray<T>& array) {
+    DynArray<int32_t> ids;
+    for (const T& element : array) ArrayAppend(ids, element.id);
+    return ids;
 }
 
 // Removes the first element with the id; false when there is none.

@@ -114,6 +114,29 @@ Appointment* ApptFindByKey(const CalendarArea& area, int32_t key) {
     return first != area.appointments.byKey.end() && first->first.first == key ? first->second : nullptr;
 }
 
+DynArray<Appointment*> ApptListSeries(const CalendarArea& area, Appointment& master) {
+    DynArray<Appointment*> series{&master};
+    if (master.occurrenceCount == 0) return series;
+    for (Appointment* appt : area.appointments.all) {
+        if (appt->masterId == master.id) ArrayAppend(series, appt);
+    }
+    return series;
+}
+
+DynArray<Appointment*> ApptListByKey(const CalendarArea& area, int32_t key) {
+    const AppointmentList& list = area.appointments;
+    DynArray<Appointment*> found;
+    for (auto entry = list.byKey.lower_bound({key, 0}); entry != list.byKey.end() && entry->first.first == key;
+         ++entry) {
+        ArrayAppend(found, entry->second);
+    }
+    if (std::ranges::none_of(found, &Appointment::occurrenceCount)) return found;
+    for (Appointment* appt : list.all) {
+        if (appt->key == key && appt->occurrence != 0) ArrayAppend(found, appt);
+    }
+    return found;
+}
+
 void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key) {
     UnindexKey(area.appointments, appt);
     appt.key = key;
@@ -127,6 +150,10 @@ bool ApptIsEditable(const CalendarArea& area, const Appointment& appt) {
 
 void ApptMarkForExpansion(CalendarArea& area, Appointment& appt) {
     if (!std::exchange(appt.expansionPending, true)) ArrayAppend(area.appointments.pendingExpansion, appt.id);
+}
+
+void ApptRefreshSeries(CalendarArea& area, Appointment& appt) {
+    if (appt.masterId == ApptId::None && appt.rule.frequency != Frequency::None) ApptMarkForExpansion(area, appt);
 }
 
 ResultCode ApptRemove(CalendarArea& area, ApptId id) {

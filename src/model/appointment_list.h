@@ -48,6 +48,10 @@ Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values);
 Appointment* ApptFindById(const CalendarArea& area, ApptId id);
 // The first in list order; never an occurrence.
 Appointment* ApptFindByKey(const CalendarArea& area, int32_t key);
+// An appointment and its occurrences.
+DynArray<Appointment*> ApptListSeries(const CalendarArea& area, Appointment& master);
+// Everything that has the key, occurrences included.
+DynArray<Appointment*> ApptListByKey(const CalendarArea& area, int32_t key);
 void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key);
 
 // An occurrence follows its master.
@@ -55,6 +59,8 @@ bool ApptIsEditable(const CalendarArea& area, const Appointment& appt);
 
 // The series is generated again before the next pass.
 void ApptMarkForExpansion(CalendarArea& area, Appointment& appt);
+// After a change to what occurrences copy from their master; nothing for what does not recur.
+void ApptRefreshSeries(CalendarArea& area, Appointment& appt);
 
 // These take occurrences and links along, in one pass over the list. They send an event for each link,
 // so they are re-entrant.

@@ -19,7 +19,7 @@ enum class ApptProperty : int32_t {
     EndDate = 8,                 // The day on which it ends; date; as added
     StartTime = 9,               // The start in seconds since midnight; any number; as added
     EndTime = 10,                // The end in seconds since midnight; any number; as added
-    BoxStyle = 11,               // Filled (0), translucent (1), gradient (2) or frame (3); 0 to 3; the DefaultBoxStyle option
+    BoxStyle = 11,               // Filled (0), translucent (1), gradient (2) or frame (3); 0 to 3; DefaultBoxStyle
     Progress = 12,               // The percentage done; 0 to 100; 0
     Milestone = 13,              // Drawn as a milestone in the Gantt view; flag; 0
     FirstPicture = 14,           // The first icon; a picture id, or 0 for none; 0
@@ -38,14 +38,14 @@ enum class ApptProperty : int32_t {
     Uid = 27,                    // The iCalendar UID; text; a new one
     Url = 28,                    // The iCalendar URL; text; empty
     ExcludedFromScheduling = 29, // Links and parent tasks leave it alone; flag; 0
-    DailyWindow = 30,            // Takes the same hours on each of its days; flag; the DefaultDailyWindow option
+    DailyWindow = 30,            // Takes the same hours on each of its days; flag; DefaultDailyWindow
     HasChildren = 31,            // It had child tasks when the Gantt view was last drawn; read only; 0
     SecondPicture = 32,          // The second icon; a picture id, or 0 for none; 0
     ThirdPicture = 33,           // The third icon; a picture id, or 0 for none; 0
     UseOwnGradient = 36,         // Filled with its own gradient; flag; 0
     Sequence = 37,               // The iCalendar sequence number; any number; 1
     Method = 38,                 // The iCalendar method; text; empty
-    HorizontalAlign = 39,        // Texts by default (1), left (2), centred (3), right (4) or justified (5); 1 to 5; 1
+    HorizontalAlign = 39,        // Texts left (1 or 2), centred (3), right (4) or justified (5); 1 to 5; 1
     Outlined = 40,               // Drawn with an outline; flag; 0
     ExtraText = 41,              // Kept for the host; text; empty
     User = 42,                   // Its first user, who replaces all others when written; any number; as added

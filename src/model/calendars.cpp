@@ -14,13 +14,6 @@ DynArray<int32_t> ReloadingCalendarIds(const CalendarArea& area) {
     return ids;
 }
 
-void MarkAllSeriesForExpansion(CalendarArea& area) {
-    for (Appointment* appt : area.appointments.all) {
-        if (appt->masterId == ApptId::None && appt->rule.frequency != Frequency::None)
-            ApptMarkForExpansion(area, *appt);
-    }
-}
-
 }  // namespace
 
 const CalendarSource* SourceFind(const CalendarArea& area, int32_t id) {
@@ -43,7 +36,7 @@ void AreaReload(CalendarArea& area) {
 
     AreaFireEvent(area, AreaEvent::Reload, {.span = LayoutDisplayedRange(area)});
 
-    MarkAllSeriesForExpansion(area);
+    for (Appointment* appt : area.appointments.all) ApptRefreshSeries(area, *appt);
     area.marks.reloadPending = area.marks.redraw = true;
     AreaRequestRelayout(area);
 }

@@ -9,11 +9,23 @@ const MarkedDay* MarkedDayFind(const CalendarArea& area, CalDate date) {
     return ArrayFindIf(area.markedDays, [date](const MarkedDay& day) { return day.date == date; });
 }
 
+MarkedDay* MarkedDayFindOrAdd(CalendarArea& area, CalDate date) {
+    const int32_t position = ArrayPositionOf(area.markedDays, MarkedDayFind(area, date));
+    if (position != 0) return ArrayAt(area.markedDays, position);
+    return ArrayAppend(area.markedDays, {.id = ++area.lastMarkedDayId, .date = date});
+}
+
+DynArray<TimeHighlight>* TimeRangeListOf(CalendarArea& area, int32_t userId) {
+    if (userId == 0) return &area.highlights;
+    AreaUser* user = UserFind(area, userId);
+    return user ? &user->highlights : nullptr;
+}
+
 TimeHighlight* TimeRangeAdd(CalendarArea& area, int32_t userId, TimeHighlight highlight) {
-    AreaUser* user = userId != 0 ? UserFind(area, userId) : nullptr;
-    if (userId != 0 && !user) return nullptr;
+    DynArray<TimeHighlight>* list = TimeRangeListOf(area, userId);
+    if (!list) return nullptr;
     highlight.id = ++area.lastHighlightId;
-    return ArrayAppend(user ? user->highlights : area.highlights, std::move(highlight));
+    return ArrayAppend(*list, std::move(highlight));
 }
 
 }  // namespace velto

@@ -32,10 +32,14 @@ struct TimeHighlight {
     UString text{};
 };
 
-// The first of that date.
+// A date has at most one mark.
 const MarkedDay* MarkedDayFind(const CalendarArea& area, CalDate date);
+// A new one has the next id and no colours. Null when the list cannot grow.
+MarkedDay* MarkedDayFindOrAdd(CalendarArea& area, CalDate date);
 
-// Gives it the next id. User 0 stands for the area. Null when there is no such user.
+// User 0 stands for the area. These answer null when there is no such user.
+DynArray<TimeHighlight>* TimeRangeListOf(CalendarArea& area, int32_t userId);
+// Gives it the next id.
 TimeHighlight* TimeRangeAdd(CalendarArea& area, int32_t userId, TimeHighlight highlight);
 
 inline bool TimeHighlightAppliesOn(const TimeHighlight& highlight, CalDate date) {

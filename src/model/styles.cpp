@@ -1,7 +1,7 @@
-// Finding the font of a text element, and the pictures of an area.
+// Which style and font a text element has, and the pictures of an area.
 #include "model/styles.h"
 
-#include "model/area.h"
+#include "model/items.h"
 
 namespace velto {
 namespace {
@@ -20,6 +20,21 @@ const FontSpec& StyleOrLabels(const CalendarArea& area, int32_t id) {
 const FontSpec& CellFont(const CalendarArea& area, int32_t id) {
     const TextStyle* style = StyleFind(area, id);
     return style ? style->font : area.styles.plainFont;
+}
+
+ResultCode AssignToAppointments(CalendarArea& area, int32_t styleId, TextFormat Appointment::*text, int32_t key) {
+    const DynArray<Appointment*> chosen = key == 0 ? area.appointments.all : ApptListByKey(area, key);
+    for (Appointment* appt : chosen) (appt->*text).styleId = styleId;
+    return chosen.empty() ? ResultCode::NoSuchAppointment : ResultCode::Ok;
+}
+
+template <class Item>
+ResultCode AssignToItems(CalendarArea& area, int32_t styleId, int32_t Item::*member, int32_t id) {
+    return ForEachItem<Item>(area, id, [&](Item& item) { item.*member = styleId; });
+}
+
+ResultCode AssignToCell(CalendarArea& area, int32_t styleId, int32_t columnId, int32_t row) {
+    return ForCell(area, columnId, row, [&](ColumnCell& cell) { cell.styleId = styleId; });
 }
 
 }  // namespace
@@ -47,6 +62,29 @@ const FontSpec& StyleResolve(const CalendarArea& area, TextElement element, int3
         default:                            return styles.plainFont;
     }
     // clang-format on
+}
+
+ResultCode StyleAssign(CalendarArea& area, int32_t styleId, TextElement element, int32_t item, int32_t row) {
+    using E = TextElement;
+    // clang-format off
+    switch (element) {
+        case E::AppointmentTitle: return AssignToAppointments(area, styleId, &Appointment::titleFormat, item);
+        case E::AppointmentText:  return AssignToAppointments(area, styleId, &Appointment::bodyFormat, item);
+        case E::FirstColumnCells: return AssignToItems(area, styleId, &AreaColumn::cellStyleId, kFirstColumnId);
+        case E::ColumnTitle:      return AssignToItems(area, styleId, &AreaColumn::titleStyleId, item);
+        case E::ColumnCells:      return AssignToItems(area, styleId, &AreaColumn::cellStyleId, item);
+        case E::OneCell:          return AssignToCell(area, styleId, item, row);
+        case E::UserHeader:       return AssignToItems(area, styleId, &AreaUser::styleId, item);
+        case E::HighlightText:    return AssignToItems(area, styleId, &TimeHighlight::styleId, item);
+        case E::Labels:           area.styles.labels = styleId; break;
+        case E::MonthTitle:       area.styles.monthTitle = styleId; break;
+        case E::RulerDigits:      area.styles.rulerDigits = styleId; break;
+        case E::RulerLabels:      area.styles.rulerLabels = styleId; break;
+        case E::DayHeader:        area.styles.dayHeader = styleId; break;
+        case E::CurrentTimeLabel: area.styles.currentTimeLabel = styleId; break;
+    }
+    // clang-format on
+    return ResultCode::Ok;
 }
 
 const AreaPicture* PictureFind(const CalendarArea& area, int32_t id) {

@@ -1,6 +1,7 @@
 // An area's text styles and pictures, which its items name by id. An id of 0, or of one removed since, is none.
 #pragma once
 
+#include "core/result_code.h"
 #include "model/appointment.h"
 #include "render/font.h"
 #include "render/image.h"
@@ -63,6 +64,8 @@ struct AreaStyles {
 const TextStyle* StyleFind(const CalendarArea& area, int32_t id);
 // The font of an element. For one that belongs to an item, pass the style id that the item keeps for it.
 const FontSpec& StyleResolve(const CalendarArea& area, TextElement element, int32_t itemStyleId = 0);
+// Item 0 stands for every item of the element's kind. The row chooses a column's cell, which is made if need be.
+ResultCode StyleAssign(CalendarArea& area, int32_t styleId, TextElement element, int32_t item, int32_t row);
 
 const AreaPicture* PictureFind(const CalendarArea& area, int32_t id);
 // The room that an appointment's icons take.

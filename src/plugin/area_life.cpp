@@ -3,6 +3,7 @@
 
 #include "core/host_bridge.h"
 #include "core/host_event.h"
+#include "core/plugin_state.h"
 #include "model/area.h"
 
 namespace velto {
@@ -12,11 +13,38 @@ constexpr int32_t kFirstColumnWidth = 100;
 constexpr int32_t kWorkingDayStart = 9 * kSecondsPerHour;
 constexpr int32_t kWorkingDayEnd = 18 * kSecondsPerHour;
 
+constexpr std::pair<ImageRecord AreaIcons::*, TextView> kIconFiles[] = {
+    {&AreaIcons::arrowLeft, u"arrow_left.png"},
+    {&AreaIcons::arrowRight, u"arrow_right.png"},
+    {&AreaIcons::arrowUp, u"arrow_top.png"},
+    {&AreaIcons::arrowDown, u"arrow_bottom.png"},
+    {&AreaIcons::currentTime, u"current_time_indicator.png"},
+    {&AreaIcons::currentTimeVertical, u"current_time_indicator_vertical.png"},
+    {&AreaIcons::user, u"user.png"},
+};
+
+constexpr std::pair<BuiltInPicture, TextView> kPictureFiles[] = {
+    {kPictureReminderWhite, u"reminder_white.png"},
+    {kPictureRepeatWhite, u"repeat_white.png"},
+    {kPictureCheck, u"check.png"},
+    {kPictureNoAccess, u"no_access.png"},
+    {kPictureReminderBlack, u"reminder_black.png"},
+    {kPictureRepeatBlack, u"repeat_black.png"},
+};
+
+// A file that is missing leaves an empty picture.
+void LoadPictures(CalendarArea& area) {
+    const TextView folder = PluginGetResourcesFolder();
+    for (const auto& [icon, file] : kIconFiles) area.look.icons.*icon = ImageLoadNamed(file, folder);
+    for (const auto& [id, file] : kPictureFiles) ArrayAppend(area.pictures, {id, ImageLoadNamed(file, folder)});
+}
+
 // What a new area holds beyond the initial values of its record.
 void AreaInitDefaults(CalendarArea& area) {
     ArrayAppend(area.calendars, {.id = kDefaultCalendarId, .reloadOnRangeChange = true});
     ArrayAppend(area.columns, {.id = kFirstColumnId, .kind = ColumnKind::RowText, .width = kFirstColumnWidth});
     TimeRangeAdd(area, 0, {.start = kWorkingDayStart, .end = kWorkingDayEnd});
+    LoadPictures(area);
 }
 
 // Null while the plug-in does not run.

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "core/numbers.h"
 
 namespace velto {
 
@@ -20,6 +23,18 @@ constexpr Color16 kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 // Keeps the low 16 bits of each channel, as commands do.
 constexpr Color16 ColorFromChannels(int32_t red, int32_t green, int32_t blue, float alpha = 1.0f) {
     return {static_cast<uint16_t>(red), static_cast<uint16_t>(green), static_cast<uint16_t>(blue), alpha};
+}
+
+// A negative channel means no colour.
+constexpr std::optional<Color16> ColorFromCommand(int32_t red, int32_t green, int32_t blue, float alpha = 1.0f) {
+    if (red < 0 || green < 0 || blue < 0) return std::nullopt;
+    return ColorFromChannels(red, green, blue, alpha);
+}
+
+constexpr float kOpaquePercent = 100;
+
+constexpr float AlphaFromPercent(double opacity) {
+    return std::clamp(ToFloat(opacity) / kOpaquePercent, 0.0f, 1.0f);
 }
 
 // The bytes of 0xRRGGBB become the high bytes of the channels.
