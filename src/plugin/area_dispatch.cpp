@@ -4,6 +4,7 @@
 #include "core/host_event.h"
 #include "model/area.h"
 #include "plugin/area_life.h"
+#include "render/placeholder.h"
 
 namespace velto {
 namespace {
@@ -48,6 +49,7 @@ EventHandler HandlerOf(HostEvent event) {
 void AreaDispatchEvent(const HostParams& call) {
     const HostEvent event = HostEventOf(call).code;
     if (event == HostEvent::Create) return HostEventSetAreaId(call, AreaCreateOnForm(call));
+    if (event == HostEvent::DesignDraw) return DrawDesignPlaceholder(call);
     if (HostAnswerCommonEvent(call)) return;
 
     const EventHandler handler = HandlerOf(event);

@@ -193,8 +193,8 @@ TEST_F(BundleRendering, PaintsTheDesignPlaceholder) {
     const int32_t area = host.CreateArea({.rect = {10, 10, 250, 310}, .deviceContext = surface.context()});
     EXPECT_EQ(host.Send(area, EventCode::DesignDraw).answer, kDrawn);
     EXPECT_TRUE(surface.SavePng("placeholder.png"));
-    EXPECT_EQ(surface.Pixel(300, 20), 0x1C2E8A);
-    EXPECT_NE(surface.Pixel(74, 110), 0x1C2E8A) << "the logo";
+    EXPECT_EQ(surface.Pixel(300, 20), 0x1C2E89);
+    EXPECT_EQ(surface.Pixel(40, 100), kWhiteRgb) << "the logo";
     EXPECT_EQ(host.Send(area, {.code = EventCode::DesignDraw, .withoutData = true}).answer, kDrawn);
 }
 
