@@ -71,10 +71,10 @@ COMMAND(49, SetOption, Options, CmdSetOption,
 
 // ---- View ----
 
-COMMAND(13, SetView, View, nullptr,
+COMMAND(13, SetView, View, CmdSetView,
         "area:A view:L", None, "",
         "Chooses the view, 1 to 9. Empties the side-table cells.")
-COMMAND(14, GetView, View, nullptr,
+COMMAND(14, GetView, View, CmdGetView,
         "area:A", Long, "",
         "The view, 1 to 9.")
 COMMAND(6, SetDisplayedDate, View, CmdSetDisplayedDate,
@@ -83,73 +83,73 @@ COMMAND(6, SetDisplayedDate, View, CmdSetDisplayedDate,
 COMMAND(7, GetDisplayedDate, View, CmdGetDisplayedDate,
         "area:A", Date, "",
         "The displayed date.")
-COMMAND(36, GetDisplayedRange, View, nullptr,
+COMMAND(36, GetDisplayedRange, View, CmdGetDisplayedRange,
         "area:A startDate:D* startTime:H* endDate:D* endTime:H*", None, "",
         "All the days of the view, whether scrolled into sight or not.")
-COMMAND(92, GetVisibleRange, View, nullptr,
+COMMAND(92, GetVisibleRange, View, CmdGetVisibleRange,
         "area:A startDate:D* startTime:H* endDate:D* endTime:H*", None, "",
         "The part of the displayed range that is in sight.")
-COMMAND(58, SetDayCount, View, nullptr,
+COMMAND(58, SetDayCount, View, CmdSetDayCount,
         "area:A days:L", None, "",
         "Sets the number of displayed days, 1 to 10,000.")
-COMMAND(74, GetDayCount, View, nullptr,
+COMMAND(74, GetDayCount, View, CmdGetDayCount,
         "area:A", Long, "",
         "The number of displayed days.")
-COMMAND(84, SetVisibleDays, View, nullptr,
+COMMAND(84, SetVisibleDays, View, CmdSetVisibleDays,
         "area:A days:L", None, "",
         "Sets how many days are in sight at once; 0 for all.")
-COMMAND(85, GetVisibleDays, View, nullptr,
+COMMAND(85, GetVisibleDays, View, CmdGetVisibleDays,
         "area:A", Long, "",
         "How many days are in sight at once.")
-COMMAND(8, SetVisibleHours, View, nullptr,
+COMMAND(8, SetVisibleHours, View, CmdSetVisibleHours,
         "area:A hours:L", None, "",
         "Sets how many hours are in sight at once, 1 to 24.")
-COMMAND(9, GetVisibleHours, View, nullptr,
+COMMAND(9, GetVisibleHours, View, CmdGetVisibleHours,
         "area:A", Long, "",
         "The whole hours in sight at once.")
-COMMAND(163, SetVisibleSeconds, View, nullptr,
+COMMAND(163, SetVisibleSeconds, View, CmdSetVisibleSeconds,
         "area:A seconds:L", None, "",
         "Sets the time in sight at once, 3,600 to 86,400 seconds.")
-COMMAND(164, GetVisibleSeconds, View, nullptr,
+COMMAND(164, GetVisibleSeconds, View, CmdGetVisibleSeconds,
         "area:A", Long, "",
         "The time in sight at once, in seconds.")
-COMMAND(17, SetFirstVisibleTime, View, nullptr,
+COMMAND(17, SetFirstVisibleTime, View, CmdSetFirstVisibleTime,
         "area:A time:H", None, "",
         "Scrolls the time grid to a time of day.")
-COMMAND(18, GetFirstVisibleTime, View, nullptr,
+COMMAND(18, GetFirstVisibleTime, View, CmdGetFirstVisibleTime,
         "area:A", Time, "",
         "The time of day at the top of the time grid.")
-COMMAND(151, SetDayWindow, View, nullptr,
+COMMAND(151, SetDayWindow, View, CmdSetDayWindow,
         "area:A start:H end:H", StatusOrZero, "-24",
         "Limits the part of the day that can be scrolled to. It must hold the first visible time and the visible hours.")
-COMMAND(152, GetDayWindow, View, nullptr,
+COMMAND(152, GetDayWindow, View, CmdGetDayWindow,
         "area:A start:H* end:H*", None, "",
         "The part of the day that can be scrolled to.")
-COMMAND(21, SetWeekStartsMonday, View, nullptr,
+COMMAND(21, SetWeekStartsMonday, View, CmdSetWeekStartsMonday,
         "area:A monday:L", None, "",
         "Weeks start on Monday (1) or on Sunday.")
-COMMAND(86, SetMonthWeekRows, View, nullptr,
+COMMAND(86, SetMonthWeekRows, View, CmdSetMonthWeekRows,
         "area:A rows:L", None, "",
         "Sets the week rows of the month grid, up to 28; 0 for as many as the month needs.")
-COMMAND(87, GetMonthWeekRows, View, nullptr,
+COMMAND(87, GetMonthWeekRows, View, CmdGetMonthWeekRows,
         "area:A", Long, "",
         "The week rows of the month grid as set.")
-COMMAND(88, SetMonthDaysPerWeek, View, nullptr,
+COMMAND(88, SetMonthDaysPerWeek, View, CmdSetMonthDaysPerWeek,
         "area:A days:L", None, "",
         "Shows only the first days of each week in the month grid, 1 to 7.")
-COMMAND(89, GetMonthDaysPerWeek, View, nullptr,
+COMMAND(89, GetMonthDaysPerWeek, View, CmdGetMonthDaysPerWeek,
         "area:A", Long, "",
         "The day columns of the month grid.")
-COMMAND(90, SetDaysPerUser, View, nullptr,
+COMMAND(90, SetDaysPerUser, View, CmdSetDaysPerUser,
         "area:A days:L", None, "",
         "Sets the days inside each user column.")
-COMMAND(35, SetUsersPerPage, View, nullptr,
+COMMAND(35, SetUsersPerPage, View, CmdSetUsersPerPage,
         "area:A users:L", None, "",
         "Sets how many user columns or blocks are in sight at once.")
 COMMAND(99, GotoDate, View, nullptr,
         "area:A date:D", Status, "-11 -12",
         "Scrolls a displayed day to the left edge.")
-COMMAND(79, ScrollToUser, View, nullptr,
+COMMAND(79, ScrollToUser, View, CmdScrollToUser,
         "area:A user:L", StatusOrZero, "-3",
         "Scrolls to a user's column or row; 0 for the first.")
 
@@ -470,7 +470,7 @@ COMMAND(197, SetUserPicture, Users, CmdSetUserPicture,
 COMMAND(180, SetUserRowHeight, Users, CmdSetUserRowHeight,
         "area:A user:L height:L", None, "-3",
         "Fixes the height of a user's row; 0 to follow the appointments.")
-COMMAND(136, GetUserRowHeight, Users, nullptr,
+COMMAND(136, GetUserRowHeight, Users, CmdGetUserRowHeight,
         "area:A user:L", Long, "-3",
         "The height that a user's lanes take at 20 pixels each; for user 0, the height of all rows.")
 
@@ -545,7 +545,7 @@ COMMAND(103, AddPictureFromFile, Pictures, CmdAddPictureFromFile,
 COMMAND(126, RemovePicture, Pictures, CmdRemovePicture,
         "area:A id:L", Status, "-17",
         "Removes a picture.")
-COMMAND(179, ExportPicture, Pictures, nullptr,
+COMMAND(179, ExportPicture, Pictures, CmdExportPicture,
         "area:A format:L dpiX:L dpiY:L", Picture, "-16",
         "Draws the area as JPEG (1), PNG (2), BMP (3), GIF (4), TIFF (5), SVG (7), JPEG XR (9) or DDS (10).")
 

@@ -4,6 +4,7 @@
 #include "commands/view.h"
 #include "model/area.h"
 #include "model/field.h"
+#include "views/day_cells.h"
 
 namespace velto {
 namespace {
@@ -152,6 +153,8 @@ int32_t CmdGetOption(CalendarArea& area, AreaOption option) {
             return area.options.showTitles;
         case AreaOption::TotalRowHeight:
             return area.layout.totalRowHeight;
+        case AreaOption::AllDayBandUsedHeight:
+            return AllDayBandUsedHeight(area);
         case AreaOption::FirstUser:
             return FirstShownUserId(area);
         default:

@@ -3,6 +3,8 @@
 
 #include "model/area.h"
 #include "model/field.h"
+#include "views/lanes.h"
+#include "views/layout.h"
 
 namespace velto {
 namespace {
@@ -79,6 +81,14 @@ ResultCode CmdSetUserPicture(CalendarArea& area, int32_t id, int32_t pictureId) 
 
 ResultCode CmdSetUserRowHeight(CalendarArea& area, int32_t id, int32_t height) {
     return CmdSetUserProperty(area, id, UserProperty::RowHeight, height, {});
+}
+
+OrFailure<int32_t> CmdGetUserRowHeight(CalendarArea& area, int32_t id) {
+    LayoutAssignLanes(area);
+    if (id == 0) return UserRowsTotalHeight(area);
+    const AreaUser* user = UserFind(area, id);
+    if (!user) return ResultCode::NoSuchUser;
+    return UserLanesHeight(area, *user, AreaOptions().lineHeight);
 }
 
 }  // namespace velto

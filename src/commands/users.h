@@ -31,5 +31,6 @@ ResultCode CmdGetUserProperty(CalendarArea* area, int32_t id, UserProperty prope
                               UString& text);
 ResultCode CmdSetUserPicture(CalendarArea& area, int32_t id, int32_t pictureId);
 ResultCode CmdSetUserRowHeight(CalendarArea& area, int32_t id, int32_t height);
+OrFailure<int32_t> CmdGetUserRowHeight(CalendarArea& area, int32_t id);
 
 }  // namespace velto

@@ -31,7 +31,7 @@ struct AppointmentUserEntry {
     AppointmentShape shape{};
 };
 
-// The part of an appointment that lies in one day, or all of it on a continuous time axis.
+// The part of an appointment that lies in one displayed day, or in a run of days on which nothing starts or ends.
 struct AppointmentSegment {
     DateTimeSpan span;
     int32_t lane = 1;       // from 1
@@ -81,7 +81,7 @@ struct Appointment {
     bool allDay = false;
     bool selected = false;
     bool expansionPending = false;  // set through ApptMarkForExpansion
-    bool visible = true;            // in the current pass
+    bool visible = true;            // as of the last pass: in a shown calendar, and no exception of its own rule
     bool hasChildren = false;       // set when the Gantt rows are built
     bool expanded = true;
     bool milestone = false;
@@ -91,8 +91,9 @@ struct Appointment {
     int32_t rank = 0;             // grows with the place in the list
     int32_t occurrenceCount = 0;  // those that exist now
 
-    DynArray<AppointmentUserEntry> users;  // each user once
-    DynArray<AppointmentSegment> segments;
+    DynArray<AppointmentUserEntry> users;   // each user once
+    DynArray<AppointmentSegment> segments;  // by date; none where time runs on without days
+    int32_t firstLane = 1;                  // on the day that it starts
     RecurrenceRule rule;
 
     bool editable = true;

@@ -1,8 +1,11 @@
 // Where the last pass put things. The views write it; hit tests, scrolling and commands read it.
 #pragma once
 
+#include <unordered_map>
+
 #include "core/ustring.h"
 #include "model/appointment.h"
+#include "model/view_state.h"
 
 namespace velto {
 
@@ -48,6 +51,16 @@ struct TaskRow {
     int32_t appointmentCount = 0;
 };
 
+// What the passes keep from one change to the next. After a change the pointers are stale.
+struct ShownAppointments {
+    ViewKind kind{};  // what all this was made for
+    DateTimeSpan range;
+
+    DynArray<Appointment*> inListOrder;
+    std::unordered_map<int32_t, DynArray<Appointment*>> byUser;
+    int32_t allDayRows = 0;
+};
+
 // An empty rectangle is a part that the view does not have.
 struct AreaLayout {
     RectF area;
@@ -80,6 +93,8 @@ struct AreaLayout {
 
     // The appointments of the last pass, the topmost last. Every change of the list empties it.
     DynArray<Appointment*> drawIndex;
+    ShownAppointments shown;
+    DynArray<ApptId> drawn;  // those that have shapes; may have been removed since
 };
 
 }  // namespace velto

@@ -43,6 +43,11 @@ constexpr bool ViewHasUsers(ViewKind kind) {
            kind == ViewKind::SplitDays;
 }
 
+// Appointments that overlap take lanes of their own.
+constexpr bool ViewHasLanes(ViewKind kind) {
+    return kind != ViewKind::Month && kind != ViewKind::Gantt;
+}
+
 // Days side by side, which can be scrolled horizontally.
 constexpr bool ViewScrollsDays(ViewKind kind) {
     return kind == ViewKind::Days || kind == ViewKind::SplitDays;

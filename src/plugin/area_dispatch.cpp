@@ -3,6 +3,7 @@
 
 #include "core/host_event.h"
 #include "model/area.h"
+#include "plugin/area_drawing.h"
 #include "plugin/area_life.h"
 #include "render/placeholder.h"
 
@@ -36,6 +37,9 @@ using EventHandler = void (*)(CalendarArea&, const HostParams&);
 EventHandler HandlerOf(HostEvent event) {
     // clang-format off
     switch (event) {
+        case HostEvent::Draw:          return ViewDrawOnHostEvent;
+        case HostEvent::Print:         return ViewPrintOnHostEvent;
+        case HostEvent::NewRect:       return ViewSetAreaRect;
         case HostEvent::Destroy:       return OnDestroy;
         case HostEvent::HeightQuery:   return OnHeightQuery;
         case HostEvent::UpdateQuery:   return OnUpdateQuery;

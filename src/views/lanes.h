@@ -5,13 +5,17 @@
 
 namespace velto {
 
-// Does nothing unless the area is marked for a relayout.
+// Also makes the lists of shown appointments and the draw index. Does nothing unless the area is marked for a
+// relayout, or shows another view or other days than last time.
 void LayoutAssignLanes(CalendarArea& area);
 
-// The segment that an appointment has on a displayed day, or its only one on a continuous time axis.
+// The segment that a shown appointment has on a displayed day of a time grid or the day rows.
 // Null when it has none there, which counts as lane 1 of 1.
 const AppointmentSegment* SegmentOnDate(const DynArray<AppointmentSegment>& segments, CalDate date);
-// The lane of its first segment; 1 without one.
-int32_t ApptFirstLane(const Appointment& appt);
+
+// Its only lane on the user rows and month rows; elsewhere, if it is shown, its lane on the day that it starts.
+inline int32_t ApptFirstLane(const Appointment& appt) {
+    return appt.firstLane;
+}
 
 }  // namespace velto

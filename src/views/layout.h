@@ -5,6 +5,8 @@
 
 namespace velto {
 
+constexpr int32_t kAllDayRowHeight = 20;  // pixels
+
 // Works out the part rectangles and which scroll bars show. Brings the lanes up to date first.
 void LayoutArea(CalendarArea& area);
 
@@ -12,5 +14,7 @@ void LayoutArea(CalendarArea& area);
 int32_t UserRowHeight(const CalendarArea& area, const AreaUser& user);
 // Of all users, hidden ones too.
 int32_t UserRowsTotalHeight(const CalendarArea& area);
+// What its lanes take at a line height, with the free space below them.
+int32_t UserLanesHeight(const CalendarArea& area, const AreaUser& user, int32_t lineHeight);
 
 }  // namespace velto

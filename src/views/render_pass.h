@@ -6,7 +6,14 @@
 
 namespace velto {
 
-// Brings series, lanes and layout up to date and draws the view. Re-entrant: reports a pending scroll.
+// Brings series, lanes and layout up to date and draws the view. The callback method never runs during a pass.
 void ViewRenderArea(CalendarArea& area, DrawContext& context);
+
+// A pass for a printer or a picture: over the rectangle, without scroll bars. An area on a form is afterwards as
+// its window shows it. Any area is marked for redrawing.
+void ViewRenderOffscreen(CalendarArea& area, DrawContext& context, const RectF& rect);
+
+// Re-entrant: sends the Scrolled event, if one is due. The last thing to do after a pass.
+void ViewReportScroll(CalendarArea& area);
 
 }  // namespace velto

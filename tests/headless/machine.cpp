@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/guid.h"
+#include "platform/metrics.h"
 #include "platform/processes.h"
 
 namespace velto {
@@ -32,6 +33,10 @@ GuidBytes GuidCreate() {
     ++serial;
     std::memcpy(bytes.data(), &serial, sizeof serial);
     return bytes;
+}
+
+int32_t SystemScrollBarThickness() {
+    return 17;
 }
 
 WindowHandle WindowInForeground() {

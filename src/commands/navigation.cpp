@@ -1,0 +1,102 @@
+// The commands that choose which part of the displayed range is in sight.
+#include "commands/navigation.h"
+
+#include "views/lanes.h"
+#include "views/layout.h"
+#include "views/time_mapping.h"
+
+namespace velto {
+namespace {
+
+constexpr int32_t kHoursPerDay = kSecondsPerDay / kSecondsPerHour;
+
+void ClampAndRedraw(CalendarArea& area) {
+    LayoutClampTimeScroll(area);
+    area.marks.redraw = true;
+}
+
+int32_t UserRowTop(CalendarArea& area, int32_t position) {
+    LayoutAssignLanes(area);
+    int64_t top = 0;
+    for (const AreaUser& user : std::span(area.users.all.begin(), position - 1)) {
+        if (user.visible) top += UserRowHeight(area, user);
+    }
+    return Saturate<int32_t>(top);
+}
+
+}  // namespace
+
+void CmdSetVisibleDays(CalendarArea& area, int32_t days) {
+    if (days < 0) return;
+    area.view.visibleDays = days;
+    area.scroll.days.value = area.scroll.timeline.value = 0;
+    area.marks.redraw = true;
+}
+
+int32_t CmdGetVisibleDays(CalendarArea& area) {
+    return area.view.visibleDays;
+}
+
+void CmdSetVisibleHours(CalendarArea& area, int32_t hours) {
+    if (hours >= 1 && hours <= kHoursPerDay) CmdSetVisibleSeconds(area, hours * kSecondsPerHour);
+}
+
+int32_t CmdGetVisibleHours(CalendarArea& area) {
+    return area.view.visibleSeconds / kSecondsPerHour;
+}
+
+void CmdSetVisibleSeconds(CalendarArea& area, int32_t seconds) {
+    if (seconds < kSecondsPerHour || seconds > kSecondsPerDay) return;
+    area.view.visibleSeconds = seconds;
+    ClampAndRedraw(area);
+}
+
+int32_t CmdGetVisibleSeconds(CalendarArea& area) {
+    return area.view.visibleSeconds;
+}
+
+void CmdSetFirstVisibleTime(CalendarArea& area, int32_t seconds) {
+    area.scroll.firstVisibleTime = seconds;
+    ClampAndRedraw(area);
+}
+
+int32_t CmdGetFirstVisibleTime(CalendarArea& area) {
+    return area.scroll.firstVisibleTime;
+}
+
+ResultCode CmdSetDayWindow(CalendarArea& area, int32_t start, int32_t end) {
+    const bool isPartOfDay = start >= 0 && start < end && end <= kSecondsPerDay;
+    if (!isPartOfDay || area.scroll.firstVisibleTime < start || end - start < area.view.visibleSeconds) {
+        return ResultCode::BadRange;
+    }
+    area.view.dayStart = start;
+    area.view.dayEnd = end;
+    ClampAndRedraw(area);
+    return ResultCode::Ok;
+}
+
+void CmdGetDayWindow(CalendarArea& area, int32_t& start, int32_t& end) {
+    start = area.view.dayStart;
+    end = area.view.dayEnd;
+}
+
+void CmdSetUsersPerPage(CalendarArea& area, int32_t users) {
+    if (users > 0) area.view.usersPerPage = users;
+    area.marks.redraw = true;
+}
+
+Unreported CmdScrollToUser(CalendarArea& area, int32_t id) {
+    const int32_t position = id == 0 ? 1 : UserIndexById(area, id);
+    if (position == 0) return {ResultCode::NoSuchUser};
+    if (area.view.kind == ViewKind::UserColumns) {
+        area.scroll.firstUser = position;
+    } else if (area.view.kind == ViewKind::UserRows) {
+        area.scroll.userRows.value = UserRowTop(area, position);
+    } else {
+        return {};
+    }
+    area.marks.redraw = true;
+    return {};
+}
+
+}  // namespace velto

@@ -1,0 +1,90 @@
+// Copying what the lanes need out of the appointments, and sorting it.
+#include "views/lane_items.h"
+
+#include <array>
+#include <numeric>
+
+#include "views/shown.h"
+
+namespace velto {
+namespace {
+
+using NumberById = std::unordered_map<int32_t, int32_t>;
+
+NumberById GroupPositions(const CalendarArea& area) {
+    NumberById positions;
+    for (const AppointmentGroup& group : area.groups) positions.emplace(group.id, ArrayPositionOf(area.groups, &group));
+    return positions;
+}
+
+// An id that no group has, as after a reload, counts as none.
+void TakeGroupSpan(const CalendarArea& area, const NumberById& positions, LaneItem& item) {
+    const auto found = positions.find(item.appt->groupId);
+    if (found == positions.end()) return;
+    item.group = found->second;
+    item.start = area.groups[item.group - 1].span.start;
+    item.end = area.groups[item.group - 1].span.end;
+}
+
+void AddTrack(LaneItems& items, NumberById& userIndexes, LaneItem& item, int32_t userId) {
+    const auto [user, isNew] = userIndexes.try_emplace(userId, items.userIds.count);
+    if (isNew) ArrayAppend(items.userIds, userId);
+    if (ArrayAppend(items.tracks, user->second * kTracksPerUser + item.inAllDayBand)) ++item.trackCount;
+}
+
+// A radix sort: stable, and linear in the number of appointments.
+DynArray<int32_t> IndexesByStart(const DynArray<LaneItem>& items) {
+    constexpr int kDigitBits = 8;
+    constexpr uint32_t kDigits = 1 << kDigitBits;
+    struct Key {
+        Timestamp start;
+        int32_t index;
+    };
+    DynArray<Key> keys, sorted;
+    ArrayAlloc(keys, items.count);
+    ArrayAlloc(sorted, items.count);
+    for (int32_t index = 0; index < items.count; ++index) keys[index] = {items[index].start, index};
+    for (int shift = 0; shift < std::numeric_limits<Timestamp>::digits; shift += kDigitBits) {
+        std::array<int32_t, kDigits> places{};
+        for (const Key& key : keys) ++places[(key.start >> shift) % kDigits];
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0);
+        for (const Key& key : keys) sorted[places[(key.start >> shift) % kDigits]++] = key;
+        std::swap(keys, sorted);
+    }
+    DynArray<int32_t> indexes;
+    ArrayAlloc(indexes, keys.count);
+    std::ranges::transform(keys, indexes.begin(), &Key::index);
+    return indexes;
+}
+
+}  // namespace
+
+LaneItems LaneItemsGather(CalendarArea& area) {
+    const ViewKind kind = area.view.kind;
+    const DynArray<Appointment*>& appts = ViewHasLanes(kind) ? area.appointments.all : area.layout.shown.inListOrder;
+    const NumberById groups = GroupPositions(area);
+    NumberById userIndexes;
+    LaneItems items;
+    ArrayReserve(items.all, appts.count);
+    for (Appointment* appt : appts) {
+        ArrayClear(appt->segments);
+        appt->firstLane = 1;
+        LaneItem item{.appt = appt,
+                      .start = appt->span.start,
+                      .end = appt->span.end,
+                      .firstTrack = items.tracks.count,
+                      .shown = ViewListsAppointment(area, *appt),
+                      .inAllDayBand = appt->allDay && ViewIsTimeGrid(kind)};
+        if (appt->groupId != 0) TakeGroupSpan(area, groups, item);
+        if (ViewHasUsers(kind)) {
+            for (const AppointmentUserEntry& user : appt->users) AddTrack(items, userIndexes, item, user.userId);
+        } else {
+            AddTrack(items, userIndexes, item, 0);
+        }
+        ArrayAppend(items.all, item);
+    }
+    items.byStart = IndexesByStart(items.all);
+    return items;
+}
+
+}  // namespace velto

@@ -1,0 +1,45 @@
+// An area's appointments as the lanes see them: small copies that sort and sweep without touching the records.
+#pragma once
+
+#include "model/area.h"
+#include "views/lane_packing.h"
+
+namespace velto {
+
+struct LaneItem {
+    Appointment* appt = nullptr;
+    Timestamp start = 0;  // of its group, when it has one
+    Timestamp end = 0;
+    int32_t group = 0;  // a position in the area's groups
+    int32_t firstTrack = 0;
+    int32_t trackCount = 0;
+    int32_t firstLane = 1;
+    bool shown = false;
+    bool inAllDayBand = false;
+};
+
+struct LaneItems {
+    DynArray<LaneItem> all;     // in list order
+    DynArray<int32_t> byStart;  // indexes; equal starts keep the list order
+    DynArray<int32_t> tracks;   // those of all items, one item after another
+    DynArray<int32_t> userIds;  // each has a track for the all-day band and one for the rest; 0 in views without users
+};
+
+constexpr int32_t kTracksPerUser = 2;
+
+// In the views without lanes only the shown ones. Clears their segments and lanes.
+LaneItems LaneItemsGather(CalendarArea& area);
+
+// One without a date, or that ends before it starts, takes no room.
+inline bool LaneItemTakesRoom(const LaneItem& item) {
+    return item.start != 0 && item.start <= item.end;
+}
+
+// The part of an item that lies between two moments.
+inline LanePiece LaneItemPiece(const LaneItems& items, int32_t index, Timestamp from, Timestamp to) {
+    const LaneItem& item = items.all[index];
+    const std::span<const int32_t> tracks(items.tracks.begin() + item.firstTrack, item.trackCount);
+    return {std::max(item.start, from), std::min(item.end, to), tracks, item.group, index};
+}
+
+}  // namespace velto

@@ -1,0 +1,132 @@
+// The visible range, the moment under a point, and the position of a moment.
+#include "views/time_mapping.h"
+
+#include <cmath>
+
+#include "views/day_cells.h"
+
+namespace velto {
+namespace {
+
+// From the first day whose column reaches into the content to the last.
+DateTimeSpan VisibleDayColumns(const AreaLayout& layout) {
+    CalDate first, last;
+    for (const DayCell& cell : layout.dayCells) {
+        if (cell.rect.empty()) continue;
+        if (!DateIsSet(first) && cell.rect.right > std::ceil(layout.content.left)) first = cell.date;
+        if (DateIsSet(first) && cell.rect.left <= layout.content.right) last = cell.date;
+    }
+    return DateIsSet(last) ? SpanOfDays(first, last) : DateTimeSpan{};
+}
+
+CalDate DateOf(const DayCell* cell) {
+    return cell ? cell->date : CalDate{};
+}
+
+DateTime MomentAfter(const CalendarArea& area, Timestamp start, double pixels) {
+    return DateFromSeconds(Truncate<Timestamp>(start + std::trunc(pixels * area.options.secondsPerPixel)));
+}
+
+// ---- Time grids ----
+
+CalDate ColumnDateAt(const CalendarArea& area, PointF point) {
+    if (ViewHasUsers(area.view.kind)) return UserCellDateAt(area, point).value_or(CalDate{});
+    return DateOf(DayCellsAtX(area.layout.dayCells, point.x));
+}
+
+// Above the content a column gives its date and no time, and so it does outside the area, where drags may stray.
+DateTime TimeGridMomentAt(const CalendarArea& area, PointF point) {
+    const AreaLayout& layout = area.layout;
+    if (RectIsHit(layout.content, point)) {
+        return {ColumnDateAt(area, point), Truncate((point.y - layout.timeOrigin) * area.options.secondsPerPixel)};
+    }
+    const bool hasDates =
+        RectIsHit(layout.allDayBand, point) || RectIsHit(layout.header, point) || !RectIsHit(layout.area, point);
+    return {hasDates ? ColumnDateAt(area, point) : CalDate{}};
+}
+
+// ---- Timelines and rows ----
+
+DateTime TimelineMomentAt(const CalendarArea& area, PointF point) {
+    const AreaLayout& layout = area.layout;
+    if (const DayCell* cell = DayCellsAtPoint(layout.dayCells, point)) {
+        return {cell->date, Truncate((point.x - cell->rect.left) * area.options.secondsPerPixel)};
+    }
+    const double x = point.x - layout.content.left;
+    const bool inHeader = RectIsHit(layout.header, point);
+    if (RectIsHit(layout.content, point) || (inHeader && area.view.kind == ViewKind::Gantt)) {
+        return MomentAfter(area, DateToSeconds(area.view.baseDate, 0), x + area.scroll.timeline.value);
+    }
+    const DateTime moment = MomentAfter(area, layout.visible.start, x);
+    return {inHeader ? CalDate{} : moment.date, moment.seconds};
+}
+
+DateTime DayRowsMomentAt(const CalendarArea& area, PointF point) {
+    const TaskRow* row = TaskRowAtPoint(area, point);
+    DateTime moment{row ? row->date : CalDate{}};
+    const AreaUser* user = UserAtPoint(area, point);
+    if (user && !user->rect.empty()) {
+        const double wholeHours = area.view.visibleSeconds - area.view.visibleSeconds % kSecondsPerHour;
+        moment.seconds =
+            Truncate(wholeHours / user->rect.width() * (point.x - user->rect.left) + area.scroll.firstVisibleTime);
+    }
+    return moment;
+}
+
+// Nothing lies in the columns past the end of a short month.
+DateTime MonthRowsMomentAt(const CalendarArea& area, PointF point) {
+    const TaskRow* row = TaskRowAtPoint(area, point);
+    if (!row) return {};
+    const DateTime moment = MomentAfter(area, DateToSeconds(row->date, 0), point.x - row->rect.left);
+    return moment.date.month == row->date.month ? moment : DateTime{};
+}
+
+}  // namespace
+
+DateTimeSpan LayoutVisibleRange(const CalendarArea& area) {
+    if (ViewScrollsDays(area.view.kind)) return VisibleDayColumns(area.layout);
+    if (!ViewIsTimeline(area.view.kind)) return LayoutDisplayedRange(area);
+    const RectF& content = area.layout.content;
+    if (content.empty()) return {};
+    return SpanMake(TimelineMomentAt(area, {content.left, content.top}),
+                    TimelineMomentAt(area, {content.right, content.top}));
+}
+
+DateTime LayoutPointToDateTime(const CalendarArea& area, PointF point) {
+    const ViewKind kind = area.view.kind;
+    if (ViewIsTimeGrid(kind)) return TimeGridMomentAt(area, point);
+    if (ViewIsTimeline(kind)) return TimelineMomentAt(area, point);
+    if (!RectIsHit(area.layout.content, point)) return {};
+    if (kind == ViewKind::DayRows) return DayRowsMomentAt(area, point);
+    if (kind == ViewKind::MonthRows) return MonthRowsMomentAt(area, point);
+    return {DateOf(DayCellsAtPoint(area.layout.dayCells, point))};
+}
+
+double LayoutPixelsOfSeconds(const CalendarArea& area, double seconds) {
+    const float scale = area.options.secondsPerPixel;
+    return scale > 0 && std::isfinite(scale) ? seconds / scale : 0;
+}
+
+int32_t TimeGridSecondsInSight(const CalendarArea& area) {
+    if (!area.options.fixedScale) return area.view.visibleSeconds;
+    return std::max(Truncate(area.layout.content.height() * area.options.secondsPerPixel), 0);
+}
+
+void LayoutClampTimeScroll(CalendarArea& area) {
+    int32_t& first = area.scroll.firstVisibleTime;
+    first = std::min(std::max(first, area.view.dayStart), area.view.dayEnd - TimeGridSecondsInSight(area));
+}
+
+float TimeGridYOfTime(const CalendarArea& area, int32_t secondsOfDay) {
+    return ToFloat(LayoutPixelsOfSeconds(area, secondsOfDay) + area.layout.timeOrigin);
+}
+
+int32_t TimelineXOfTime(const CalendarArea& area, Timestamp moment) {
+    if (!ViewIsTimeline(area.view.kind)) return 0;
+    const double shownSeconds = double{1} * moment - DateToSeconds(area.view.baseDate, 0);
+    // Rounded to a float first, so that a moment that lies on a whole pixel is not cut down to the one before.
+    return Truncate(
+        ToFloat(LayoutPixelsOfSeconds(area, shownSeconds) + area.layout.content.left - area.scroll.timeline.value));
+}
+
+}  // namespace velto

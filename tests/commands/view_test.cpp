@@ -1,0 +1,133 @@
+// The commands that choose the view, its days and the part that is in sight.
+#include "tests/support/calendar_test.h"
+
+#include "model/area.h"
+
+namespace velto::test {
+namespace {
+
+class ViewCommandTest : public CalendarTest {
+protected:
+    Dates DisplayedDays() {
+        Date first, last;
+        int32_t start = -1, end = -1;
+        Call(Cmd::GetDisplayedRange, &first, &start, &last, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, Time(23, 59, 59)));
+        return {first, last};
+    }
+
+    size_t ReloadsBy(Cmd command, int32_t value) {
+        heard.clear();
+        Call(command, value);
+        return ValuesOf(AreaEvent::Reload).size();
+    }
+};
+
+TEST_F(ViewCommandTest, SettersKeepToTheirRanges) {
+    const struct {
+        Cmd set, get;
+        int32_t least, most;
+    } settings[] = {
+        {Cmd::SetView, Cmd::GetView, 1, 9},
+        {Cmd::SetDayCount, Cmd::GetDayCount, 1, 10000},
+        {Cmd::SetVisibleDays, Cmd::GetVisibleDays, 0, INT32_MAX},
+        {Cmd::SetVisibleHours, Cmd::GetVisibleHours, 1, 24},
+        {Cmd::SetVisibleSeconds, Cmd::GetVisibleSeconds, 3600, 86400},
+        {Cmd::SetMonthWeekRows, Cmd::GetMonthWeekRows, 0, 28},
+        {Cmd::SetMonthDaysPerWeek, Cmd::GetMonthDaysPerWeek, 1, 7},
+    };
+    for (const auto& [set, get, least, most] : settings) {
+        for (const int32_t value : {most, least}) {
+            Call(set, value);
+            for (const int64_t outside : {int64_t{least} - 1, int64_t{most} + 1}) Call(set, outside);
+            EXPECT_EQ(Call(get), value) << ToNumber(set);
+        }
+    }
+}
+
+TEST_F(ViewCommandTest, TheDisplayedRangeFollowsTheView) {
+    Call(Cmd::SetDisplayedDate, March(15));
+    Call(Cmd::SetDayCount, 40);
+    Call(Cmd::SetDaysPerUser, 3);
+    const std::pair<ViewKind, Dates> ranges[] = {
+        {ViewKind::Day, {March(15), March(15)}},          {ViewKind::Days, {March(15), {23, 4, 2025}}},
+        {ViewKind::UserColumns, {March(15), March(17)}},  {ViewKind::MonthRows, {March(1), {30, 4, 2025}}},
+        {ViewKind::Month, {{24, 2, 2025}, {6, 4, 2025}}},
+    };
+    for (const auto& [kind, days] : ranges) {
+        Call(Cmd::SetView, kind);
+        EXPECT_EQ(DisplayedDays(), days) << ToNumber(kind);
+    }
+    Call(Cmd::SetWeekStartsMonday, false);
+    Call(Cmd::SetMonthWeekRows, 2);
+    EXPECT_EQ(DisplayedDays(), (Dates{{23, 2, 2025}, March(8)}));
+}
+
+TEST_F(ViewCommandTest, WhatMayMoveTheRangeReloads) {
+    const std::pair<Cmd, int32_t> changes[] = {
+        {Cmd::SetView, 3}, {Cmd::SetDayCount, 5}, {Cmd::SetDaysPerUser, 2}, {Cmd::SetWeekStartsMonday, 0}};
+    for (const auto& [command, value] : changes) {
+        EXPECT_EQ(ReloadsBy(command, value), 1u) << ToNumber(command);
+        EXPECT_EQ(ReloadsBy(command, value), 0u) << ToNumber(command);
+    }
+    EXPECT_EQ(ReloadsBy(Cmd::SetMonthWeekRows, 0), 1u);
+    Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
+    EXPECT_EQ(ReloadsBy(Cmd::SetView, 1), 0u);
+}
+
+TEST_F(ViewCommandTest, AnotherViewStartsUnscrolledAndWithEmptyCells) {
+    AreaScroll& scroll = Record().scroll;
+    scroll.days.value = scroll.rows.value = scroll.timeline.value = 50;
+    ArrayAppend(Record().columns[0].cells);
+    Call(Cmd::SetView, ViewKind::Days);
+    EXPECT_EQ(Record().columns[0].cells.count, 1);
+
+    Call(Cmd::SetView, ViewKind::Gantt);
+    EXPECT_EQ(scroll.days.value + scroll.rows.value + scroll.timeline.value, 0);
+    EXPECT_TRUE(Record().columns[0].cells.empty());
+}
+
+TEST_F(ViewCommandTest, TheFirstVisibleTimeStaysInTheDayWindow) {
+    const std::pair<int32_t, int32_t> refused[] = {
+        {Time(9), Time(24)}, {Time(8), Time(19)}, {-1, Time(20)}, {0, Time(24, 0, 1)}, {INT32_MAX, INT32_MIN}};
+    for (const auto& [start, end] : refused) EXPECT_EQ(Call(Cmd::SetDayWindow, start, end), ResultCode::BadRange);
+    EXPECT_EQ(TakeFailures().size(), std::size(refused));
+
+    EXPECT_EQ(Call(Cmd::SetDayWindow, Time(5), Time(19)), ResultCode::Ok);
+    EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), Time(7));
+    int32_t start = 0, end = 0;
+    Call(Cmd::GetDayWindow, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(Time(5), Time(19)));
+
+    Call(Cmd::SetVisibleHours, 13);
+    EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), Time(6));
+    Call(Cmd::SetFirstVisibleTime, INT32_MIN);
+    EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), Time(5));
+
+    Call(Cmd::SetOption, AreaOption::FixedScale, true);
+    Call(Cmd::SetOption, AreaOption::SecondsPerPixel, 10);
+    Draw();
+    Call(Cmd::SetFirstVisibleTime, INT32_MAX);
+    EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), Time(19) - 10 * Record().layout.content.height());
+}
+
+TEST_F(ViewCommandTest, ScrollingToAUserLandsOnItsRowOrColumn) {
+    for (const int32_t user : {11, 12, 13, 14}) Call(Cmd::AddUser, user, u"");
+    Call(Cmd::SetView, ViewKind::UserRows);
+    Call(Cmd::SetUserRowHeight, 11, 75);
+    UserFind(Record(), 12)->visible = false;
+    for (const int32_t key : {1, 2}) Add(key, {March(10), Time(9)}, {March(10), Time(10)}, 13);
+    EXPECT_EQ(Call(Cmd::ScrollToUser, 14), ResultCode::Ok);
+    EXPECT_EQ(Record().scroll.userRows.value, 75 + 2 * 20 + 20);
+    Call(Cmd::ScrollToUser, 0);
+    EXPECT_EQ(Record().scroll.userRows.value, 0);
+
+    Call(Cmd::SetView, ViewKind::UserColumns);
+    Call(Cmd::ScrollToUser, 13);
+    EXPECT_EQ(Call(Cmd::ScrollToUser, 99), ResultCode::NoSuchUser);
+    EXPECT_EQ(Call(Cmd::GetOption, AreaOption::FirstUser), 13);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+}  // namespace
+}  // namespace velto::test
