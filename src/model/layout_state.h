@@ -22,8 +22,6 @@ struct DayCell {
 
     // The month grid
     int32_t barLanes = 0;
-    int32_t entryCount = 0;
-    int32_t tileCounter = 0;
     RectF listRect;
     float usedListHeight = 0;
     bool overflow = false;  // the list is longer than its rectangle
@@ -75,6 +73,7 @@ struct AreaLayout {
     float rulerWidth = 0;
     UStringList rulerLabels;
     DynArray<float> rulerLabelWidths;
+    DynArray<int32_t> dayHeaderWidths;  // the most that each candidate pattern takes
 
     DateTimeSpan displayed;  // all the days of the view
     DateTimeSpan visible;    // the part that is in sight

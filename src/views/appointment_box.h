@@ -8,15 +8,35 @@
 
 namespace velto {
 
+constexpr float kHandleSize = 5;
+// How far a box or bar that goes on is drawn past the edge, to keep its corners out of sight.
+constexpr float kOverhang = 100;
+
+// The size of the corners of boxes and bars; 0 while they are square.
+float AreaCornerSize(const CalendarArea& area);
+
 // Returns the inside of a frame, which the caller fills; empty for the other styles.
 RectF ApptBoxDrawBackground(const CalendarArea& area, DrawContext& context, const Appointment& appt, BoxStyle style,
                             const RectF& box, Color16 mainColor);
 
+// For the frame around a selected box or bar.
+Pen AreaSelectionPen(const CalendarArea& area);
+
+// The strips by which a horizontal bar is resized.
+RectF BarStartHandle(const RectF& bar);
+RectF BarEndHandle(const RectF& bar);
+
 // The height of the strip that holds a title: 16 to 100 pixels, by its font and insets.
 float ApptTitleStripHeight(const CalendarArea& area, const Appointment& appt);
 
+// Shows its selection by being filled with its main colour, so its texts need colours of their own.
+bool ApptIsFilledFrame(const CalendarArea& area, const Appointment& appt);
 Color16 ApptTitleColor(const CalendarArea& area, const Appointment& appt);
 Color16 ApptTextColor(const CalendarArea& area, const Appointment& appt);
+
+inline bool AreaWrapsBarTitles(const CalendarArea& area) {
+    return area.options.wrapText && area.options.textLines > 1;
+}
 
 struct BoxTexts {
     std::optional<RectF> title{};
@@ -26,16 +46,19 @@ struct BoxTexts {
     bool secondSpan = false;             // in the second span's colours
 };
 
-// Changes the clip.
+// Changes the clip where it has something to draw.
 void ApptBoxDrawText(const CalendarArea& area, DrawContext& context, const Appointment& appt, const BoxTexts& texts);
 void ApptBoxDrawBodyText(const CalendarArea& area, DrawContext& context, const Appointment& appt, const RectF& rect,
                          Color16 color);
 void ApptBoxDrawTitleText(const CalendarArea& area, DrawContext& context, const Appointment& appt, const RectF& rect,
                           Color16 color, TextView prefix = {}, bool wrap = false);
 
-// The height of the wrapped text with its insets; 0 for no text or no width.
-float ApptBoxMeasureBodyHeight(const CalendarArea& area, const Appointment& appt, float width);
-float ApptBoxMeasureTitleHeight(const CalendarArea& area, const Appointment& appt, float width);
+// The caption is the text that stands for an appointment where only one fits: by the area's choice its title,
+// or its description, which always wraps.
+void ApptBoxDrawCaption(const CalendarArea& area, DrawContext& context, const Appointment& appt, const RectF& rect,
+                        Color16 color, bool wrap = false);
+// Wrapped, with its insets; 0 for no text or no width.
+float ApptBoxMeasureCaptionHeight(const CalendarArea& area, const Appointment& appt, float width);
 
 // The built-in white icons have black twins, for a light background.
 enum class IconSet { Normal, Black };

@@ -13,6 +13,13 @@ UString ViewFormatDate(const CalendarArea& area, CalDate date, FormatSlot slot, 
 // By the slot's pattern, else the host's format.
 UString ViewFormatDay(const CalendarArea& area, CalDate date, FormatSlot slot);
 
+// The time of day that the clocks of another zone show.
+inline int32_t TimeOfDayInZone(int32_t seconds, int32_t zoneOffset) {
+    return static_cast<int32_t>(FloorModulo(int64_t{seconds} + zoneOffset, kSecondsPerDay));
+}
+
+// Once a pass, before any day header is drawn.
+void ViewMeasureDayHeaderFormats(CalendarArea& area);
 // `marked` may be null.
 void ViewDrawDayHeader(const CalendarArea& area, DrawContext& context, CalDate date, const RectF& rect,
                        const MarkedDay* marked);

@@ -122,7 +122,6 @@ void CutAllDayBand(CalendarArea& area) {
     AreaLayout& layout = area.layout;
     const float needed = AllDayContentHeight(area);
     const bool fixed = area.options.allDayBandHeight != 0;
-    area.scroll.allDayBand = fixed ? ScrollOffset{area.scroll.allDayBand.value, Truncate(needed)} : ScrollOffset{};
     layout.allDayBand = layout.allDaySplitter = {};
     if (!ViewIsTimeGrid(area.view.kind) || !area.options.showAllDayBand || needed <= 0) return;
 

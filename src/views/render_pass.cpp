@@ -4,8 +4,12 @@
 #include "platform/clock.h"
 #include "render/shapes.h"
 #include "views/day_cells.h"
+#include "views/labels.h"
 #include "views/layout.h"
+#include "views/month/month_view.h"
 #include "views/shown.h"
+#include "views/time_grid/time_grid.h"
+#include "views/time_marks.h"
 
 namespace velto {
 namespace {
@@ -29,6 +33,7 @@ void PrepareGeometry(CalendarArea& area) {
     DayCellsRebuild(area);
     layout.weekRows = area.view.kind == ViewKind::Month ? std::max(layout.dayCells.count / kDaysPerWeek, 1) : 0;
     LayoutArea(area);
+    ViewMeasureDayHeaderFormats(area);
 }
 
 // Painting under the scroll bars would make them flicker.
@@ -43,8 +48,15 @@ void DrawBackground(const CalendarArea& area, DrawContext& context) {
     DrawFillRegion(context, region, kWhite);
 }
 
-void DrawView(CalendarArea& area, [[maybe_unused]] DrawContext& context) {
+void DrawView(CalendarArea& area, DrawContext& context) {
     switch (area.view.kind) {
+        case ViewKind::Day:
+        case ViewKind::Days:
+        case ViewKind::UserColumns:
+        case ViewKind::SplitDays:
+            return TimeGridDrawView(area, context);
+        case ViewKind::Month:
+            return MonthViewDraw(area, context);
         default:
             return;
     }
@@ -114,6 +126,7 @@ void ViewRenderArea(CalendarArea& area, DrawContext& context) {
     DrawBackground(area, context);
     if (area.layout.content.width() > kNarrowestContent) DrawView(area, context);
     if (area.look.dimmed) DrawDimOverlay(area, context);
+    TimelineDrawCurrentTimeLabel(area, context);
     if (area.drag.dropMarker) DrawDropMarker(area, context, *area.drag.dropMarker);
     FinishPass(area);
 }

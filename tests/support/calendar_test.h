@@ -5,6 +5,18 @@
 #include "model/view_state.h"
 #include "tests/support/plugin_test.h"
 
+namespace velto {
+
+inline void PrintTo(const RectF& rect, std::ostream* out) {
+    *out << "top " << rect.top << ", left " << rect.left << ", right " << rect.right << ", bottom " << rect.bottom;
+}
+
+inline void PrintTo(PointF point, std::ostream* out) {
+    *out << "x " << point.x << ", y " << point.y;
+}
+
+}  // namespace velto
+
 namespace velto::test {
 
 // A day of March 2025, whose 10th is a Monday.

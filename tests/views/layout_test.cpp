@@ -3,13 +3,7 @@
 
 #include "tests/support/calendar_test.h"
 
-namespace velto {
-
-void PrintTo(const RectF& rect, std::ostream* out) {
-    *out << "top " << rect.top << ", left " << rect.left << ", right " << rect.right << ", bottom " << rect.bottom;
-}
-
-namespace test {
+namespace velto::test {
 namespace {
 
 class LayoutTest : public CalendarTest {
@@ -88,7 +82,6 @@ TEST_F(LayoutTest, TheAllDayBandFitsItsRowsUnlessItIsFixed) {
     Call(Cmd::SetOption, AreaOption::CreateByDragging, false);
     Call(Cmd::SetOption, AreaOption::AllDayBandHeight, 30);
     EXPECT_EQ(Layout().allDayBand.height(), 30);
-    EXPECT_EQ(Record().scroll.allDayBand.maximum, 3 * 20);
 
     ApptClearAll(Record());
     EXPECT_TRUE(Layout().allDayBand.empty());
@@ -134,5 +127,4 @@ TEST_F(LayoutTest, TheRulerIsAsWideAsItsWidestLabel) {
 }
 
 }  // namespace
-}  // namespace test
-}  // namespace velto
+}  // namespace velto::test

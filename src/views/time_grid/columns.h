@@ -1,0 +1,21 @@
+// The columns of the time grids. Each function lays out the day cells that are in sight and draws their
+// backgrounds, headers and separators.
+#pragma once
+
+#include "model/area.h"
+#include "render/draw_context.h"
+#include "views/day_runs.h"
+
+namespace velto {
+
+// A user's day that is narrower than this gets no cell, which keeps users times days in bounds.
+constexpr float kNarrowestUserDay = 0.1f;
+
+// One column a day. Returns the cells in sight.
+DayRun TimeGridDrawColumns(CalendarArea& area, DrawContext& context);
+// Splits one day's column among the visible users, and gives each a cell for it.
+void TimeGridDrawUserSplit(CalendarArea& area, DrawContext& context, const DayCell& day);
+// One column for each user of the page, split into days.
+void UserColumnsDraw(CalendarArea& area, DrawContext& context);
+
+}  // namespace velto

@@ -1,0 +1,75 @@
+// The bars of the all-day band.
+#include "tests/views/grid_test.h"
+
+namespace velto::test {
+namespace {
+
+class AllDayBand : public GridTest {
+protected:
+    // Counted from the band's top.
+    Rects Bars(int32_t key, int32_t user = 0) {
+        Rects bars = Boxes(key, user);
+        for (RectF& bar : bars) bar = RectOffset(bar, 0, Content().top - Record().layout.allDayBand.top);
+        return bars;
+    }
+};
+
+TEST_F(AllDayBand, ABarLiesBelowAllEarlierOnesOnItsDays) {
+    AddAllDay(1, March(10), March(10));
+    AddAllDay(2, March(10), March(12));
+    AddAllDay(3, March(10), March(10));
+    AddAllDay(4, March(14), March(14));
+    Select(4);
+    Show(ViewKind::Days);
+    EXPECT_EQ(Bars(2), (Rects{{21, 0, 300, 39}}));
+    EXPECT_EQ(Bars(3), (Rects{{41, 0, 100, 59}}));
+    EXPECT_EQ(Bars(4), (Rects{{1, 400, 500, 19}}));
+    EXPECT_EQ(Call(Cmd::GetOption, AreaOption::AllDayBandUsedHeight), 60);
+    EXPECT_EQ(Appt(2).shape.endHandle.left, Content().left + 295);
+    EXPECT_EQ(AttributesOf(DrawnFor(4, "rect"), "stroke"), (Strings{kMainColor, kSelectionColor}));
+}
+
+TEST_F(AllDayBand, ABarThatGoesOnHasArrowsInPlaceOfHandles) {
+    AddUsers(5);
+    AddAllDay(1, {1, 1, 1971}, {31, 12, 2099}, 2);
+    const struct {
+        ViewKind kind;
+        size_t pieces;
+        float left, right;
+    } cases[] = {{ViewKind::Days, 1, 0, 700}, {ViewKind::UserColumns, 1, 141, 280}, {ViewKind::SplitDays, 7, 20, 640}};
+    for (const auto& [kind, pieces, left, right] : cases) {
+        Show(kind);
+        const int32_t user = ViewHasUsers(kind) ? 2 : 0;
+        const Rects bars = Bars(1, user);
+        ASSERT_EQ(bars.size(), pieces);
+        EXPECT_EQ(bars.front().left, left);
+        EXPECT_EQ(bars.back().right, right);
+        const AppointmentShape& shape = ApptUserShape(Appt(1), user);
+        EXPECT_TRUE(shape.startHandle.empty() && shape.endHandle.empty());
+
+        const Rects arrows = RectsOf(DrawnFor(1, "image"));
+        EXPECT_EQ(arrows.at(0).left, left);
+        EXPECT_EQ(arrows.at(1).right, right);
+        EXPECT_EQ(At(DrawnFor(1, "text").at(0)).x, left + 8 + 2);
+    }
+}
+
+TEST_F(AllDayBand, WrappedBarsGrowAndAFixedBandScrollsToTheLast) {
+    AddAllDay(1, March(10), March(10), 0, u"A holiday whose name takes three whole lines");
+    AddAllDay(2, March(10), March(10));
+    Set(AreaOption::WrapText, true);
+    Set(AreaOption::TextLines, 2);
+    Set(AreaOption::AllDayBandHeight, 50);
+    Show(ViewKind::Days);
+    EXPECT_EQ(Bars(1), (Rects{{1, 0, 100, 40}}));
+    EXPECT_EQ(DrawnFor(1, "text").size(), 3u);
+
+    // Both bars and the spare row, less the band.
+    EXPECT_EQ(Record().scroll.allDayBand.maximum, 41 + 20 + 20 - 50);
+    Record().scroll.allDayBand.value = 1000;
+    Draw();
+    EXPECT_EQ(Bars(2), (Rects{{11, 0, 100, 29}}));
+}
+
+}  // namespace
+}  // namespace velto::test
