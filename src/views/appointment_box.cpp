@@ -33,7 +33,7 @@ void DrawTranslucentBox(DrawContext& context, const Appointment& appt, const Rec
 RectF DrawFrameBox(const CalendarArea& area, DrawContext& context, const Appointment& appt, const RectF& box,
                    Color16 color) {
     RectF inside = RectInset(box, area.options.frameWidth);
-    inside.left += static_cast<float>(area.options.frameBarWidth);
+    inside.left += ToFloat(area.options.frameBarWidth);
     RectF opening = inside;
     opening.left += 1;
     if (opening.empty() || ApptIsFilledFrame(area, appt)) {
@@ -47,7 +47,7 @@ RectF DrawFrameBox(const CalendarArea& area, DrawContext& context, const Appoint
 }  // namespace
 
 float AreaCornerSize(const CalendarArea& area) {
-    return area.look.roundedCorners ? static_cast<float>(area.look.cornerSize) : 0;
+    return area.look.roundedCorners ? ToFloat(area.look.cornerSize) : 0;
 }
 
 RectF ApptBoxDrawBackground(const CalendarArea& area, DrawContext& context, const Appointment& appt, BoxStyle style,
@@ -71,7 +71,7 @@ RectF ApptBoxDrawBackground(const CalendarArea& area, DrawContext& context, cons
 }
 
 Pen AreaSelectionPen(const CalendarArea& area) {
-    return {area.colors.selection, static_cast<float>(area.options.selectionWidth)};
+    return {area.colors.selection, ToFloat(area.options.selectionWidth)};
 }
 
 RectF BarStartHandle(const RectF& bar) {
@@ -86,7 +86,7 @@ float ApptTitleStripHeight(const CalendarArea& area, const Appointment& appt) {
     const TextFormat& format = appt.titleFormat;
     const float line = FontLineHeight(StyleResolve(area, TextElement::AppointmentTitle, format.styleId));
     const int32_t height = Truncate(line + kTitleStripPadding + format.insets.top + format.insets.bottom);
-    return static_cast<float>(std::clamp(height, kLowestTitleStrip, kTallestTitleStrip));
+    return ToFloat(std::clamp(height, kLowestTitleStrip, kTallestTitleStrip));
 }
 
 bool ApptIsFilledFrame(const CalendarArea& area, const Appointment& appt) {

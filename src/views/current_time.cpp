@@ -26,15 +26,14 @@ Timestamp MarkedMinute(const AreaOptions& options) {
 void DrawOnTimeline(CalendarArea& area, DrawContext& context, Timestamp moment) {
     AreaLayout& layout = area.layout;
     const RectF& content = layout.content;
-    const float x = layout.currentTimePosition = static_cast<float>(TimelineXOfTime(area, moment));
+    const float x = layout.currentTimePosition = ToFloat(TimelineXOfTime(area, moment));
     if (!(content.left < x && x < content.right)) return;
 
     DrawClipRect(context, content);
     DrawLine(context, {x, content.top}, {x, content.bottom}, {area.colors.currentTime});
 
     const ImageRecord& icon = area.look.icons.currentTimeVertical;
-    layout.timeMarkerHandle =
-        ImageRectAt(icon, {x - kTimelineHandleTip, content.top - static_cast<float>(icon.height)});
+    layout.timeMarkerHandle = ImageRectAt(icon, {x - kTimelineHandleTip, content.top - ToFloat(icon.height)});
     DrawClipRect(context, {layout.area.top, content.left, layout.area.right, layout.area.bottom});
     DrawImage(context, icon, layout.timeMarkerHandle);
 }
@@ -48,8 +47,7 @@ void DrawOnTimeGrid(CalendarArea& area, DrawContext& context, Timestamp moment) 
     DrawClipRect(context, {content.top, layout.inner.left, content.right, content.bottom});
     if (area.options.showRuler) {
         const ImageRecord& icon = area.look.icons.currentTime;
-        layout.timeMarkerHandle =
-            ImageRectAt(icon, {content.left - static_cast<float>(icon.width), y - kGridHandleTip});
+        layout.timeMarkerHandle = ImageRectAt(icon, {content.left - ToFloat(icon.width), y - kGridHandleTip});
         DrawImage(context, icon, layout.timeMarkerHandle);
     }
     DrawLine(context, {content.left, y}, {content.right, y}, {area.colors.currentTime});

@@ -170,6 +170,7 @@ TEST_F(TimeGrid, SplitDaysAreSharedAmongTheVisibleUsers) {
     Call(Cmd::SetUserProperty, 2, UserProperty::Visible, 0.0);
     Call(Cmd::AddTimeHighlight, Time(9), Time(10), March(11), 0, kFull, 0, 0, 100.0);
     Call(Cmd::AddTimeHighlight, Time(11), Time(12), March(12), 3, kFull, 0, 0, 100.0);
+    Call(Cmd::AddTimeHighlight, Time(14), Time(15), Date{}, 0, kFull, 0, 0, 100.0);
     Add(1, {March(12), Time(9)}, {March(12), Time(10)});
     Call(Cmd::SetAppointmentUsers, 1, Longs{1, 2, 3});
     Show(ViewKind::SplitDays);
@@ -178,7 +179,7 @@ TEST_F(TimeGrid, SplitDaysAreSharedAmongTheVisibleUsers) {
     EXPECT_TRUE(Boxes(1, 2).empty());
     EXPECT_EQ(Boxes(1, 3), (Rects{{60, 250, 300, 120}}));
     EXPECT_EQ(RectsOf(Drawn("rect", "fill", kRedColor)),
-              (Rects{{60, 100, 150, 120}, {60, 150, 200, 120}, {180, 251, 300, 240}}));
+              (Rects{{360, 0, 700, 420}, {60, 100, 150, 120}, {60, 150, 200, 120}, {180, 251, 300, 240}}));
     EXPECT_EQ(Labels("C").size(), 7u);
 }
 

@@ -48,8 +48,7 @@ void DrawPiece(const CalendarArea& area, DrawContext& context, const Appointment
     DrawClipRect(context, piece.row);
     DrawRect(context, piece.bar, {.fill = appt.colors.span.main, .corner = AreaCornerSize(area)});
     if (appt.selected) {
-        DrawRect(context, piece.bar,
-                 {.stroke = AreaSelectionPen(area), .corner = static_cast<float>(area.look.cornerSize)});
+        DrawRect(context, piece.bar, {.stroke = AreaSelectionPen(area), .corner = ToFloat(area.look.cornerSize)});
     }
 
     RectF text = piece.inSight;

@@ -116,11 +116,11 @@ void MonthViewDrawTiles(CalendarArea& area, DrawContext& context, std::span<Appo
     if (room.empty() || appointments.empty()) return;
     const float height = area.options.monthEntryHeight;
     const int32_t rows = std::max(Truncate(room.height() / height), 1);
-    const float width = room.width() / static_cast<float>(CeilDivide(std::ssize(appointments), rows));
+    const float width = room.width() / ToFloat(CeilDivide(std::ssize(appointments), rows));
     for (int32_t index = 0; index < std::ssize(appointments); ++index) {
-        const float left = room.left + static_cast<float>(index / rows) * width;
+        const float left = room.left + ToFloat(index / rows) * width;
         MonthViewDrawTile(area, context, *appointments[index], {room.top, left, left + width, room.bottom},
-                          room.top + static_cast<float>(index % rows) * height);
+                          room.top + ToFloat(index % rows) * height);
     }
 }
 

@@ -37,13 +37,13 @@ MonthWeeks LayOutCells(CalendarArea& area) {
     AreaLayout& layout = area.layout;
     const int32_t rows = std::min(layout.weekRows, layout.dayCells.count / kDaysPerWeek);
     const int32_t shownDays = area.view.monthDaysPerWeek;
-    const float width = area.options.dayWidth = layout.content.width() / static_cast<float>(shownDays);
-    const float height = layout.content.height() / static_cast<float>(std::max(rows, 1));
+    const float width = area.options.dayWidth = layout.content.width() / ToFloat(shownDays);
+    const float height = layout.content.height() / ToFloat(std::max(rows, 1));
     MonthWeeks weeks;
     for (int32_t index = 0; index < rows * kDaysPerWeek; ++index) {
         const int32_t column = index % kDaysPerWeek;
-        const float top = layout.content.top + static_cast<float>(index / kDaysPerWeek) * height;
-        const float left = layout.content.left + static_cast<float>(column) * width;
+        const float top = layout.content.top + ToFloat(index / kDaysPerWeek) * height;
+        const float left = layout.content.left + ToFloat(column) * width;
         DayCell& cell = layout.dayCells[index];
         cell.rect = {top, left, left + width, top + height};
         cell.valid = column < shownDays;

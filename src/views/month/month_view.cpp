@@ -43,8 +43,8 @@ void MonthViewDrawOverflowIcons(CalendarArea& area, DrawContext& context) {
     const ImageRecord& icon = area.look.icons.arrowDown;
     for (DayCell& cell : area.layout.dayCells) {
         if (!cell.overflowIconShown) continue;
-        cell.overflowIcon = ImageRectAt(icon, {cell.rect.right - static_cast<float>(icon.width),
-                                               cell.rect.bottom - static_cast<float>(icon.height)});
+        cell.overflowIcon =
+            ImageRectAt(icon, {cell.rect.right - ToFloat(icon.width), cell.rect.bottom - ToFloat(icon.height)});
         DrawClipRect(context, cell.rect);
         DrawImage(context, icon, cell.overflowIcon);
     }

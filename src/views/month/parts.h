@@ -16,7 +16,7 @@ constexpr float kDayNumberHeight = 20;
 
 // The y below the day number and `lanes` lanes of bars.
 inline float MonthCellTopOfLane(const CalendarArea& area, const DayCell& cell, int32_t lanes) {
-    return cell.rect.top + kDayNumberHeight + static_cast<float>(lanes) * area.options.monthEntryHeight;
+    return cell.rect.top + kDayNumberHeight + ToFloat(lanes) * area.options.monthEntryHeight;
 }
 
 // Everything that does not depend on appointments.

@@ -73,8 +73,8 @@ void Stack(const CalendarArea& area, AllDayBar& bar) {
     const int32_t above = std::ranges::max_element(bar.days, {}, &DayCell::usedHeight)->usedHeight;
     const int32_t used = Saturate<int32_t>(int64_t{above} + AllDayMeasureBarHeight(area, bar));
     for (DayCell& day : bar.days) day.usedHeight = used;
-    bar.rect.top = static_cast<float>(above) + 1;
-    bar.rect.bottom = static_cast<float>(used) - 1;
+    bar.rect.top = ToFloat(above) + 1;
+    bar.rect.bottom = ToFloat(used) - 1;
 }
 
 DynArray<AllDayBar> StackBars(const CalendarArea& area, std::span<const GridDays> places) {

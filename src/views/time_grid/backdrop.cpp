@@ -3,9 +3,7 @@
 
 #include "render/shapes.h"
 #include "views/labels.h"
-#include "views/time_grid/ruler.h"
 #include "views/time_mapping.h"
-#include "views/time_marks.h"
 
 namespace velto {
 namespace {
@@ -55,18 +53,11 @@ void TimeGridDrawBackground(const CalendarArea& area, DrawContext& context) {
     if (area.options.showHeader) DrawCornerTitle(area, context);
 }
 
-void TimeGridDrawLines(CalendarArea& area, DrawContext& context) {
+void TimeGridDrawLines(const CalendarArea& area, DrawContext& context) {
     DrawBorders(area, context);
     DrawClipRect(context, area.layout.content);
     DrawGridLines(area, context, area.options.minorGridMinutes, LinePen(area.look.minorGrid, area.colors.minorGrid));
     DrawGridLines(area, context, area.options.majorGridMinutes, LinePen(area.look.majorGrid, area.colors.majorGrid));
-    if (area.options.showRuler) {
-        // A label is centred on its line, so the topmost one needs room above the content.
-        RectF ruler = area.layout.ruler;
-        ruler.top -= FontLineHeight(StyleResolve(area, TextElement::Labels)) / 2;
-        TimeGridDrawRuler(area, context, ruler, 0);
-    }
-    ViewDrawCurrentTime(area, context);
 }
 
 RectF TimeHighlightFill(const CalendarArea& area, DrawContext& context, const TimeHighlight& highlight,
@@ -105,12 +96,12 @@ void UserDrawHeaderText(const CalendarArea& area, DrawContext& context, const Ar
 
 RectF TimeGridFirstHeaderRow(const CalendarArea& area, const RectF& column) {
     const float top = area.layout.header.top;
-    return {top, column.left, column.right, top + static_cast<float>(area.options.firstHeaderHeight)};
+    return {top, column.left, column.right, top + ToFloat(area.options.firstHeaderHeight)};
 }
 
 RectF TimeGridSecondHeaderRow(const CalendarArea& area, const RectF& column) {
     const float top = TimeGridFirstHeaderRow(area, column).bottom;
-    return {top, column.left, column.right, top + static_cast<float>(area.options.secondHeaderHeight)};
+    return {top, column.left, column.right, top + ToFloat(area.options.secondHeaderHeight)};
 }
 
 }  // namespace velto

@@ -8,8 +8,8 @@ namespace velto {
 
 // The background with the highlights of every day, and the title above the ruler.
 void TimeGridDrawBackground(const CalendarArea& area, DrawContext& context);
-// The borders, the horizontal lines, the ruler and the current time.
-void TimeGridDrawLines(CalendarArea& area, DrawContext& context);
+// The borders and the horizontal lines.
+void TimeGridDrawLines(const CalendarArea& area, DrawContext& context);
 
 // The rest draw under the clip as it is, between the left and right edges of `column`.
 

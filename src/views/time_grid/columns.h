@@ -1,5 +1,4 @@
-// The columns of the time grids. Each function lays out the day cells that are in sight and draws their
-// backgrounds, headers and separators.
+// The columns of the time grids: the day cells that are in sight, with their backgrounds, headers and separators.
 #pragma once
 
 #include "model/area.h"
@@ -17,5 +16,7 @@ DayRun TimeGridDrawColumns(CalendarArea& area, DrawContext& context);
 void TimeGridDrawUserSplit(CalendarArea& area, DrawContext& context, const DayCell& day);
 // One column for each user of the page, split into days.
 void UserColumnsDraw(CalendarArea& area, DrawContext& context);
+// In the user's time zone; nothing unless each user has a ruler.
+void UserColumnDrawRuler(const CalendarArea& area, DrawContext& context, const AreaUser& user);
 
 }  // namespace velto

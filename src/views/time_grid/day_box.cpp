@@ -48,7 +48,7 @@ BoxParts DivideBox(const CalendarArea& area, const Appointment& appt, const DayB
     parts.body = RectInset(box.starts ? parts.outer : box.rect, 1);
     parts.strip = TitleStrip(area, appt, box, parts.corner);
 
-    const float indent = framed ? static_cast<float>(area.options.frameBarWidth) : 0;
+    const float indent = framed ? ToFloat(area.options.frameBarWidth) : 0;
     parts.body.left += indent;
     if (parts.strip) {
         parts.strip->left += indent;

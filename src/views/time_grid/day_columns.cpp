@@ -17,10 +17,10 @@ void ComputeDayWidth(CalendarArea& area, int32_t dayCount) {
     float& dayWidth = area.options.dayWidth;
     if (!area.options.fixedScale || !(dayWidth > 0)) {
         const int32_t inSight = area.view.visibleDays > 0 ? std::min(area.view.visibleDays, dayCount) : dayCount;
-        dayWidth = contentWidth / static_cast<float>(inSight);
+        dayWidth = contentWidth / ToFloat(inSight);
     }
     ScrollOffset& scroll = area.scroll.days;
-    scroll.maximum = std::max(Truncate(static_cast<float>(dayCount) * dayWidth - contentWidth), 0);
+    scroll.maximum = std::max(Truncate(ToFloat(dayCount) * dayWidth - contentWidth), 0);
     scroll.value = ViewScrollsDays(area.view.kind) ? std::clamp(scroll.value, 0, scroll.maximum) : 0;
 }
 

@@ -12,7 +12,7 @@ constexpr int32_t kArrowSlotWidth = 12;  // what is centred in the column
 // Only where the day has none yet.
 void DrawArrow(DrawContext& context, const ImageRecord& icon, const DayCell& day, float top, RectF& drawn) {
     if (!drawn.empty() || day.rect.empty()) return;
-    const float left = day.rect.left + static_cast<float>((Truncate(day.rect.width()) - kArrowSlotWidth) / 2);
+    const float left = day.rect.left + ToFloat((Truncate(day.rect.width()) - kArrowSlotWidth) / 2);
     drawn = {top, left, left + kArrowSize, top + kArrowSize};
     DrawImage(context, icon, drawn);
 }

@@ -23,7 +23,7 @@ struct Ruler {
 };
 
 void DrawPlainLabel(const Ruler& ruler, DrawContext& context, TextView label, float y) {
-    const float middle = y + static_cast<float>(ruler.area.options.rulerLabelOffset);
+    const float middle = y + ToFloat(ruler.area.options.rulerLabelOffset);
     const float half = ruler.font.size / 2;
     const RectF box{middle - half - kBoxHeadroom, ruler.rect.left - kBoxOverhang, ruler.rect.right - kRightMargin,
                     middle + half};
@@ -36,8 +36,7 @@ void DrawLabelWithDigits(const Ruler& ruler, DrawContext& context, int32_t index
     const TextView digits = UStringLeadingDigits(label);
     const float right = ruler.rect.right - kRightMargin;
     const float baseline = y + kBaselineDrop;
-    const PointF start{right - area.layout.rulerLabelWidths[index],
-                       baseline + static_cast<float>(area.options.rulerLabelOffset)};
+    const PointF start{right - area.layout.rulerLabelWidths[index], baseline + ToFloat(area.options.rulerLabelOffset)};
     if (digits.empty()) {
         DrawText(context, label, start, ruler.font, area.colors.rulerLabels);
         return;

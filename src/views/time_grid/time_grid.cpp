@@ -5,7 +5,9 @@
 #include "views/time_grid/appointments.h"
 #include "views/time_grid/backdrop.h"
 #include "views/time_grid/columns.h"
+#include "views/time_grid/ruler.h"
 #include "views/time_mapping.h"
+#include "views/time_marks.h"
 
 namespace velto {
 namespace {
@@ -16,11 +18,11 @@ void ComputeTimeScale(CalendarArea& area) {
     float& secondsPerPixel = area.options.secondsPerPixel;
     int32_t& firstTime = area.scroll.firstVisibleTime;
     if (!area.options.fixedScale || !(secondsPerPixel > 0)) {
-        secondsPerPixel = static_cast<float>(area.view.visibleSeconds) / height;
-    } else if (Truncate(height * secondsPerPixel + static_cast<float>(firstTime)) > kSecondsPerDay) {
+        secondsPerPixel = ToFloat(area.view.visibleSeconds) / height;
+    } else if (Truncate(height * secondsPerPixel + ToFloat(firstTime)) > kSecondsPerDay) {
         firstTime = Truncate(kSecondsPerDay - height * secondsPerPixel);
     }
-    area.layout.timeOrigin = area.layout.content.top - static_cast<float>(firstTime) / secondsPerPixel;
+    area.layout.timeOrigin = area.layout.content.top - ToFloat(firstTime) / secondsPerPixel;
 }
 
 // Returns the places in which appointments are drawn.
@@ -35,6 +37,17 @@ DynArray<GridDays> DrawColumns(CalendarArea& area, DrawContext& context) {
         if (!user.dayCells.empty()) ArrayAppend(places, {user.dayCells, ViewAppointmentsOfUser(area, user.id), &user});
     }
     return places;
+}
+
+// After the grid lines, which would strike through the labels.
+void DrawRulers(const CalendarArea& area, DrawContext& context, const DynArray<GridDays>& places) {
+    if (!area.options.showRuler) return;
+    // A label is centred on its line, so the topmost one needs room above the content.
+    RectF ruler = area.layout.ruler;
+    ruler.top -= FontLineHeight(StyleResolve(area, TextElement::Labels)) / 2;
+    TimeGridDrawRuler(area, context, ruler, 0);
+    if (area.view.kind != ViewKind::UserColumns) return;
+    for (int32_t index = 1; index < places.count; ++index) UserColumnDrawRuler(area, context, *places[index].user);
 }
 
 bool HasGhost(const CalendarArea& area, const Appointment& appt, const GridDays& days) {
@@ -62,6 +75,8 @@ void TimeGridDrawView(CalendarArea& area, DrawContext& context) {
     TimeGridDrawBackground(area, context);
     const DynArray<GridDays> places = DrawColumns(area, context);
     TimeGridDrawLines(area, context);
+    DrawRulers(area, context, places);
+    ViewDrawCurrentTime(area, context);
     area.layout.visible = LayoutVisibleRange(area);
     AllDayDrawBand(area, context, places);
     for (const GridDays& days : places) DrawTimedAppointments(area, context, days);

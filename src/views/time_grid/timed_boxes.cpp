@@ -22,8 +22,8 @@ float LaneStep(const RectF& column, float steps) {
 }
 
 RectF PlaceInLane(RectF rect, const AppointmentSegment& segment, OverlapMode mode) {
-    const float lanes = static_cast<float>(std::max(segment.laneCount, 1));
-    const float before = static_cast<float>(segment.lane - 1);
+    const float lanes = ToFloat(std::max(segment.laneCount, 1));
+    const float before = ToFloat(segment.lane - 1);
     if (mode == OverlapMode::SideBySide) {
         const float step = LaneStep(rect, lanes);
         rect.left += before * step;

@@ -19,8 +19,7 @@ float GutterWidth(const CalendarArea& area) {
 DynArray<AreaUser*> LayOutUsers(CalendarArea& area) {
     const AreaLayout& layout = area.layout;
     const int32_t perPage = std::max(area.view.usersPerPage, 1);
-    const float width = area.options.dayWidth =
-        (layout.content.width() + GutterWidth(area)) / static_cast<float>(perPage);
+    const float width = area.options.dayWidth = (layout.content.width() + GutterWidth(area)) / ToFloat(perPage);
     DynArray<AreaUser*> page;
     float left = layout.content.left - GutterWidth(area);
     for (int32_t index = std::max(area.scroll.firstUser, 1) - 1; index < area.users.all.count; ++index) {
@@ -40,25 +39,14 @@ RectF DaysRect(const CalendarArea& area, const AreaUser& user) {
 void LayOutDays(const CalendarArea& area, AreaUser& user) {
     const RectF days = DaysRect(area, user);
     const int32_t count = std::clamp(area.view.daysPerUser, 1, kMostDisplayedDays);
-    const float width = days.width() / static_cast<float>(count);
+    const float width = days.width() / ToFloat(count);
     if (width < kNarrowestUserDay) return;
     for (int32_t index = 0; index < count; ++index) {
-        const float left = days.left + (index == 0 ? 1 : static_cast<float>(index) * width);
+        const float left = days.left + (index == 0 ? 1 : ToFloat(index) * width);
         const float right = index == count - 1 ? days.right : left + width;
         ArrayAppend(user.dayCells, {.rect = {days.top, left, right, days.bottom},
                                     .date = DateAddDays(area.layout.displayed.startDate, index)});
     }
-}
-
-void DrawUserRuler(const CalendarArea& area, DrawContext& context, const AreaUser& user) {
-    const AreaLayout& layout = area.layout;
-    const float left = user.rect.left + 1;
-    const float right = left + GutterWidth(area);
-    TimeGridDrawRuler(area, context, {layout.content.top, left, right, layout.content.bottom}, user.zoneOffset);
-    DrawClipRect(context, user.rect);
-    DrawLine(context, {right, layout.area.top}, {right, layout.area.bottom}, {area.colors.separator});
-    DrawTextBox(context, user.timeZone, {layout.header.top, left, right - 1, layout.header.bottom},
-                StyleResolve(area, TextElement::Labels), user.nameColor, {.horizontal = HAlign::Center, .wrap = true});
 }
 
 void DrawDayHeader(const CalendarArea& area, DrawContext& context, const AreaUser& user, const DayCell& day,
@@ -112,10 +100,21 @@ void UserColumnsDraw(CalendarArea& area, DrawContext& context) {
         DrawClipRect(context, area.layout.area);
         UserFillBackground(area, context, *user, DaysRect(area, *user), area.layout.header.top);
         for (const DayCell& day : user->dayCells) DrawDay(area, context, *user, day);
-        if (user != page[0] && GutterWidth(area) > 0) DrawUserRuler(area, context, *user);
     }
     DrawClipRect(context, area.layout.inner);
     for (const AreaUser* user : page) DrawNameAndSeparators(area, context, *user);
+}
+
+void UserColumnDrawRuler(const CalendarArea& area, DrawContext& context, const AreaUser& user) {
+    if (GutterWidth(area) <= 0) return;
+    const AreaLayout& layout = area.layout;
+    const float left = user.rect.left + 1;
+    const float right = left + GutterWidth(area);
+    TimeGridDrawRuler(area, context, {layout.content.top, left, right, layout.content.bottom}, user.zoneOffset);
+    DrawClipRect(context, user.rect);
+    DrawLine(context, {right, layout.area.top}, {right, layout.area.bottom}, {area.colors.separator});
+    DrawTextBox(context, user.timeZone, {layout.header.top, left, right - 1, layout.header.bottom},
+                StyleResolve(area, TextElement::Labels), user.nameColor, {.horizontal = HAlign::Center, .wrap = true});
 }
 
 }  // namespace velto

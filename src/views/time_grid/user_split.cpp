@@ -6,16 +6,19 @@
 namespace velto {
 namespace {
 
-void FillHighlights(const CalendarArea& area, DrawContext& context, const DynArray<TimeHighlight>& highlights,
-                    CalDate date, const RectF& column) {
-    for (const TimeHighlight& highlight : highlights) {
-        if (TimeHighlightAppliesOn(highlight, date)) TimeHighlightFill(area, context, highlight, column);
+// The area's highlights for every day are part of the background.
+void FillHighlights(const CalendarArea& area, DrawContext& context, const AreaUser& user, CalDate date, RectF share) {
+    for (const TimeHighlight& highlight : area.highlights) {
+        if (highlight.date == date) TimeHighlightFill(area, context, highlight, share);
+    }
+    share.left += 1;
+    for (const TimeHighlight& highlight : user.highlights) {
+        if (TimeHighlightAppliesOn(highlight, date)) TimeHighlightFill(area, context, highlight, share);
     }
 }
 
 void DrawShare(const CalendarArea& area, DrawContext& context, const AreaUser& user, CalDate date, const RectF& share) {
-    FillHighlights(area, context, area.highlights, date, share);
-    FillHighlights(area, context, user.highlights, date, {share.top, share.left + 1, share.right, share.bottom});
+    FillHighlights(area, context, user, date, share);
     const RectF header = TimeGridSecondHeaderRow(area, share);
     UserFillBackground(area, context, user, share, header.top);
     if (area.options.showHeader) UserDrawHeaderText(area, context, user, user.name, header);
@@ -34,7 +37,7 @@ void AppendSeparator(const CalendarArea& area, DynArray<RectF>& lines, float x) 
 
 void TimeGridDrawUserSplit(CalendarArea& area, DrawContext& context, const DayCell& day) {
     const auto users = std::ranges::count_if(area.users.all, &AreaUser::visible);
-    const float width = users > 0 ? area.options.dayWidth / static_cast<float>(users) : 0;
+    const float width = users > 0 ? area.options.dayWidth / ToFloat(users) : 0;
     if (width < kNarrowestUserDay) return;
 
     const RectF inSight = RectIntersect(day.rect, ColumnAcross(area.layout.content, day.rect));
@@ -43,7 +46,7 @@ void TimeGridDrawUserSplit(CalendarArea& area, DrawContext& context, const DayCe
     int32_t placed = 0;
     for (AreaUser& user : area.users.all) {
         if (!user.visible) continue;
-        const float left = day.rect.left + static_cast<float>(placed++) * width;
+        const float left = day.rect.left + ToFloat(placed++) * width;
         const RectF share{day.rect.top, left, left + width, day.rect.bottom};
         ArrayAppend(user.dayCells, {.rect = share, .date = day.date});
         if (RectIntersect(share, inSight).empty()) continue;
