@@ -32,7 +32,7 @@ COMMAND(178, AreaExists, Areas, CmdAreaExists,
 COMMAND(2, Redraw, Areas, CmdRedraw,
         "area:A", None, "",
         "Marks the area for redrawing.")
-COMMAND(12, Reload, Areas, nullptr,
+COMMAND(12, Reload, Areas, AreaReload,
         "area:A", None, "",
         "Removes links, groups and the appointments of reloading calendars, then sends the Reload event.")
 
@@ -305,103 +305,103 @@ COMMAND(188, AddStyledRun, StyledText, CmdAddStyledRun,
 
 // ---- Recurrence ----
 
-COMMAND(110, SetRecurrenceFrequency, Recurrence, nullptr,
+COMMAND(110, SetRecurrenceFrequency, Recurrence, CmdSetRecurrenceFrequency,
         "area:A key:L frequency:L", None, "",
         "Starts a new rule: none (0), every second (1), minute (2), hour (3), day (4), week (5), month (6) or year (7).")
-COMMAND(117, GetRecurrenceFrequency, Recurrence, nullptr,
+COMMAND(117, GetRecurrenceFrequency, Recurrence, CmdGetRecurrenceFrequency,
         "area:A key:L", Long, "",
         "The frequency of the rule.")
-COMMAND(112, SetRecurrenceInterval, Recurrence, nullptr,
+COMMAND(112, SetRecurrenceInterval, Recurrence, CmdSetRecurrenceInterval,
         "area:A key:L interval:L", None, "",
         "Repeats only every so many days, weeks or other units.")
-COMMAND(118, GetRecurrenceInterval, Recurrence, nullptr,
+COMMAND(118, GetRecurrenceInterval, Recurrence, CmdGetRecurrenceInterval,
         "area:A key:L", Long, "",
         "The interval of the rule.")
-COMMAND(111, SetRecurrenceCount, Recurrence, nullptr,
+COMMAND(111, SetRecurrenceCount, Recurrence, CmdSetRecurrenceCount,
         "area:A key:L count:L", None, "",
         "Ends the series after so many instances, the first included, in place of an end date.")
-COMMAND(120, GetRecurrenceCount, Recurrence, nullptr,
+COMMAND(120, GetRecurrenceCount, Recurrence, CmdGetRecurrenceCount,
         "area:A key:L", Long, "",
         "The number of instances; 0 for no limit.")
-COMMAND(113, SetRecurrenceEnd, Recurrence, nullptr,
+COMMAND(113, SetRecurrenceEnd, Recurrence, CmdSetRecurrenceEnd,
         "area:A key:L date:D", None, "",
         "Ends the series on a date, in place of a count.")
-COMMAND(119, GetRecurrenceEnd, Recurrence, nullptr,
+COMMAND(119, GetRecurrenceEnd, Recurrence, CmdGetRecurrenceEnd,
         "area:A key:L", Date, "",
         "The date on which the series ends.")
-COMMAND(114, SetRecurrenceDays, Recurrence, nullptr,
+COMMAND(114, SetRecurrenceDays, Recurrence, CmdSetRecurrenceDays,
         "area:A key:L days:L[]", None, "",
         "Sets the weekdays of a weekly rule, or the packed entries of a monthly or yearly one.")
-COMMAND(122, GetRecurrenceDays, Recurrence, nullptr,
+COMMAND(122, GetRecurrenceDays, Recurrence, CmdGetRecurrenceDays,
         "area:A key:L days:L[]*", None, "",
         "The weekdays or packed entries of the rule.")
-COMMAND(115, SetRecurrenceExceptions, Recurrence, nullptr,
+COMMAND(115, SetRecurrenceExceptions, Recurrence, CmdSetRecurrenceExceptions,
         "area:A key:L starts:L[]", None, "",
         "Leaves out the occurrences that start at these timestamps.")
-COMMAND(123, GetRecurrenceExceptions, Recurrence, nullptr,
+COMMAND(123, GetRecurrenceExceptions, Recurrence, CmdGetRecurrenceExceptions,
         "area:A key:L starts:L[]*", None, "",
         "The timestamps of the occurrences left out.")
-COMMAND(124, GetOccurrenceDates, Recurrence, nullptr,
+COMMAND(124, GetOccurrenceDates, Recurrence, CmdGetOccurrenceDates,
         "area:A key:L occurrence:L startDate:D* startTime:H* endDate:D* endTime:H* leftOut:L*", None, "-2",
         "When an occurrence takes place; 1 is the first repetition.")
 
 // ---- Groups ----
 
-COMMAND(207, AddGroup, Groups, nullptr,
+COMMAND(207, AddGroup, Groups, CmdAddGroup,
         "area:A keys:R[]", Long, "-2",
         "Groups appointments so that they share a lane, and answers the group's id.")
-COMMAND(209, RemoveGroup, Groups, nullptr,
+COMMAND(209, RemoveGroup, Groups, CmdRemoveGroup,
         "area:A group:L", None, "-29",
         "Dissolves a group; 0 for all.")
-COMMAND(210, SetGroupOption, Groups, nullptr,
+COMMAND(210, SetGroupOption, Groups, CmdSetGroupOption,
         "area:A group:L option:L value:R", None, "-29",
         "With option 1 set to 1, the members follow the one that is dragged.")
 
 // ---- Links ----
 
-COMMAND(97, AddLink, Links, nullptr,
+COMMAND(97, AddLink, Links, CmdAddLink,
         "area:A link:L fromKey:L toKey:L type:L", Status, "-2 -21",
         "Links two tasks: finish to start (1), start to start (2), finish to finish (3) or start to finish (4).")
-COMMAND(98, RemoveLink, Links, nullptr,
+COMMAND(98, RemoveLink, Links, CmdRemoveLink,
         "area:A link:L", Status, "-10",
         "Removes a link.")
-COMMAND(137, SetLinkType, Links, nullptr,
+COMMAND(137, SetLinkType, Links, CmdSetLinkType,
         "area:A link:L type:L", StatusOrZero, "-10 -21",
         "Changes the type of a link.")
-COMMAND(138, GetLinkType, Links, nullptr,
+COMMAND(138, GetLinkType, Links, CmdGetLinkType,
         "area:A link:L", Long, "-10",
         "The type of a link.")
-COMMAND(135, SetSelectedLink, Links, nullptr,
+COMMAND(135, SetSelectedLink, Links, CmdSetSelectedLink,
         "area:A link:L", StatusOrZero, "-10",
         "Selects a link; 0 for none.")
-COMMAND(134, GetSelectedLink, Links, nullptr,
+COMMAND(134, GetSelectedLink, Links, CmdGetSelectedLink,
         "area:A", Long, "",
         "The selected link, or 0.")
-COMMAND(142, RescheduleByLinks, Links, nullptr,
+COMMAND(142, RescheduleByLinks, Links, AreaRescheduleByLinks,
         "area:A", None, "",
         "Moves tasks until every link holds and parents span their children, and reports each move.")
 
 // ---- Calendars ----
 
-COMMAND(104, AddCalendar, Calendars, nullptr,
+COMMAND(104, AddCalendar, Calendars, CmdAddCalendar,
         "area:A calendar:L", StatusOrZero, "-15",
         "Adds a calendar: a set of appointments that is shown, cleared and exchanged together.")
-COMMAND(109, RemoveCalendar, Calendars, nullptr,
+COMMAND(109, RemoveCalendar, Calendars, CmdRemoveCalendar,
         "area:A calendar:L", StatusOrZero, "-15",
         "Removes a calendar and its appointments. The default calendar, -1, stays.")
-COMMAND(105, ClearCalendar, Calendars, nullptr,
+COMMAND(105, ClearCalendar, Calendars, CmdClearCalendar,
         "area:A calendar:L", None, "",
         "Removes the appointments of a calendar.")
-COMMAND(93, GetCalendarIds, Calendars, nullptr,
+COMMAND(93, GetCalendarIds, Calendars, CmdGetCalendarIds,
         "area:A calendars:L[]*", None, "",
         "The ids of the calendars.")
-COMMAND(101, SetCalendarOption, Calendars, nullptr,
+COMMAND(101, SetCalendarOption, Calendars, CmdSetCalendarOption,
         "area:A calendar:L option:L value:L unused:T", None, "-15",
         "Sets whether a calendar is visible (1) or emptied by a reload (2).")
-COMMAND(219, GetCalendarOption, Calendars, nullptr,
+COMMAND(219, GetCalendarOption, Calendars, CmdGetCalendarOption,
         "area:A calendar:L option:L value:L* unused:T*", None, "-15",
         "Reads an option of a calendar.")
-COMMAND(121, GetAppointmentIds, Calendars, nullptr,
+COMMAND(121, GetAppointmentIds, Calendars, CmdGetAppointmentIds,
         "area:A calendar:L keys:L[]*", None, "-15",
         "The keys in a calendar; 0 for all calendars, -1 for the rows of the Gantt view.")
 
@@ -602,10 +602,10 @@ COMMAND(218, ClearTimeHighlights, TimeHighlights, CmdClearTimeHighlights,
 
 // ---- ExcludedPeriods ----
 
-COMMAND(173, SetExcludedPeriods, ExcludedPeriods, nullptr,
+COMMAND(173, SetExcludedPeriods, ExcludedPeriods, CmdSetExcludedPeriods,
         "area:A startDates:D[] startTimes:H[] endDates:D[] endTimes:H[]", None, "-23",
         "Sets the periods, such as nights and weekends, that take no room on a timeline.")
-COMMAND(174, GetExcludedPeriods, ExcludedPeriods, nullptr,
+COMMAND(174, GetExcludedPeriods, ExcludedPeriods, CmdGetExcludedPeriods,
         "area:A startDates:D[]* startTimes:H[]* endDates:D[]* endTimes:H[]*", None, "",
         "The excluded periods.")
 

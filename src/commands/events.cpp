@@ -37,10 +37,7 @@ int32_t CmdGetEventOccurrence(CalendarArea& area) {
 void CmdGetEventOldValues(CalendarArea& area, CalDate& startDate, int32_t& startTime, CalDate& endDate,
                           int32_t& endTime, int32_t& allDay, HostVariable& userIds) {
     const PreviousValues& previous = area.callback.previous;
-    startDate = previous.span.startDate;
-    startTime = previous.span.startSeconds;
-    endDate = previous.span.endDate;
-    endTime = previous.span.endSeconds;
+    SpanToParams(previous.span, startDate, startTime, endDate, endTime);
     allDay = previous.allDay;
     HostArrayStoreNumbers(userIds, previous.userIds);
 }

@@ -51,6 +51,15 @@ struct OrFailure {
     OrFailure(ResultCode failure) : code(failure) {}
 };
 
+// Hosts read a span through four parameters.
+inline void SpanToParams(const DateTimeSpan& span, CalDate& startDate, int32_t& startTime, CalDate& endDate,
+                         int32_t& endTime) {
+    startDate = span.startDate;
+    startTime = span.startSeconds;
+    endDate = span.endDate;
+    endTime = span.endSeconds;
+}
+
 // A result code that is answered but sends no event.
 struct Unreported {
     ResultCode code = ResultCode::Ok;

@@ -1,8 +1,6 @@
 // The commands that choose the view and its days.
 #include "commands/view.h"
 
-#include <tuple>
-
 #include "views/layout.h"
 #include "views/time_mapping.h"
 
@@ -10,10 +8,6 @@ namespace velto {
 namespace {
 
 constexpr int32_t kMostMonthWeekRows = 28;
-
-auto PartsOf(const DateTimeSpan& span) {
-    return std::tuple(span.startDate, span.startSeconds, span.endDate, span.endSeconds);
-}
 
 }  // namespace
 
@@ -54,12 +48,12 @@ CalDate CmdGetDisplayedDate(CalendarArea& area) {
 
 void CmdGetDisplayedRange(CalendarArea& area, CalDate& startDate, int32_t& startTime, CalDate& endDate,
                           int32_t& endTime) {
-    std::tie(startDate, startTime, endDate, endTime) = PartsOf(LayoutDisplayedRange(area));
+    SpanToParams(LayoutDisplayedRange(area), startDate, startTime, endDate, endTime);
 }
 
 void CmdGetVisibleRange(CalendarArea& area, CalDate& startDate, int32_t& startTime, CalDate& endDate,
                         int32_t& endTime) {
-    std::tie(startDate, startTime, endDate, endTime) = PartsOf(LayoutVisibleRange(area));
+    SpanToParams(LayoutVisibleRange(area), startDate, startTime, endDate, endTime);
 }
 
 void CmdSetDayCount(CalendarArea& area, int32_t days) {

@@ -188,4 +188,18 @@ void SpanFillFromTimes(DateTimeSpan& span) {
     span = SpanFromTimes(span.start, span.end);
 }
 
+DateTimeSpan SpanShifted(const DateTimeSpan& span, int64_t seconds) {
+    const auto [earlier, later] = std::minmax(span.start, span.end);
+    seconds = std::clamp<int64_t>(seconds, -int64_t{earlier}, kLastTimestamp - later);
+    return SpanFromTimes(static_cast<Timestamp>(span.start + seconds), static_cast<Timestamp>(span.end + seconds));
+}
+
+void SpanWiden(DateTimeSpan& envelope, const DateTimeSpan& span) {
+    if (envelope.start == 0) envelope = span;
+    if (span.start == 0 || span.end == 0) return;
+    const DateTimeSpan& first = span.start < envelope.start ? span : envelope;
+    const DateTimeSpan& last = span.end > envelope.end ? span : envelope;
+    envelope = {first.startDate, last.endDate, first.startSeconds, last.endSeconds, first.start, last.end};
+}
+
 }  // namespace velto

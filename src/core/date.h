@@ -113,6 +113,11 @@ void SpanFillTimes(DateTimeSpan& span);
 // Recomputes dates and seconds of day after the timestamps have changed.
 void SpanFillFromTimes(DateTimeSpan& span);
 
+// Keeps the duration, and stops where timestamps begin and end.
+[[nodiscard]] DateTimeSpan SpanShifted(const DateTimeSpan& span, int64_t seconds);
+// Grows an envelope, which starts empty, around one more span. After the first, a span without dates adds nothing.
+void SpanWiden(DateTimeSpan& envelope, const DateTimeSpan& span);
+
 // Touching counts.
 inline bool SpanMeets(const DateTimeSpan& span, const DateTimeSpan& other) {
     return span.start <= other.end && span.end >= other.start;

@@ -19,6 +19,7 @@ struct AppointmentList {
     std::unordered_map<ApptId, Appointment*> byId;
     std::map<std::pair<int32_t, int32_t>, Appointment*> byKey;  // by key, then rank; without occurrences
     DynArray<ApptId> pendingExpansion;
+    DateTimeSpan expandedRange;  // what the occurrences were generated for
     int32_t lastId = 0;
     int32_t lastImportedKey = -100;  // imported events count down from here
 

@@ -6,19 +6,34 @@
 
 namespace velto {
 
+// Minutes from the start of the range; the end is not part of the run.
+struct HiddenRun {
+    int32_t start = 0;
+    int32_t end = 0;
+    int32_t hiddenEarlier = 0;  // in all the runs before it
+};
+
 struct ExcludedPeriods {
     DynArray<DateTimeSpan> periods;  // as the host set them
+
+    // The mask: which minutes of a range are hidden
+    DynArray<HiddenRun> runs;  // in order; no two touch
+    DateTimeSpan range;
+    bool maskDirty = false;
 };
+
+// Drops the periods that do not end after they start.
+void ExcludedPeriodsSet(ExcludedPeriods& excluded, DynArray<DateTimeSpan> periods);
 
 // Works the hidden minutes out again when the periods or the range have changed.
 void ExcludedPeriodsBuildMask(ExcludedPeriods& excluded, const DateTimeSpan& range);
 
-// All in minutes.
+// All in minutes. A day outside the range is shown whole.
 int32_t ExcludedPeriodsShownMinutes(const ExcludedPeriods& excluded, CalDate date);
 int32_t ExcludedPeriodsShownInRange(const ExcludedPeriods& excluded);
 // At the start of the day.
 int32_t ExcludedPeriodsHiddenBefore(const ExcludedPeriods& excluded, CalDate date);
-// From the start of the range.
+// From the start of the range, through the first minute that begins at or after the moment.
 int32_t ExcludedPeriodsHiddenUntil(const ExcludedPeriods& excluded, Timestamp moment);
 
 }  // namespace velto

@@ -13,12 +13,10 @@ struct LinkBounds {
     Timestamp endLimit = 0;
 };
 
-void LinkUpdateParentTasks(CalendarArea& area, SnapshotList& changes);
-// Leaves out any link that would close a cycle.
-void LinkApplyAll(CalendarArea& area, SnapshotList& changes);
-// Parents, links, and parents again.
+// Tasks only ever move later. A link that would close a cycle is left out.
 void LinkReschedule(CalendarArea& area, SnapshotList& changes);
 
+// From the links into the task and into its ancestors.
 LinkBounds LinkComputeBounds(const CalendarArea& area, const Appointment& appt);
 
 }  // namespace velto

@@ -1,0 +1,75 @@
+// The days that the entries of a rule choose, a month at a time.
+#include "model/month_days.h"
+
+#include "core/numbers.h"
+
+namespace velto {
+namespace {
+
+int32_t LengthOf(CalDate month) {
+    return DateDaysInMonth(month.month, month.year);
+}
+
+// The place from the start of what has the given place, from either end, among `count`.
+int32_t PlaceFromStart(int32_t place, bool fromEnd, int32_t count) {
+    return fromEnd ? count + 1 - place : place;
+}
+
+int32_t FirstDayOnWeekday(CalDate month, int32_t weekday) {
+    return static_cast<int32_t>(FloorModulo(weekday - DateIsoWeekday(month), kDaysPerWeek)) + 1;
+}
+
+MonthDays WeekdayDays(CalDate month, int32_t weekday, int32_t ordinal, bool fromEnd) {
+    if (weekday < 1 || weekday > kDaysPerWeek) return 0;
+    const int32_t first = FirstDayOnWeekday(month, weekday);
+    const int32_t count = (LengthOf(month) - first) / kDaysPerWeek + 1;
+    MonthDays days = 0;
+    for (int32_t place = 1; place <= count; ++place) {
+        if (ordinal != 0 && place != PlaceFromStart(ordinal, fromEnd, count)) continue;
+        days |= MonthDayIfExists(month, first + (place - 1) * kDaysPerWeek);
+    }
+    return days;
+}
+
+MonthDays DayOfYearDays(const YearlyEntry& entry, CalDate month) {
+    if (entry.dayOfYear == 0) return 0;
+    const int32_t yearLength = DateDayOfYear({31, kMonthsPerYear, month.year});
+    const int32_t dayOfYear = PlaceFromStart(entry.dayOfYear, entry.fromEnd, yearLength);
+    return MonthDayIfExists(month, dayOfYear - DateDayOfYear(month) + 1);
+}
+
+// With a weekday, "from the end" applies to the weekday and not to the month.
+MonthDays NamedMonthDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart) {
+    if (entry.weekday != 0) {
+        return month.month == entry.month ? WeekdayDays(month, entry.weekday, entry.ordinal, entry.fromEnd) : 0;
+    }
+    const bool named = month.month == PlaceFromStart(entry.month, entry.fromEnd, kMonthsPerYear);
+    return named ? MonthDayIfExists(month, seriesStart.day) : 0;
+}
+
+MonthDays IsoWeekDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart) {
+    if (entry.week == 0) return 0;
+    const int32_t first = FirstDayOnWeekday(month, DateIsoWeekday(seriesStart));
+    for (int32_t day = first; day <= LengthOf(month); day += kDaysPerWeek) {
+        if (DateIsoWeek(DateMake(day, month.month, month.year)) == entry.week) return MonthDayIfExists(month, day);
+    }
+    return 0;
+}
+
+}  // namespace
+
+MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month) {
+    return MonthDayIfExists(month, PlaceFromStart(entry.day, entry.fromEnd, LengthOf(month))) |
+           WeekdayDays(month, entry.weekday, entry.ordinal, entry.fromEnd);
+}
+
+MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart) {
+    return DayOfYearDays(entry, month) | NamedMonthDays(entry, month, seriesStart) |
+           IsoWeekDays(entry, month, seriesStart);
+}
+
+MonthDays MonthDayIfExists(CalDate month, int32_t day) {
+    return day >= 1 && day <= LengthOf(month) ? MonthDays{1} << day : 0;
+}
+
+}  // namespace velto

@@ -1,0 +1,214 @@
+// Stepping a recurrence rule. A repetition is the first instance, shifted by some seconds. Rules up to weekly
+// repeat in equal cycles, so a search jumps to the cycle that it wants; longer ones go a month at a time.
+#include "model/series.h"
+
+#include <bit>
+
+#include "core/numbers.h"
+#include "model/month_days.h"
+
+namespace velto {
+namespace {
+
+struct Step {
+    int32_t number;
+    int64_t shift;
+};
+
+// The repetitions that are wanted, with all bounds included, and those found so far.
+struct Search {
+    int64_t firstNumber = 1;
+    int64_t lastNumber = INT32_MAX;
+    int64_t firstShift = 1;
+    int64_t lastShift = INT64_MAX;
+    int64_t most = 1;
+    DynArray<Step> found{};
+};
+
+// Takes repetitions in their order; false once no later one can be wanted.
+bool Offer(Search& search, int64_t number, int64_t shift) {
+    if (number > search.lastNumber || shift > search.lastShift || search.found.count >= search.most) return false;
+    if (number >= search.firstNumber && shift >= search.firstShift) {
+        ArrayAppend(search.found, {static_cast<int32_t>(number), shift});
+    }
+    return true;
+}
+
+int64_t IntervalOf(const RecurrenceRule& rule) {
+    return std::max(rule.interval, 1);
+}
+
+template <class T>
+DynArray<T> SortedDistinct(DynArray<T> values) {
+    std::ranges::sort(values);
+    ArraySetCount(values, std::unique(values.begin(), values.end()) - values.begin());
+    return values;
+}
+
+// ---- Equal cycles ----
+
+// In seconds.
+struct Cycle {
+    int64_t length;
+    DynArray<int64_t> shifts;  // ascending, above 0 and up to the length
+};
+
+Cycle EvenCycle(int64_t length) {
+    return {length, {length}};
+}
+
+// Weeks start on Monday: the weekdays after the start's come in the same week, the others an interval later.
+Cycle WeeklyCycle(const RecurrenceRule& rule, CalDate start) {
+    Cycle cycle{IntervalOf(rule) * kDaysPerWeek * kSecondsPerDay, {}};
+    for (int32_t weekday = 1; weekday <= kDaysPerWeek; ++weekday) {
+        if (!ArrayContains(rule.entries, weekday)) continue;
+        const int64_t shift = (weekday - DateIsoWeekday(start)) * kSecondsPerDay;
+        ArrayAppend(cycle.shifts, shift > 0 ? shift : shift + cycle.length);
+    }
+    std::ranges::sort(cycle.shifts);
+    return cycle.shifts.empty() ? EvenCycle(cycle.length) : cycle;
+}
+
+void SearchCycles(Search& search, const Cycle& cycle) {
+    int64_t round = std::max((search.firstNumber - 1) / cycle.shifts.count, (search.firstShift - 1) / cycle.length);
+    for (; round <= search.lastShift / cycle.length; ++round) {
+        int64_t number = round * cycle.shifts.count;
+        for (const int64_t shift : cycle.shifts) {
+            if (!Offer(search, ++number, round * cycle.length + shift)) return;
+        }
+    }
+}
+
+// ---- Months ----
+
+int64_t ShiftBetween(CalDate from, CalDate to) {
+    return int64_t{DateToDayNumber(to) - DateToDayNumber(from)} * kSecondsPerDay;
+}
+
+// The day stays where a short month has put it: from 31 January, on the 28th or 29th.
+void SearchSameDay(Search& search, CalDate start, int64_t monthsPerStep) {
+    CalDate date = DateAddMonths(start, monthsPerStep);
+    for (int64_t number = 1; Offer(search, number, ShiftBetween(start, date)); ++number) {
+        date = DateAddMonths(date, monthsPerStep);
+    }
+}
+
+MonthDays ChosenDays(Frequency frequency, const DynArray<int32_t>& entries, CalDate month, CalDate start) {
+    MonthDays days = 0;
+    for (const int32_t entry : entries) {
+        days |= frequency == Frequency::Monthly ? MonthlyEntryDays(MonthlyEntryUnpack(entry), month)
+                                                : YearlyEntryDays(YearlyEntryUnpack(entry), month, start);
+    }
+    return days;
+}
+
+CalDate NextMonthOfRule(const RecurrenceRule& rule, CalDate month) {
+    if (rule.frequency == Frequency::Monthly) return DateAddMonths(month, IntervalOf(rule));
+    const int64_t skippedYears = month.month == kMonthsPerYear ? IntervalOf(rule) - 1 : 0;
+    return DateAddMonths(month, 1 + skippedYears * kMonthsPerYear);
+}
+
+void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start) {
+    const DynArray<int32_t> entries = SortedDistinct(rule.entries);
+    int64_t number = 0;
+    for (CalDate month = DateSetMonthStart(start);; month = NextMonthOfRule(rule, month)) {
+        const int64_t monthShift = ShiftBetween(start, month);
+        if (monthShift > search.lastShift) return;
+        for (MonthDays days = ChosenDays(rule.frequency, entries, month, start); days != 0; days &= days - 1) {
+            const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
+            if (shift > 0 && !Offer(search, ++number, shift)) return;
+        }
+    }
+}
+
+void SearchMonths(Search& search, const RecurrenceRule& rule, CalDate start, int32_t monthsPerInterval) {
+    if (rule.entries.empty()) return SearchSameDay(search, start, IntervalOf(rule) * monthsPerInterval);
+    SearchChosenDays(search, rule, start);
+}
+
+// ---- From the first instance to its repetitions ----
+
+// Seconds since 1970 that, unlike a timestamp, also tell earlier years apart: birthdays start there.
+int64_t MomentOf(CalDate date, int32_t seconds) {
+    return int64_t{DateToDayNumber(date)} * kSecondsPerDay + seconds;
+}
+
+bool StepsByDays(const RecurrenceRule& rule) {
+    return rule.frequency >= Frequency::Daily;
+}
+
+int64_t StartMoment(const RecurrenceRule& rule, const DateTimeSpan& first) {
+    return StepsByDays(rule) ? MomentOf(first.startDate, first.startSeconds) : first.start;
+}
+
+int64_t EndMoment(const RecurrenceRule& rule, const DateTimeSpan& first) {
+    return StepsByDays(rule) && DateIsSet(first.endDate) ? MomentOf(first.endDate, first.endSeconds) : first.end;
+}
+
+void LimitToSeries(Search& search, const RecurrenceRule& rule, const DateTimeSpan& first) {
+    const int64_t start = StartMoment(rule, first);
+    search.lastShift = std::min(search.lastShift, kLastTimestamp - std::max(start, EndMoment(rule, first)));
+    if (DateIsSet(rule.until)) {
+        search.lastShift = std::min(search.lastShift, MomentOf(rule.until, kLastSecondOfDay) - 1 - start);
+    }
+    if (rule.count >= 1) search.lastNumber = std::min<int64_t>(search.lastNumber, rule.count - 1);
+}
+
+void RunSearch(Search& search, const RecurrenceRule& rule, const DateTimeSpan& first) {
+    if (first.startDate.day < 1 || DateDaysInMonth(first.startDate.month, first.startDate.year) == 0) return;
+    const CalDate start = DateFromDayNumber(DateToDayNumber(first.startDate));  // 31 February is a day of March
+    LimitToSeries(search, rule, first);
+    // clang-format off
+    switch (rule.frequency) {
+        case Frequency::None:     return;
+        case Frequency::Secondly: return SearchCycles(search, EvenCycle(IntervalOf(rule)));
+        case Frequency::Minutely: return SearchCycles(search, EvenCycle(IntervalOf(rule) * kSecondsPerMinute));
+        case Frequency::Hourly:   return SearchCycles(search, EvenCycle(IntervalOf(rule) * kSecondsPerHour));
+        case Frequency::Daily:    return SearchCycles(search, EvenCycle(IntervalOf(rule) * kSecondsPerDay));
+        case Frequency::Weekly:   return SearchCycles(search, WeeklyCycle(rule, start));
+        case Frequency::Monthly:  return SearchMonths(search, rule, start, 1);
+        case Frequency::Yearly:   return SearchMonths(search, rule, start, kMonthsPerYear);
+    }
+    // clang-format on
+}
+
+DateTimeSpan RepeatedSpan(const RecurrenceRule& rule, const DateTimeSpan& first, int64_t shift) {
+    if (!StepsByDays(rule)) return SpanShifted(first, shift);
+    const int64_t days = shift / kSecondsPerDay;
+    const DateTimeSpan span = SpanMake({DateAddDays(first.startDate, days), first.startSeconds},
+                                       {DateAddDays(first.endDate, days), first.endSeconds});
+    if (rule.frequency < Frequency::Monthly) return span;
+    // Here an end at 24:00 reads as the start of the next day.
+    return SpanMake({span.startDate, span.startSeconds}, DateFromSeconds(span.end));
+}
+
+}  // namespace
+
+DynArray<Repetition> SeriesListRepetitions(const RecurrenceRule& rule, const DateTimeSpan& first,
+                                           const DateTimeSpan& range, int32_t most) {
+    if (range.start == 0) return {};
+    const DynArray<Timestamp> exceptions = SortedDistinct(rule.exceptions);
+    Search search{.firstShift = range.start - EndMoment(rule, first),
+                  .lastShift = int64_t{range.end} - 1 - StartMoment(rule, first),
+                  .most = int64_t{most} + exceptions.count};
+    RunSearch(search, rule, first);
+
+    DynArray<Repetition> repetitions;
+    for (const Step& step : search.found) {
+        if (repetitions.count == most) break;
+        const DateTimeSpan span = RepeatedSpan(rule, first, step.shift);
+        if (!std::ranges::binary_search(exceptions, span.start)) ArrayAppend(repetitions, {step.number, span});
+    }
+    return repetitions;
+}
+
+std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first,
+                                                 int32_t number) {
+    if (number < 1) return std::nullopt;
+    Search search{.firstNumber = number, .lastNumber = number};
+    RunSearch(search, rule, first);
+    if (search.found.empty()) return std::nullopt;
+    return RepeatedSpan(rule, first, search.found[0].shift);
+}
+
+}  // namespace velto

@@ -1,0 +1,25 @@
+// When the repetitions of a series take place. These depend on nothing but the rule and the first instance.
+// A series ends where timestamps do, and has no repetitions when its first instance has no date.
+#pragma once
+
+#include <optional>
+
+#include "model/recurrence_rule.h"
+
+namespace velto {
+
+struct Repetition {
+    int32_t number = 0;  // 1 follows the first instance
+    DateTimeSpan span{};
+
+    bool operator==(const Repetition&) const = default;
+};
+
+// The earliest `most` repetitions that reach into the range, without the rule's exceptions.
+DynArray<Repetition> SeriesListRepetitions(const RecurrenceRule& rule, const DateTimeSpan& first,
+                                           const DateTimeSpan& range, int32_t most);
+
+// Nothing when the series ends earlier. An exception is found like any other repetition.
+std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first, int32_t number);
+
+}  // namespace velto

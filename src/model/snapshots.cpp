@@ -1,0 +1,65 @@
+// Recording, reporting and undoing changes to appointments.
+#include "model/snapshots.h"
+
+#include "model/area.h"
+
+namespace velto {
+namespace {
+
+// Progress is restored, but a change of it is not reported.
+bool HasChanged(const Appointment& appt, const AppointmentSnapshot& snapshot) {
+    constexpr auto userId = &AppointmentUserEntry::userId;
+    return appt.span.start != snapshot.span.start || appt.span.end != snapshot.span.end ||
+           appt.allDay != snapshot.allDay || !std::ranges::equal(appt.users, snapshot.users, {}, userId, userId);
+}
+
+PreviousValues ValuesOf(const AppointmentSnapshot& snapshot) {
+    PreviousValues values{snapshot.span, snapshot.allDay, {}};
+    for (const AppointmentUserEntry& user : snapshot.users) ArrayAppend(values.userIds, user.userId);
+    return values;
+}
+
+// The method may itself cause a report, after which the values of this one must be there again.
+bool IsAccepted(CalendarArea& area, const Appointment& appt, const AppointmentSnapshot& snapshot, AreaEvent event) {
+    PreviousValues outer = std::exchange(area.callback.previous, ValuesOf(snapshot));
+    const int32_t answer = AreaFireEvent(area, event, EventAbout(appt));
+    area.callback.previous = std::move(outer);
+    return answer == 0;
+}
+
+}  // namespace
+
+const AppointmentSnapshot& SnapshotAdd(SnapshotList& list, const Appointment& appt) {
+    const auto [entry, isNew] = list.positions.try_emplace(appt.id, list.items.count + 1);
+    if (isNew) ArrayAppend(list.items, {appt.id, appt.span, appt.progress, appt.allDay, appt.users});
+    return list.items[entry->second - 1];
+}
+
+void SnapshotRestore(CalendarArea& area, const SnapshotList& list) {
+    for (const AppointmentSnapshot& snapshot : list.items) {
+        Appointment* appt = ApptFindById(area, snapshot.id);
+        if (!appt) continue;
+        appt->span = snapshot.span;
+        appt->progress = snapshot.progress;
+        appt->allDay = snapshot.allDay;
+        appt->users = snapshot.users;
+    }
+    // A series may have been generated from its changed master in the meantime.
+    SnapshotMarkForExpansion(area, list);
+    AreaRequestRelayout(area);
+}
+
+bool SnapshotNotify(CalendarArea& area, const SnapshotList& list, AreaEvent event) {
+    return std::ranges::all_of(list.items, [&](const AppointmentSnapshot& snapshot) {
+        const Appointment* appt = ApptFindById(area, snapshot.id);
+        return !appt || !HasChanged(*appt, snapshot) || IsAccepted(area, *appt, snapshot, event);
+    });
+}
+
+void SnapshotMarkForExpansion(CalendarArea& area, const SnapshotList& list) {
+    for (const AppointmentSnapshot& snapshot : list.items) {
+        if (Appointment* appt = ApptFindById(area, snapshot.id)) ApptMarkForExpansion(area, *appt);
+    }
+}
+
+}  // namespace velto
