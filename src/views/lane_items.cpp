@@ -33,28 +33,30 @@ void AddTrack(LaneItems& items, NumberById& userIndexes, LaneItem& item, int32_t
 }
 
 // A radix sort: stable, and linear in the number of appointments.
-DynArray<int32_t> IndexesByStart(const DynArray<LaneItem>& items) {
+template <class Number>
+void SortBy(DynArray<LaneItem>& items, Number LaneItem::*field) {
     constexpr int kDigitBits = 8;
     constexpr uint32_t kDigits = 1 << kDigitBits;
     struct Key {
-        Timestamp start;
+        uint32_t value;
         int32_t index;
     };
-    DynArray<Key> keys, sorted;
+    DynArray<Key> keys, sortedKeys;
     ArrayAlloc(keys, items.count);
-    ArrayAlloc(sorted, items.count);
-    for (int32_t index = 0; index < items.count; ++index) keys[index] = {items[index].start, index};
-    for (int shift = 0; shift < std::numeric_limits<Timestamp>::digits; shift += kDigitBits) {
+    ArrayAlloc(sortedKeys, items.count);
+    for (int32_t index = 0; index < items.count; ++index)
+        keys[index] = {static_cast<uint32_t>(items[index].*field), index};
+    for (int shift = 0; shift < std::numeric_limits<uint32_t>::digits; shift += kDigitBits) {
         std::array<int32_t, kDigits> places{};
-        for (const Key& key : keys) ++places[(key.start >> shift) % kDigits];
+        for (const Key& key : keys) ++places[(key.value >> shift) % kDigits];
         std::exclusive_scan(places.begin(), places.end(), places.begin(), 0);
-        for (const Key& key : keys) sorted[places[(key.start >> shift) % kDigits]++] = key;
-        std::swap(keys, sorted);
+        for (const Key& key : keys) sortedKeys[places[(key.value >> shift) % kDigits]++] = key;
+        std::swap(keys, sortedKeys);
     }
-    DynArray<int32_t> indexes;
-    ArrayAlloc(indexes, keys.count);
-    std::ranges::transform(keys, indexes.begin(), &Key::index);
-    return indexes;
+    DynArray<LaneItem> sorted;
+    ArrayReserve(sorted, items.count);
+    for (const Key& key : keys) ArrayAppend(sorted, items[key.index]);
+    items = std::move(sorted);
 }
 
 }  // namespace
@@ -83,8 +85,12 @@ LaneItems LaneItemsGather(CalendarArea& area) {
         }
         ArrayAppend(items.all, item);
     }
-    items.byStart = IndexesByStart(items.all);
+    SortBy(items.all, &LaneItem::start);
     return items;
+}
+
+void LaneItemsSortByLane(DynArray<LaneItem>& items) {
+    SortBy(items, &LaneItem::firstLane);
 }
 
 }  // namespace velto

@@ -19,8 +19,7 @@ struct LaneItem {
 };
 
 struct LaneItems {
-    DynArray<LaneItem> all;     // in list order
-    DynArray<int32_t> byStart;  // indexes; equal starts keep the list order
+    DynArray<LaneItem> all;     // by start; equal starts keep the list order
     DynArray<int32_t> tracks;   // those of all items, one item after another
     DynArray<int32_t> userIds;  // each has a track for the all-day band and one for the rest; 0 in views without users
 };
@@ -29,6 +28,9 @@ constexpr int32_t kTracksPerUser = 2;
 
 // In the views without lanes only the shown ones. Clears their segments and lanes.
 LaneItems LaneItemsGather(CalendarArea& area);
+
+// Keeps the order within each lane.
+void LaneItemsSortByLane(DynArray<LaneItem>& items);
 
 // One without a date, or that ends before it starts, takes no room.
 inline bool LaneItemTakesRoom(const LaneItem& item) {

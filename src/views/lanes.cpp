@@ -35,7 +35,7 @@ void RaiseUserLanes(LaneWork& work) {
 
 void PackWhole(LaneWork& work) {
     ArrayReserve(work.pieces, work.items.all.count);
-    for (const int32_t index : work.items.byStart) {
+    for (int32_t index = 0; index < work.items.all.count; ++index) {
         if (!LaneItemTakesRoom(work.items.all[index])) continue;
         ArrayAppend(work.pieces, LaneItemPiece(work.items, index, 0, kLastTimestamp));
     }
@@ -56,6 +56,7 @@ Timestamp MomentOf(int32_t day, int32_t seconds) {
 
 // Goes forwards only.
 struct DaySweep {
+    bool onlyAllDayBand = false;
     DynArray<int32_t> open;  // the items of the last packed day, by start
     int32_t admitted = 0;    // how many items start on or before that day
     int64_t budget = kMostPiecesPerSweep;
@@ -64,16 +65,17 @@ struct DaySweep {
 void AdvanceTo(DaySweep& sweep, const LaneItems& items, int32_t day) {
     const auto isOver = [&](int32_t index) { return DayOf(items.all[index].end) < day; };
     ArrayRemoveIf(sweep.open, isOver);
-    for (; sweep.admitted < items.byStart.count; ++sweep.admitted) {
-        const int32_t index = items.byStart[sweep.admitted];
-        if (DayOf(items.all[index].start) > day) break;
-        if (LaneItemTakesRoom(items.all[index]) && !isOver(index)) ArrayAppend(sweep.open, index);
+    for (int32_t& index = sweep.admitted; index < items.all.count && DayOf(items.all[index].start) <= day; ++index) {
+        const LaneItem& item = items.all[index];
+        if (sweep.onlyAllDayBand && !item.inAllDayBand) continue;
+        if (LaneItemTakesRoom(item) && !isOver(index)) ArrayAppend(sweep.open, index);
     }
 }
 
 void PackDay(LaneWork& work, DaySweep& sweep, int32_t day) {
     AdvanceTo(sweep, work.items, day);
     ArrayClear(work.pieces);
+    ArrayReserve(work.pieces, sweep.open.count);
     for (const int32_t index : sweep.open) {
         ArrayAppend(work.pieces, LaneItemPiece(work.items, index, MomentOf(day, 0), MomentOf(day, kLastSecondOfDay)));
         sweep.budget -= std::max(work.items.all[index].trackCount, 1);
@@ -87,9 +89,7 @@ void PackDay(LaneWork& work, DaySweep& sweep, int32_t day) {
 
 // The days after a packed one have the same lanes for as long as nothing starts or ends.
 int32_t LastDayAlike(const DaySweep& sweep, const LaneItems& items, int32_t day, int32_t last) {
-    if (const int32_t* next = ArrayAt(items.byStart, sweep.admitted + 1)) {
-        last = std::min(last, DayOf(items.all[*next].start) - 1);
-    }
+    if (const LaneItem* next = ArrayAt(items.all, sweep.admitted + 1)) last = std::min(last, DayOf(next->start) - 1);
     for (const int32_t index : sweep.open) {
         const LaneItem& item = items.all[index];
         last = std::min(last, DayOf(item.start) == day ? day : DayOf(item.end) - 1);
@@ -110,41 +110,48 @@ void StoreSegments(LaneWork& work, int32_t firstDay, int32_t lastDay) {
     }
 }
 
-void PackDisplayedDays(LaneWork& work, int32_t first, int32_t last) {
+void PackDisplayedDays(LaneWork& work) {
+    const DateTimeSpan& range = work.area.layout.shown.range;
     DaySweep sweep;
-    for (int32_t day = first; day <= last && sweep.budget > 0;) {
+    for (int32_t day = DayOf(range.start); day <= DayOf(range.end) && sweep.budget > 0;) {
         PackDay(work, sweep, day);
         RaiseUserLanes(work);
-        const int32_t lastAlike = LastDayAlike(sweep, work.items, day, last);
+        const int32_t lastAlike = LastDayAlike(sweep, work.items, day, DayOf(range.end));
         StoreSegments(work, day, lastAlike);
         day = lastAlike + 1;
     }
 }
 
-// The drawing order and the height of the all-day band go by first lanes, wherever those lie.
-void PackOtherFirstDays(LaneWork& work, int32_t firstDisplayed, int32_t lastDisplayed) {
-    DaySweep sweep;
-    for (int32_t place = 0; place < work.items.byStart.count && sweep.budget > 0; ++place) {
-        const LaneItem& item = work.items.all[work.items.byStart[place]];
-        const int32_t day = DayOf(item.start);
-        const bool packed = place < sweep.admitted || (day >= firstDisplayed && day <= lastDisplayed);
-        if (!packed && (item.shown || item.inAllDayBand)) PackDay(work, sweep, day);
+// The days outside the displayed range on which the wanted items start.
+void PackFirstDays(LaneWork& work, bool LaneItem::*wanted, DaySweep sweep) {
+    const DateTimeSpan& range = work.area.layout.shown.range;
+    for (int32_t index = 0; index < work.items.all.count && sweep.budget > 0; ++index) {
+        const LaneItem& item = work.items.all[index];
+        const bool packed = index < sweep.admitted || (item.start >= range.start && item.start <= range.end);
+        if (item.*wanted && !packed) PackDay(work, sweep, DayOf(item.start));
     }
 }
 
+bool HasContinuousTime(ViewKind kind) {
+    return kind == ViewKind::UserRows || kind == ViewKind::MonthRows;
+}
+
 void Pack(LaneWork& work) {
-    const ShownAppointments& shown = work.area.layout.shown;
-    if (shown.kind == ViewKind::UserRows || shown.kind == ViewKind::MonthRows) return PackWhole(work);
-    PackDisplayedDays(work, DayOf(shown.range.start), DayOf(shown.range.end));
-    PackOtherFirstDays(work, DayOf(shown.range.start), DayOf(shown.range.end));
+    if (HasContinuousTime(work.area.view.kind)) return PackWhole(work);
+    PackDisplayedDays(work);
+    // The drawing order and the height of the all-day band go by first lanes, wherever those lie. Only through a
+    // group can a timed appointment have a say in the band.
+    PackFirstDays(work, &LaneItem::shown, {});
+    PackFirstDays(work, &LaneItem::inAllDayBand, {.onlyAllDayBand = work.area.groups.empty()});
 }
 
 // ---- The results ----
 
 void StoreFirstLanes(LaneWork& work) {
     int32_t& allDayRows = work.area.layout.shown.allDayRows = 0;
+    const bool knowsAll = HasContinuousTime(work.area.view.kind);
     for (const LaneItem& item : work.items.all) {
-        if (item.firstLane > 1) item.appt->firstLane = item.firstLane;
+        if (item.firstLane > 1 && (item.shown || knowsAll)) item.appt->firstLane = item.firstLane;
         if (item.inAllDayBand) allDayRows = std::max(allDayRows, item.firstLane);
     }
 }
@@ -157,17 +164,13 @@ void StoreUserLanes(LaneWork& work) {
     }
 }
 
-// By first lane, then by start, then in list order.
+// By first lane, then by start, then in list order. Uses the items up.
 void StoreDrawIndex(LaneWork& work) {
-    using Entry = std::pair<int32_t, Appointment*>;
-    DynArray<Entry> entries;
-    for (const int32_t index : work.items.byStart) {
-        const LaneItem& item = work.items.all[index];
-        if (item.shown) ArrayAppend(entries, {item.firstLane, item.appt});
-    }
-    std::ranges::stable_sort(entries, {}, &Entry::first);
-    ArrayAlloc(work.area.layout.drawIndex, entries.count);
-    std::ranges::transform(entries, work.area.layout.drawIndex.begin(), &Entry::second);
+    DynArray<LaneItem>& items = work.items.all;
+    ArrayRemoveIf(items, [](const LaneItem& item) { return !item.shown; });
+    LaneItemsSortByLane(items);
+    ArrayAlloc(work.area.layout.drawIndex, items.count);
+    std::ranges::transform(items, work.area.layout.drawIndex.begin(), &LaneItem::appt);
 }
 
 void AssignLanes(CalendarArea& area) {

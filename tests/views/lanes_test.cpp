@@ -117,7 +117,9 @@ protected:
         const auto below = [&](int32_t limit) { return static_cast<int32_t>(random() % limit); };
         CalendarArea& record = Record();
         ApptClearAll(record);
-        record.groups = {{.id = 1}, {.id = 2}, {.id = kGroups}};
+        const bool grouped = seed % 2 == 0;
+        ArrayClear(record.groups);
+        if (grouped) record.groups = {{.id = 1}, {.id = 2}, {.id = kGroups}};
         record.calendars = {{.id = kDefaultCalendarId}, {.id = kHiddenCalendar, .visible = false}};
         const int32_t steps = 1 + below(120);
         for (int32_t key = 1 + below(40); key > 0; --key) {
