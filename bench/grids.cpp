@@ -37,10 +37,10 @@ struct Calendar : Bench {
              end, 1 + key % kUsers);
     }
 
-    // Meetings in working hours, in no order, and among every twenty an all-day one. The first is always shown.
-    void AddMeetings(int64_t count, int32_t firstDay, int32_t days) {
+    // Meetings in working hours, in no order; one in twenty may take whole days. The first is always shown.
+    void AddMeetings(int64_t count, int32_t firstDay, int32_t days, bool someAllDay) {
         for (int32_t key = 1; key <= count; ++key) {
-            const bool allDay = key % 20 == 0;
+            const bool allDay = someAllDay && key % 20 == 0;
             const int32_t start = host::Time(8, 15 * Below(40));
             Add(key, allDay, key == 1 ? 0 : firstDay + Below(days), start, allDay ? Below(3) : 0,
                 start + host::Time(0, 30 + 15 * Below(7)));
@@ -71,14 +71,17 @@ struct Calendar : Bench {
 template <ViewKind kind, bool moving>
 void PassInTenYears(benchmark::State& state) {
     Calendar calendar(kind);
-    calendar.AddMeetings(state.range(0), -kTenYears / 2, kTenYears);
+    calendar.AddMeetings(state.range(0), -kTenYears / 2, kTenYears, true);
     calendar.MeasurePasses(state, moving);
 }
 
+// Set up so that every one is drawn: no all-day bars take their room, and indented boxes stay wide enough for texts.
 template <ViewKind kind, int32_t days>
 void PassOverCrowd(benchmark::State& state) {
     Calendar calendar(kind);
-    calendar.AddMeetings(state.range(0), 0, days);
+    calendar.Call(Cmd::SetOption, AreaOption::OverlapMode, OverlapMode::Indent);
+    calendar.Call(Cmd::SetOption, AreaOption::MonthListMode, false);
+    calendar.AddMeetings(state.range(0), 0, days, false);
     calendar.MeasurePasses(state, true);
 }
 
@@ -109,8 +112,8 @@ const Figure kFigures[] = {
     {"crowded week, pass after a move", kCrowds, 100, PassOverCrowd<ViewKind::Days, kDaysPerWeek>},
     {"crowded split days, pass after a move", kCrowds, 100, PassOverCrowd<ViewKind::SplitDays, kDaysPerWeek>},
     {"crowded month, pass after a move", kCrowds, 100, PassOverCrowd<ViewKind::Month, kFourWeeks>},
-    {"lanes, all overlapping in one day", kAppointmentCounts, 100, LanesOfOneDay},
-    {"lanes, months long in 10,000 days", kCrowds, 100, LanesOfManyDays},
+    {"lanes, all overlapping in one day", kAppointmentCounts, 150, LanesOfOneDay},
+    {"lanes, months long in 10,000 days", kCrowds, 150, LanesOfManyDays},
 };
 
 }  // namespace

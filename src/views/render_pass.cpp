@@ -103,14 +103,16 @@ void RenderWithoutBars(CalendarArea& area, DrawContext& context, RectF rect) {
     area.form.offscreen = offscreen;
 }
 
-// A pass of another size limits the scroll values anew and leaves its own cells, rows and shapes for hit tests.
-// So the values are put back, and a pass that draws on nothing works the rest out again.
+// A pass of another size works out its own scale and scroll values, and leaves its own cells, rows and shapes for hit
+// tests. So the values are put back, and a pass that draws on nothing works the rest out again.
 void RenderAwayFromWindow(CalendarArea& area, DrawContext& context, const RectF& rect) {
+    const AreaOptions options = area.options;
     const AreaScroll scroll = area.scroll;
     const DynArray<DayCell> cells = area.layout.dayCells;
     const bool reloadPending = area.marks.reloadPending;
     const bool goToDatePending = area.view.goToDatePending;
     RenderWithoutBars(area, context, rect);
+    area.options = options;
     area.scroll = scroll;
     area.layout.dayCells = cells;
     area.marks.reloadPending = reloadPending;

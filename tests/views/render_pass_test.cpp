@@ -1,7 +1,6 @@
 // The pass as a whole: what it lists, what it leaves behind, and exports, prints and the Scrolled event.
-#include "model/area.h"
 #include "tests/headless/machine.h"
-#include "tests/support/calendar_test.h"
+#include "tests/views/grid_test.h"
 #include "views/shown.h"
 
 namespace velto::test {
@@ -13,16 +12,14 @@ Longs KeysOf(std::span<Appointment* const> appts) {
     return keys;
 }
 
-class RenderPassTest : public CalendarTest {
+class RenderPassTest : public GridTest {
 protected:
-    RenderPassTest() { Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false); }
+    RenderPassTest() { Set(AreaOption::NoVerticalScroll, false); }
 
     Longs Listed() {
         Draw();
         return KeysOf(ViewAppointmentsInListOrder(Record()));
     }
-
-    Appointment& Appt(int32_t key) { return *ApptFindByKey(Record(), key); }
 
     std::pair<double, double> SvgSize() {
         const host::XmlElement svg = Svg();
@@ -65,8 +62,87 @@ TEST_F(RenderPassTest, TheMonthGridLeavesOutWhatLiesWhollyOnHiddenWeekdays) {
     Call(Cmd::SetView, ViewKind::Month);
     Call(Cmd::SetMonthDaysPerWeek, 5);
     Draw();
-    Record().layout.visible = Record().layout.displayed;
     for (const int32_t key : {1, 2, 3}) EXPECT_EQ(ViewShowsAppointment(Record(), Appt(key)), key != 1) << key;
+}
+
+TEST_F(RenderPassTest, WhatIsNoLongerDrawnLosesItsShapes) {
+    for (const int32_t key : {1, 2, 3}) Add(key, {March(12), Time(9)}, {March(12), Time(10)});
+    Draw();
+    EXPECT_EQ(Boxes(1).size(), 1u);
+    Call(Cmd::RemoveAppointment, 2);
+    Call(Cmd::SetDisplayedDate, March(17));
+    Draw();
+    EXPECT_TRUE(Boxes(1).empty() && Boxes(3).empty());
+}
+
+TEST_F(RenderPassTest, ANarrowAreaGetsOnlyItsBackground) {
+    Set(AreaOption::ShowRuler, false);
+    Set(AreaOption::NoVerticalScroll, true);
+    host.Resize(area, {0, 0, 600, 10});
+    const Elements drawn = Svg().children;
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1]["fill"], "#FFFFFF");
+}
+
+TEST_F(RenderPassTest, TheDimOverlayHasAHoleForEachUndimmedAppointment) {
+    const auto outlines = [&] { return std::ranges::count(Drawn("path", "fill", "#444444").at(0)["d"], 'M'); };
+    Add(1, {March(12), Time(9)}, {March(12), Time(10)});
+    Add(2, {March(14), Time(9)}, {March(14), Time(10)});
+    Call(Cmd::SetDimOverlay, true);
+    EXPECT_EQ(outlines(), 2);  // the content and the all-day band
+    for (const int32_t key : {1, 99}) Call(Cmd::AddUndimmedAppointment, key);
+    EXPECT_EQ(outlines(), 3);
+}
+
+TEST_F(RenderPassTest, AMonthCellStaysScrolledUntilAReload) {
+    for (int32_t key = 1; key <= 20; ++key) Add(key, {March(10), Time(9)}, {March(10), Time(10)});
+    Record().calendars[0].reloadOnRangeChange = false;
+    Show(ViewKind::Month);
+    const auto offset = [&]() -> float& { return Record().layout.dayCells[14].scrollOffset; };
+    offset() = 100;
+    // In this picture the cell has room for nearly all of its list.
+    Set(AreaOption::ExportWidth, 800);
+    Set(AreaOption::ExportHeight, 2000);
+    Svg();
+    Draw();
+    EXPECT_EQ(offset(), 100);
+    AreaReload(Record());
+    Draw();
+    EXPECT_EQ(offset(), 0);
+}
+
+TEST_F(RenderPassTest, AnExportOrAPrintLeavesTheAreaAsItsWindowShowsIt) {
+    Add(1, {March(16), Time(20)}, {March(16), Time(21)});
+    Set(AreaOption::FixedScale, true);
+    Set(AreaOption::SecondsPerPixel, 60);
+    Call(Cmd::SetFirstVisibleTime, Time(14));
+    Set(AreaOption::ExportWidth, 400);
+    Set(AreaOption::ExportHeight, 1400);
+    const auto state = [&] {
+        const CalendarArea& record = Record();
+        return std::tuple(Content(), Boxes(1), record.layout.dayCells[6].rect, record.scroll.firstVisibleTime,
+                          record.scroll.verticalBar.shown, record.form.offscreen);
+    };
+    Draw();
+    const auto before = state();
+    Svg();
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(host.WantsRedraw(area));
+    host.Send(area, EventCode::Print);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(RenderPassTest, AnExportFitsTheWholeViewIntoThePicture) {
+    Add(1, {March(16), Time(9)}, {March(16), Time(10)});
+    const host::XmlElement box = DrawnFor(1, "rect").at(0);
+    EXPECT_NEAR(box.Number("x") + box.Number("width"), SvgSize().first, 0.01);
+}
+
+TEST_F(RenderPassTest, TheDropMarkerIsALineAndARing) {
+    Call(Cmd::SetView, ViewKind::Gantt);
+    Record().drag.dropMarker = DropMarker{{80, 10, 90, 80}, {77, 4, 10, 83}};
+    EXPECT_EQ(Drawn("line", "stroke", "#0000FF").size(), 1u);
+    EXPECT_EQ(Drawn("ellipse", "stroke", "#0000FF").size(), 1u);
 }
 
 TEST_F(RenderPassTest, ADrawClearsTheMarksAndStartsTheTimeForADoubleClick) {
@@ -112,6 +188,40 @@ TEST_F(RenderPassTest, APictureIsAsLargeAsTheAreaLessItsBarsOrAsSet) {
 
     area = host.Call(Cmd::CreateOffscreenArea, 640, 480);
     EXPECT_EQ(SvgSize(), std::pair(640.0, 480.0));
+}
+
+TEST_F(RenderPassTest, EveryViewSurvivesOddSettings) {
+    AddUsers(2);
+    Add(1, {{1, 1, 1900}}, {{1, 1, 3000}}, 1);
+    Add(2, {March(12), INT32_MAX}, {March(11), INT32_MIN}, 1);
+    AddAllDay(3, {31, 2, 2025}, {40, 13, 2025}, 2);
+    const std::function<void()> changes[] = {
+        [&] { Set(AreaOption::FixedScale, true); },
+        [&] { Set(AreaOption::SecondsPerPixel, INT32_MIN); },
+        [&] { Set(AreaOption::SecondsPerPixel, INT32_MAX); },
+        [&] { Set(AreaOption::FixedScale, false); },
+        [&] {
+            Call(Cmd::SetDisplayedDate, Date{31, 13, 2025});
+        },
+        [&] {
+            Call(Cmd::SetDisplayedDate, Date{-5, 3, -2025});
+        },
+        [&] {
+            Call(Cmd::SetDisplayedDate, Date{31, 12, INT16_MAX});
+        },
+        [&] { Set(AreaOption::AllDayBandHeight, INT32_MIN); },
+        [&] { Set(AreaOption::FirstHeaderHeight, INT32_MAX); },
+        [&] { host.Resize(area, {}); },
+    };
+    for (const auto& change : changes) {
+        change();
+        for (int32_t kind = 1; kind <= ToNumber(ViewKind::SplitDays); ++kind) {
+            Call(Cmd::SetView, kind);
+            Draw();
+            Call(Cmd::GetVisibleRange);
+            Call(Cmd::SetFirstVisibleTime, INT32_MAX);
+        }
+    }
 }
 
 // The headless build can make no bitmap.

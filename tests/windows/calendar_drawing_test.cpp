@@ -1,4 +1,4 @@
-// A calendar area of the bundle paints real pixels, in its window and in a picture.
+// A calendar area of the bundle paints real pixels, in its window, on a printer and in a picture.
 #include <objbase.h>
 
 #include "host/windows/surface.h"
@@ -59,6 +59,26 @@ TEST_F(CalendarDrawing, TheDrawEventAndAPngExportPaintTheView) {
     const host::Surface picture(kSize, kSize);
     PaintPng(Call(Cmd::ExportPicture, ImageKind::Png).picture().formats.at(0).bytes, picture);
     ExpectTheDay(picture);
+}
+
+TEST_F(CalendarDrawing, APrintIsInPoints) {
+    const host::Surface paper(kSize * 4 / 3, kSize * 4 / 3);
+    host.printerContext = paper.context();
+    host.Send(area, EventCode::Print);
+    EXPECT_EQ(paper.Pixel(333, 380), 0x0000FF);
+}
+
+TEST_F(CalendarDrawing, ABitmapGrowsWithItsResolution) {
+    const auto widthAt = [&](int32_t dpiX, int32_t dpiY) {
+        const std::string bmp = Call(Cmd::ExportPicture, ImageKind::Bmp, dpiX, dpiY).picture().formats.at(0).bytes;
+        BITMAPINFOHEADER header;
+        bmp.copy(reinterpret_cast<char*>(&header), sizeof header, sizeof(BITMAPFILEHEADER));
+        return header.biWidth;
+    };
+    EXPECT_EQ(widthAt(192, 192), 2 * kSize);
+    EXPECT_EQ(widthAt(192, -1), kSize);
+    EXPECT_TRUE(Call(Cmd::ExportPicture, ImageKind::Png, INT32_MAX, INT32_MAX).undefined());
+    EXPECT_EQ(TakeFailures(), std::vector{ResultCode::ExportFailed});
 }
 
 }  // namespace
