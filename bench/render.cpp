@@ -55,7 +55,7 @@ void ParseNestedMarkup(benchmark::State& state) {
 
 const Figure kBoxes("write boxes with titles as SVG", {50, 500, 5000}, 60, WriteBoxes);
 const Figure kRegion("outline a region of rectangles", {100, 1000, 10000}, 30, OutlineRegion);
-const Figure kMarkup("read markup, spans deep", {10000, 100000, 1000000}, 1000, ParseNestedMarkup);
+const Figure kMarkup("read markup, spans deep", {10000, 100000, 1000000}, 2000, ParseNestedMarkup);
 
 }  // namespace
 }  // namespace velto::bench

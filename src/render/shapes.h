@@ -24,6 +24,7 @@ struct ShapeStyle {
 void DrawLine(DrawContext& context, PointF from, PointF to, const Pen& pen, Edges edges = Edges::Aliased);
 void DrawLines(DrawContext& context, std::span<const RectF> lines, const Pen& pen, Edges edges = Edges::Aliased);
 
+// An empty rectangle is not drawn, not even its outline.
 void DrawRect(DrawContext& context, const RectF& rect, const ShapeStyle& style);
 // Square and aliased.
 void DrawFillRect(DrawContext& context, const RectF& rect, Color16 color);
@@ -36,7 +37,7 @@ void DrawPath(DrawContext& context, const PathData& path, const ShapeStyle& styl
 void DrawFillRegion(DrawContext& context, const RectRegion& region, Color16 color);
 void DrawStrokeRegion(DrawContext& context, const RectRegion& region, const Pen& pen);
 
-// Each replaces the clip, which then holds until the next one.
+// Each replaces the clip, which then holds until the next one. A region without rectangles changes nothing.
 void DrawClipRect(DrawContext& context, const RectF& rect);
 void DrawClipRegion(DrawContext& context, const RectRegion& region);
 

@@ -7,7 +7,7 @@ namespace velto {
 namespace {
 
 // No box shows more, and laying out the rest of an endless text would stall every pass.
-constexpr size_t kMostUnitsDrawn = 16384;
+constexpr size_t kMostUnitsLaidOut = 16384;
 constexpr float kSingleLineWidth = 1000;
 constexpr TextView kEllipsis = u"\u2026";
 // A text may be this much wider than its box before it is shortened, since boxes are often cut to whole pixels.
@@ -56,6 +56,15 @@ UString Shortened(const TextRequest& request, const TextLayout& layout) {
     return shortened;
 }
 
+// Drops the last line that has any units, unless it is the only one. Returns the units of the lines that stay.
+size_t DropLastLine(DynArray<TextLine>& lines, TextView text) {
+    ArrayRemoveIf(lines, [](const TextLine& line) { return line.length == 0; });
+    if (lines.count < 2) return text.size();
+    const int32_t start = lines[lines.count - 1].start;
+    ArrayRemoveAt(lines, lines.count);
+    return start;
+}
+
 float ShareAbove(VAlign vertical) {
     return vertical == VAlign::Center ? 0.5f : vertical == VAlign::Bottom ? 1.0f : 0.0f;
 }
@@ -81,7 +90,7 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& givenBox, con
     const RectF visible = RectIntersect(cut, context.clip.bounds);
     if (visible.empty()) return;
 
-    text = text.substr(0, kMostUnitsDrawn);
+    text = text.substr(0, kMostUnitsLaidOut);
     const Color16 color = LimitColor(givenColor);
     const DynArray<TextSpan> spans = SpansOf(text, font, color, options);
     TextRequest request{text, font, box.width(), options.wrap, options.horizontal, LimitLength(options.lineSpacing),
@@ -108,14 +117,20 @@ void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSp
 
 TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth) {
     if (text.empty()) return {};
-    return TextEngineLayOut({text, font, LimitLength(wrapWidth.value_or(kReach)), wrapWidth.has_value()}).size;
+    const float width = LimitLength(wrapWidth.value_or(kReach));
+    return TextEngineLayOut({text.substr(0, kMostUnitsLaidOut), font, width, wrapWidth.has_value()}).size;
 }
 
+// A long text goes in portions. The last line of one may be incomplete, so the next starts with it again.
 UStringList TextWrapLines(TextView text, const FontSpec& font, float width) {
     UStringList lines;
-    if (text.empty()) return lines;
-    const TextLayout layout = TextEngineLayOut({text, font, LimitLength(width), true});
-    for (const TextLine& line : layout.lines) ArrayAppend(lines, TextOfLine(text, line));
+    while (!text.empty()) {
+        const TextView portion = text.substr(0, kMostUnitsLaidOut);
+        TextLayout layout = TextEngineLayOut({portion, font, LimitLength(width), true});
+        const size_t settled = portion.size() < text.size() ? DropLastLine(layout.lines, portion) : portion.size();
+        for (const TextLine& line : layout.lines) ArrayAppend(lines, TextOfLine(portion, line));
+        text.remove_prefix(settled);
+    }
     return lines;
 }
 

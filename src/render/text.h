@@ -37,7 +37,8 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& box, const Fo
 // One line that starts at a point of its baseline.
 void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSpec& font, Color16 color);
 
-// Wraps when given a width. Zero for an empty text, or a font that cannot be made.
+// Wraps when given a width. Zero for an empty text, or a font that cannot be made. Like drawing, it stops after
+// the first 16,384 units.
 TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth = std::nullopt);
 
 inline float FontMeasureText(const FontSpec& font, TextView text) {

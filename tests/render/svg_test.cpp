@@ -191,21 +191,5 @@ TEST_F(Svg, OddNumbersNeverReachTheDocument) {
         EXPECT_EQ(document.find(odd), std::string::npos) << odd;
 }
 
-using TextCommands = PluginTest;
-
-TEST_F(TextCommands, MeasureAndWrap) {
-    EXPECT_EQ(host.Call(Cmd::TextWidth, u"abc  ", u"Arial", 0x10000 + 11, 0), 17);
-    EXPECT_EQ(host.Call(Cmd::TextWidth, u"", u"Arial", 11, 0), 0);
-
-    Texts lines;
-    host.Call(Cmd::WrapTextLines, u"one two\r\nsix", &lines, 20, u"Arial", 10, 0);
-    EXPECT_EQ(lines, (Texts{u"one", u"two", u"six"}));
-    host.Call(Cmd::WrapTextLines, u"", &lines, 20, u"Arial", 10, 0);
-    EXPECT_EQ(lines, Texts{});
-    Longs numbers{1, 2};
-    host.Call(Cmd::WrapTextLines, u"one", &numbers, INT32_MIN, u"Arial", 10, 0);
-    EXPECT_EQ(numbers, Longs{});
-}
-
 }  // namespace
 }  // namespace velto::test

@@ -8,6 +8,7 @@
 #include "tests/support/plugin_test.h"
 #include "tests/support/test_drawing.h"
 
+// Windows has a macro of the same name as our function.
 #undef DrawText
 #include "render/graphics.h"
 #include "render/shapes.h"

@@ -53,8 +53,7 @@ void CreateDirect2dDevice(GraphicsObjects& graphics) {
 
 GraphicsObjects& Graphics() {
     // Never destroyed: when a process ends without a shutdown, the libraries behind the objects may go before us.
-    alignas(GraphicsObjects) static std::byte storage[sizeof(GraphicsObjects)];
-    static GraphicsObjects* const graphics = new (storage) GraphicsObjects;
+    static auto* const graphics = new GraphicsObjects;
     return *graphics;
 }
 

@@ -13,9 +13,6 @@
 
 #include "render/font.h"
 
-// Windows has a macro of this name; the function of ours keeps it.
-#undef DrawText
-
 namespace velto {
 
 using Microsoft::WRL::ComPtr;

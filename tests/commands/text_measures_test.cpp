@@ -1,0 +1,28 @@
+// The commands that measure text, with the fixed metrics of the headless build.
+#include "tests/support/plugin_test.h"
+
+namespace velto::test {
+namespace {
+
+using TextCommands = PluginTest;
+
+TEST_F(TextCommands, MeasureAndWrap) {
+    EXPECT_EQ(host.Call(Cmd::TextWidth, u"abc  ", u"Arial", 0x10000 + 11, 0), 17);
+    EXPECT_EQ(host.Call(Cmd::TextWidth, u"", u"Arial", 11, 0), 0);
+
+    Texts lines;
+    host.Call(Cmd::WrapTextLines, u"one two\r\nsix", &lines, 20, u"Arial", 10, 0);
+    EXPECT_EQ(lines, (Texts{u"one", u"two", u"six"}));
+    host.Call(Cmd::WrapTextLines, u"", &lines, 20, u"Arial", 10, 0);
+    EXPECT_EQ(lines, Texts{});
+    Text several;
+    for (int count = 0; count < 4000; ++count) several += u"one two\r\n";
+    host.Call(Cmd::WrapTextLines, several + u"one two", &lines, 40, u"Arial", 10, 0);
+    EXPECT_EQ(lines, Texts(4001, u"one two"));
+    Longs numbers{1, 2};
+    host.Call(Cmd::WrapTextLines, u"one", &numbers, INT32_MIN, u"Arial", 10, 0);
+    EXPECT_EQ(numbers, Longs{});
+}
+
+}  // namespace
+}  // namespace velto::test
