@@ -9,24 +9,18 @@
 namespace velto {
 namespace {
 
-using NumberById = std::unordered_map<int32_t, int32_t>;
-
-NumberById GroupPositions(const CalendarArea& area) {
-    NumberById positions;
-    for (const AppointmentGroup& group : area.groups) positions.emplace(group.id, ArrayPositionOf(area.groups, &group));
-    return positions;
-}
+using IndexById = std::unordered_map<int32_t, int32_t>;
 
 // An id that no group has, as after a reload, counts as none.
-void TakeGroupSpan(const CalendarArea& area, const NumberById& positions, LaneItem& item) {
-    const auto found = positions.find(item.appt->groupId);
-    if (found == positions.end()) return;
-    item.group = found->second;
-    item.start = area.groups[item.group - 1].span.start;
-    item.end = area.groups[item.group - 1].span.end;
+void TakeGroupSpan(const CalendarArea& area, LaneItem& item) {
+    const AppointmentGroup* group = GroupFind(area, item.appt->groupId);
+    if (!group) return;
+    item.group = ArrayPositionOf(area.groups, group);
+    item.start = group->span.start;
+    item.end = group->span.end;
 }
 
-void AddTrack(LaneItems& items, NumberById& userIndexes, LaneItem& item, int32_t userId) {
+void AddTrack(LaneItems& items, IndexById& userIndexes, LaneItem& item, int32_t userId) {
     const auto [user, isNew] = userIndexes.try_emplace(userId, items.userIds.count);
     if (isNew) ArrayAppend(items.userIds, userId);
     if (ArrayAppend(items.tracks, user->second * kTracksPerUser + item.inAllDayBand)) ++item.trackCount;
@@ -64,8 +58,7 @@ void SortBy(DynArray<LaneItem>& items, Number LaneItem::*field) {
 LaneItems LaneItemsGather(CalendarArea& area) {
     const ViewKind kind = area.view.kind;
     const DynArray<Appointment*>& appts = ViewHasLanes(kind) ? area.appointments.all : area.layout.shown.inListOrder;
-    const NumberById groups = GroupPositions(area);
-    NumberById userIndexes;
+    IndexById userIndexes;
     LaneItems items;
     ArrayReserve(items.all, appts.count);
     for (Appointment* appt : appts) {
@@ -77,7 +70,7 @@ LaneItems LaneItemsGather(CalendarArea& area) {
                       .firstTrack = items.tracks.count,
                       .shown = ViewListsAppointment(area, *appt),
                       .inAllDayBand = appt->allDay && ViewIsTimeGrid(kind)};
-        if (appt->groupId != 0) TakeGroupSpan(area, groups, item);
+        if (appt->groupId != 0) TakeGroupSpan(area, item);
         if (ViewHasUsers(kind)) {
             for (const AppointmentUserEntry& user : appt->users) AddTrack(items, userIndexes, item, user.userId);
         } else {

@@ -174,6 +174,7 @@ void StoreDrawIndex(LaneWork& work) {
 }
 
 void AssignLanes(CalendarArea& area) {
+    GroupComputeSpans(area);
     LaneWork work{area, LaneItemsGather(area)};
     work.packer = LanePackerMake(work.items.userIds.count * kTracksPerUser, area.groups.count);
     ArrayAlloc(work.userLanes, work.items.userIds.count);

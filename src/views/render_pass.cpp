@@ -1,6 +1,7 @@
 // The render pass: bring the geometry up to date, draw the view, draw what lies over it.
 #include "views/render_pass.h"
 
+#include "model/recurrence.h"
 #include "platform/clock.h"
 #include "render/shapes.h"
 #include "views/day_cells.h"
@@ -30,8 +31,10 @@ void PrepareGeometry(CalendarArea& area) {
     AreaLayout& layout = area.layout;
     ForgetLastDrawing(area);
     layout.displayed = LayoutDisplayedRange(area);
+    ApptExpandAllRecurrences(area);
     DayCellsRebuild(area);
     layout.weekRows = area.view.kind == ViewKind::Month ? std::max(layout.dayCells.count / kDaysPerWeek, 1) : 0;
+    if (ViewIsTimeline(area.view.kind)) ExcludedPeriodsBuildMask(area.excluded, layout.displayed);
     LayoutArea(area);
     ViewMeasureDayHeaderFormats(area);
 }

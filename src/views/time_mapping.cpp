@@ -50,7 +50,8 @@ DateTime TimeGridMomentAt(const CalendarArea& area, PointF point) {
 DateTime TimelineMomentAt(const CalendarArea& area, PointF point) {
     const AreaLayout& layout = area.layout;
     if (const DayCell* cell = DayCellsAtPoint(layout.dayCells, point)) {
-        return {cell->date, Truncate((point.x - cell->rect.left) * area.options.secondsPerPixel)};
+        const double hidden = ExcludedPeriodsHiddenBefore(area.excluded, cell->date) * kSecondsPerMinute;
+        return {cell->date, Truncate(hidden + (point.x - cell->rect.left) * area.options.secondsPerPixel)};
     }
     const double x = point.x - layout.content.left;
     const bool inHeader = RectIsHit(layout.header, point);
@@ -123,7 +124,8 @@ float TimeGridYOfTime(const CalendarArea& area, int32_t secondsOfDay) {
 
 int32_t TimelineXOfTime(const CalendarArea& area, Timestamp moment) {
     if (!ViewIsTimeline(area.view.kind)) return 0;
-    const double shownSeconds = double{1} * moment - DateToSeconds(area.view.baseDate, 0);
+    const double hidden = double{kSecondsPerMinute} * ExcludedPeriodsHiddenUntil(area.excluded, moment);
+    const double shownSeconds = moment - hidden - DateToSeconds(area.view.baseDate, 0);
     // Rounded to a float first, so that a moment that lies on a whole pixel is not cut down to the one before.
     return Truncate(
         ToFloat(LayoutPixelsOfSeconds(area, shownSeconds) + area.layout.content.left - area.scroll.timeline.value));

@@ -130,6 +130,7 @@ protected:
                                                   .allDay = below(4) == 0,
                                                   .calendarId = below(10) == 0 ? kHiddenCalendar : kDefaultCalendarId});
             for (int32_t users = below(4); users > 0; --users) ApptAddUser(appt, 1 + below(kUsers + 1));
+            if (grouped && below(3) == 0) appt.groupId = 1 + below(kGroups);
         }
     }
 

@@ -44,6 +44,15 @@ TEST_F(RenderPassTest, ListsWhatIsVisibleInTheDisplayedRange) {
     EXPECT_EQ(Listed(), (Longs{3}));
 }
 
+TEST_F(RenderPassTest, SeriesAreExpandedForTheDisplayedRangeFirst) {
+    Add(1, {March(1), Time(9)}, {March(1), Time(10)});
+    Appt(1).rule = {.frequency = Frequency::Daily, .interval = 3};
+    ApptMarkForExpansion(Record(), Appt(1));
+    EXPECT_EQ(Listed(), (Longs{1, 1, 1}));
+    Call(Cmd::SetDisplayedDate, March(11));
+    EXPECT_EQ(Listed(), (Longs{1, 1}));
+}
+
 TEST_F(RenderPassTest, AUsersListIsInDrawingOrderInColumnsAndInListOrderOnRows) {
     Add(1, {March(10), Time(11)}, {March(10), Time(12)}, 7);
     Add(2, {March(10), Time(9)}, {March(10), Time(10)}, 8);
@@ -106,7 +115,7 @@ TEST_F(RenderPassTest, AMonthCellStaysScrolledUntilAReload) {
     Svg();
     Draw();
     EXPECT_EQ(offset(), 100);
-    AreaReload(Record());
+    Call(Cmd::Reload);
     Draw();
     EXPECT_EQ(offset(), 0);
 }
