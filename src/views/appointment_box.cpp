@@ -1,8 +1,6 @@
 // The background, selection frame and handles of an appointment's box or bar.
 #include "views/appointment_box.h"
 
-#include "render/shapes.h"
-
 namespace velto {
 namespace {
 
@@ -72,6 +70,10 @@ RectF ApptBoxDrawBackground(const CalendarArea& area, DrawContext& context, cons
 
 Pen AreaSelectionPen(const CalendarArea& area) {
     return {area.colors.selection, ToFloat(area.options.selectionWidth)};
+}
+
+ShapeStyle AllDaySelectionStyle(const CalendarArea& area) {
+    return {.stroke = AreaSelectionPen(area), .corner = ToFloat(area.look.cornerSize)};
 }
 
 RectF BarStartHandle(const RectF& bar) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "model/area.h"
-#include "render/draw_context.h"
+#include "render/shapes.h"
 
 namespace velto {
 
@@ -21,6 +21,8 @@ RectF ApptBoxDrawBackground(const CalendarArea& area, DrawContext& context, cons
 
 // For the frame around a selected box or bar.
 Pen AreaSelectionPen(const CalendarArea& area);
+// The frame around a selected all-day bar, which stays round while the bars are square.
+ShapeStyle AllDaySelectionStyle(const CalendarArea& area);
 
 // The strips by which a horizontal bar is resized.
 RectF BarStartHandle(const RectF& bar);

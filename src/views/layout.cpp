@@ -12,7 +12,6 @@ constexpr float kMonthHeaderHeight = 40;  // until the month grid has measured i
 constexpr float kNarrowestRulerLabel = 30;
 constexpr float kRulerPadding = 4;
 constexpr float kLowestFittedBand = 40;
-constexpr float kSplitterThickness = 4;
 
 // With one row to spare where the user can draw new appointments.
 float AllDayContentHeight(const CalendarArea& area) {

@@ -5,7 +5,9 @@
 
 namespace velto {
 
-constexpr int32_t kAllDayRowHeight = 20;  // pixels
+// Pixels
+constexpr int32_t kAllDayRowHeight = 20;
+constexpr float kSplitterThickness = 4;
 
 // Works out the part rectangles and which scroll bars show. Brings the lanes up to date first.
 void LayoutArea(CalendarArea& area);

@@ -127,6 +127,8 @@ void RenderAwayFromWindow(CalendarArea& area, DrawContext& context, const RectF&
 }  // namespace
 
 void ViewRenderArea(CalendarArea& area, DrawContext& context) {
+    // A device context is the whole window, and a tall header or all-day band reaches out of the area.
+    context.bounds = RectIntersect(context.bounds, area.layout.area);
     PrepareGeometry(area);
     DrawBackground(area, context);
     if (area.layout.content.width() > kNarrowestContent) DrawView(area, context);

@@ -1,5 +1,6 @@
 // The bars of the all-day band.
 #include "tests/views/grid_test.h"
+#include "views/render_pass.h"
 
 namespace velto::test {
 namespace {
@@ -69,6 +70,17 @@ TEST_F(AllDayBand, WrappedBarsGrowAndAFixedBandScrollsToTheLast) {
     Record().scroll.allDayBand.value = 1000;
     Draw();
     EXPECT_EQ(Bars(2), (Rects{{11, 0, 100, 29}}));
+}
+
+TEST_F(AllDayBand, ABandTallerThanTheAreaPaintsNothingBelowIt) {
+    for (int32_t key = 1; key <= 40; ++key) AddAllDay(key, March(10), March(10));
+    DrawContext window;
+    DrawContextBindSvg(window, 1000, 1000);
+    ViewRenderArea(Record(), window);
+    DrawContextExportSvg(window);
+    const Strings ids = AttributesOf(host.xml.lastExported.children, "id");
+    EXPECT_GT(std::ranges::count(ids, "29"), 0);
+    EXPECT_EQ(std::ranges::count(ids, "31"), 0);
 }
 
 }  // namespace

@@ -47,9 +47,7 @@ BarPiece PlacePiece(const CalendarArea& area, DayRun week, DayRun days, int32_t 
 void DrawPiece(const CalendarArea& area, DrawContext& context, const Appointment& appt, const BarPiece& piece) {
     DrawClipRect(context, piece.row);
     DrawRect(context, piece.bar, {.fill = appt.colors.span.main, .corner = AreaCornerSize(area)});
-    if (appt.selected) {
-        DrawRect(context, piece.bar, {.stroke = AreaSelectionPen(area), .corner = ToFloat(area.look.cornerSize)});
-    }
+    if (appt.selected) DrawRect(context, piece.bar, AllDaySelectionStyle(area));
 
     RectF text = piece.inSight;
     DrawClipRect(context, text);

@@ -160,10 +160,7 @@ void AllDayDrawBar(CalendarArea& area, DrawContext& context, AllDayBar bar) {
                   {.fill = colors.body, .stroke = Pen{colors.main}, .corner = AreaCornerSize(area)});
     DrawContents(area, context, bar, windows[0]);
     DrawArrows(area, context, bar, windows);
-    if (appt.selected) {
-        DrawInWindows(context, bar.rect, windows,
-                      {.stroke = AreaSelectionPen(area), .corner = ToFloat(area.look.cornerSize)});
-    }
+    if (appt.selected) DrawInWindows(context, bar.rect, windows, AllDaySelectionStyle(area));
 }
 
 }  // namespace

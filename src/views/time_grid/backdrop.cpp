@@ -91,7 +91,7 @@ void UserFillBackground(const CalendarArea& area, DrawContext& context, const Ar
 void UserDrawHeaderText(const CalendarArea& area, DrawContext& context, const AreaUser& user, TextView text,
                         const RectF& box) {
     DrawTextBox(context, text, box, StyleResolve(area, TextElement::UserHeader, user.styleId), user.nameColor,
-                {.horizontal = HAlign::Center});
+                {.horizontal = HAlign::Center, .clipToBox = area.view.kind == ViewKind::SplitDays});
 }
 
 RectF TimeGridFirstHeaderRow(const CalendarArea& area, const RectF& column) {

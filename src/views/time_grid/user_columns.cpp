@@ -1,14 +1,13 @@
 // Users as columns, each split into the same days.
 #include "render/shapes.h"
 #include "views/labels.h"
+#include "views/layout.h"
 #include "views/time_grid/backdrop.h"
 #include "views/time_grid/columns.h"
 #include "views/time_grid/ruler.h"
 
 namespace velto {
 namespace {
-
-constexpr float kSplitterHeight = 4;
 
 // A user's rectangle starts with a gutter for their ruler; the first user's lies left of the content.
 float GutterWidth(const CalendarArea& area) {
@@ -76,7 +75,7 @@ void DrawDaySeparator(const CalendarArea& area, DrawContext& context, const DayC
     const float x = day.rect.right;
     const bool header = area.options.showHeader;
     if (header) {
-        DrawLine(context, {x, TimeGridSecondHeaderRow(area, day.rect).top}, {x, content.top - kSplitterHeight}, pen);
+        DrawLine(context, {x, TimeGridSecondHeaderRow(area, day.rect).top}, {x, content.top - kSplitterThickness}, pen);
     }
     DrawLine(context, {x, header ? content.top : area.layout.header.top}, {x, content.bottom}, pen);
 }
