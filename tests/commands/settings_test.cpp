@@ -1,0 +1,60 @@
+// Formats, lines, the dim overlay and the settings for editing.
+#include "model/area.h"
+#include "tests/support/calendar_test.h"
+
+namespace velto::test {
+namespace {
+
+using Settings = CalendarTest;
+
+TEST_F(Settings, ListsOfNamesAndPatternsKeepTheirLength) {
+    Call(Cmd::SetMonthNames, Texts{u"Januar", u"Februar"});
+    Call(Cmd::SetDayNames, Texts(9, u"Tag"));
+    EXPECT_EQ(Record().texts.names.months.count, 12);
+    EXPECT_EQ(Record().texts.names.weekdays.count, 7);
+    for (const int32_t slot : {INT32_MIN, 0, 1, 15, 16}) {
+        Call(Cmd::SetFormatText, slot, u"%d");
+        EXPECT_EQ(Call(Cmd::GetFormatText, slot).text(), slot == 1 || slot == 15 ? u"%d" : u"") << slot;
+    }
+}
+
+TEST_F(Settings, ADashPatternNeedsTwoNumbersOrNone) {
+    const DashPattern& dashes = Record().look.minorGrid.dashes;
+    Call(Cmd::SetLineDash, LineKind::MinorGrid, 1.5, Integers{3, 4, 5});
+    for (const host::Value& refused : {host::Value(Reals{1}), host::Value(Texts{}), host::Value()}) {
+        Call(Cmd::SetLineDash, LineKind::MinorGrid, 9, refused);
+    }
+    Call(Cmd::SetLineDash, 13, 9, Reals{});
+    EXPECT_EQ(dashes.offset, 1.5f);
+    EXPECT_EQ(dashes.lengths.count, 3);
+    Call(Cmd::SetLineDash, LineKind::MinorGrid, 9, Reals{});
+    EXPECT_TRUE(dashes.lengths.empty() && dashes.offset == 0);
+}
+
+TEST_F(Settings, UndimmedKeysAreCountedAndRedrawOnlyUnderTheOverlay) {
+    Record().marks.redraw = false;
+    for (const int32_t key : {1, 2, 1}) Call(Cmd::AddUndimmedAppointment, key);
+    for (const int32_t key : {1, 9}) Call(Cmd::RemoveUndimmedAppointment, key);
+    EXPECT_TRUE(std::ranges::equal(Record().look.undimmedKeys, Longs{2, 1}));
+    EXPECT_FALSE(host.WantsRedraw(area));
+
+    Call(Cmd::SetDimOverlay, true);
+    Record().marks.redraw = false;
+    Call(Cmd::RemoveUndimmedAppointment, 0);
+    EXPECT_TRUE(Record().look.undimmedKeys.empty());
+    EXPECT_TRUE(host.WantsRedraw(area));
+}
+
+TEST_F(Settings, NumbersOutOfRangeAreIgnoredOrLimited) {
+    for (const int32_t seconds : {3600, 3601, -1}) Call(Cmd::SetTimeStep, seconds);
+    EXPECT_EQ(Call(Cmd::GetTimeStep), 3600);
+    for (const int32_t mode : {1, 3, -1}) Call(Cmd::SetSelectionMode, mode);
+    EXPECT_EQ(Call(Cmd::GetSelectionMode), SelectionMode::Single);
+    for (const auto& [size, stored] : {std::pair(0, 1), std::pair(25, 20)}) {
+        Call(Cmd::SetCornerRadius, size);
+        EXPECT_EQ(Record().look.cornerSize, stored);
+    }
+}
+
+}  // namespace
+}  // namespace velto::test
