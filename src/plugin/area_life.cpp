@@ -5,6 +5,7 @@
 #include "core/host_event.h"
 #include "core/plugin_state.h"
 #include "model/area.h"
+#include "views/layout.h"
 
 namespace velto {
 namespace {
@@ -74,6 +75,7 @@ int32_t AreaCreateOnForm(const HostParams& call) {
     area->form.page = data.page;
     area->form.currentPage = HostGetCurrentPage();
     area->input.doubleClickMilliseconds = PointerDoubleClickMilliseconds();
+    LayoutArea(*area);
     return area->id;
 }
 

@@ -148,6 +148,20 @@ TEST_F(Appointments, EachUserCountsOnce) {
     EXPECT_EQ(UsersOf(1), Longs{0});
 }
 
+TEST_F(Appointments, OccurrencesFollowTheirMasterAtTheNextDraw) {
+    Call(Cmd::SetRecurrenceFrequency, 1, Frequency::Daily);
+    const auto last = [&]() -> const Appointment& { return Draw(), *Record().appointments.all.end()[-1]; };
+    ASSERT_NE(last().occurrence, 0);
+    Set(1, P::StartTime, Time(8));
+    EXPECT_EQ(last().span.startSeconds, Time(8));
+    Call(Cmd::SetAppointmentUsers, 1, Longs{6});
+    EXPECT_EQ(ApptFirstUserId(last()), 6);
+    Call(Cmd::SetStyledText, ApptText::Title, 1, u"Renamed");
+    EXPECT_TRUE(last().title.text == u"Renamed");
+    Call(Cmd::RemoveAppointment, 1);
+    EXPECT_EQ(Record().appointments.all.count, 1);
+}
+
 TEST_F(Appointments, TheSelectionIsReplacedExtendedAndReduced) {
     Call(Cmd::SelectAppointments, Longs{2, 99}, SelectionChange::Replace);
     Call(Cmd::SelectAppointments, Longs{1}, 3);
