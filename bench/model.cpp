@@ -18,6 +18,10 @@ void AddAppointments(Bench& bench, int64_t count) {
     }
 }
 
+int32_t KeyInOrder(int64_t turn, int64_t) {
+    return static_cast<int32_t>(turn) + 1;
+}
+
 // Visits every key once, in no order that a cache would like.
 int32_t ScatteredKey(int64_t turn, int64_t count) {
     constexpr int64_t kPrimeStride = 7919;
@@ -45,13 +49,14 @@ void Add(benchmark::State& state) {
         state, [](Bench&, int64_t) {}, AddAppointments);
 }
 
+template <int32_t KeyOfTurn(int64_t, int64_t)>
 void SetPropertyByKey(benchmark::State& state) {
     Bench bench;
     const int64_t count = state.range(0);
     AddAppointments(bench, count);
     for (auto _ : state) {
         for (int64_t turn = 0; turn < count; ++turn) {
-            bench.Call(Cmd::SetAppointmentProperty, ScatteredKey(turn, count), ApptProperty::Progress, 50);
+            bench.Call(Cmd::SetAppointmentProperty, KeyOfTurn(turn, count), ApptProperty::Progress, 50);
         }
     }
 }
@@ -99,7 +104,8 @@ void MemoryOfEach(benchmark::State& state) {
 
 const Figure kFigures[] = {
     {"appointments: add", kAppointmentCounts, 500, Add},
-    {"appointments: set a property of each by key", kAppointmentCounts, 500, SetPropertyByKey},
+    {"appointments: set a property of each by key", kAppointmentCounts, 500, SetPropertyByKey<KeyInOrder>},
+    {"appointments: the same in a scattered order", kAppointmentCounts, 500, SetPropertyByKey<ScatteredKey>},
     {"appointments: clear one calendar of two", kAppointmentCounts, 500, ClearOneCalendar},
     {"appointments: remove one by one", kAppointmentCounts, 1000, RemoveOneByOne},
     {"appointments: give all one key, then each its own", kAppointmentCounts, 500, SeparateOneSharedKey},

@@ -68,7 +68,7 @@ ResultCode CmdRemoveAppointment(CalendarArea& area, int32_t key) {
 }
 
 int32_t CmdCountAppointments(CalendarArea& area) {
-    return static_cast<int32_t>(area.appointments.byKey.size());
+    return ApptCount(area);
 }
 
 bool CmdAppointmentExists(CalendarArea& area, int32_t key) {

@@ -8,26 +8,43 @@ namespace {
 
 // ---- Indexes ----
 
-void IndexKey(AppointmentList& list, Appointment& appt) {
-    if (appt.occurrence == 0) list.byKey.emplace(std::pair(appt.key, appt.rank), &appt);
+void IndexKey(KeyIndex& index, Appointment& appt) {
+    if (appt.occurrence != 0) return;
+    Appointment*& first = index.first.try_emplace(appt.key, &appt).first->second;
+    if (first == &appt) return;
+    Appointment* later = appt.rank < first->rank ? std::exchange(first, &appt) : &appt;
+    index.later.emplace(std::pair(later->key, later->rank), later);
 }
 
-void UnindexKey(AppointmentList& list, const Appointment& appt) {
-    if (appt.occurrence == 0) list.byKey.erase({appt.key, appt.rank});
+// Those that wait behind the first with the key, in list order.
+auto LaterWithKey(const KeyIndex& index, int32_t key) {
+    return std::pair(index.later.lower_bound({key, 0}), index.later.upper_bound({key, INT32_MAX}));
+}
+
+void UnindexKey(KeyIndex& index, const Appointment& appt) {
+    if (appt.occurrence != 0 || index.later.erase({appt.key, appt.rank}) != 0) return;
+    const auto [next, end] = LaterWithKey(index, appt.key);
+    if (next == end) {
+        index.first.erase(appt.key);
+    } else {
+        index.first[appt.key] = next->second;
+        index.later.erase(next);
+    }
 }
 
 // No rank exceeds the last id, so a new appointment can take its id as its rank.
 void RankInListOrder(AppointmentList& list) {
-    list.byKey.clear();
+    list.byKey = {};
     int32_t rank = 0;
     for (Appointment* appt : list.all) {
         appt->rank = ++rank;
-        IndexKey(list, *appt);
+        IndexKey(list.byKey, *appt);
     }
 }
 
+// 0 for null.
 int32_t PositionOf(const AppointmentList& list, const Appointment* appt) {
-    return ArrayPositionOf(list.all, ArrayFindIf(list.all, [appt](const Appointment* item) { return item == appt; }));
+    return appt ? ArrayPositionOf(list.all, std::ranges::lower_bound(list.all, appt->rank, {}, &Appointment::rank)) : 0;
 }
 
 // ---- Adding ----
@@ -67,7 +84,7 @@ void ApptInit(Appointment& appt, const CalendarArea& area, const NewAppointment&
 // Leaves its place in the list to the caller.
 void ApptDestroy(CalendarArea& area, Appointment* appt) {
     if (Appointment* master = ApptFindById(area, appt->masterId)) --master->occurrenceCount;
-    UnindexKey(area.appointments, *appt);
+    UnindexKey(area.appointments.byKey, *appt);
     area.appointments.byId.erase(appt->id);
     delete appt;
 }
@@ -98,10 +115,15 @@ Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values) {
 
     ArrayAppend(list.all, appt);
     list.byId.emplace(appt->id, appt);
-    IndexKey(list, *appt);
+    IndexKey(list.byKey, *appt);
     if (Appointment* master = ApptFindById(area, appt->masterId)) ++master->occurrenceCount;
     AreaRequestRelayout(area);
     return appt;
+}
+
+int32_t ApptCount(const CalendarArea& area) {
+    const KeyIndex& index = area.appointments.byKey;
+    return static_cast<int32_t>(index.first.size() + index.later.size());
 }
 
 Appointment* ApptFindById(const CalendarArea& area, ApptId id) {
@@ -110,8 +132,8 @@ Appointment* ApptFindById(const CalendarArea& area, ApptId id) {
 }
 
 Appointment* ApptFindByKey(const CalendarArea& area, int32_t key) {
-    const auto first = area.appointments.byKey.lower_bound({key, 0});
-    return first != area.appointments.byKey.end() && first->first.first == key ? first->second : nullptr;
+    const auto found = area.appointments.byKey.first.find(key);
+    return found == area.appointments.byKey.first.end() ? nullptr : found->second;
 }
 
 DynArray<Appointment*> ApptListSeries(const CalendarArea& area, Appointment& master) {
@@ -126,10 +148,8 @@ DynArray<Appointment*> ApptListSeries(const CalendarArea& area, Appointment& mas
 DynArray<Appointment*> ApptListByKey(const CalendarArea& area, int32_t key) {
     const AppointmentList& list = area.appointments;
     DynArray<Appointment*> found;
-    for (auto entry = list.byKey.lower_bound({key, 0}); entry != list.byKey.end() && entry->first.first == key;
-         ++entry) {
-        ArrayAppend(found, entry->second);
-    }
+    if (Appointment* first = ApptFindByKey(area, key)) ArrayAppend(found, first);
+    for (auto [entry, end] = LaterWithKey(list.byKey, key); entry != end; ++entry) ArrayAppend(found, entry->second);
     if (std::ranges::none_of(found, &Appointment::occurrenceCount)) return found;
     for (Appointment* appt : list.all) {
         if (appt->key == key && appt->occurrence != 0) ArrayAppend(found, appt);
@@ -138,9 +158,9 @@ DynArray<Appointment*> ApptListByKey(const CalendarArea& area, int32_t key) {
 }
 
 void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key) {
-    UnindexKey(area.appointments, appt);
+    UnindexKey(area.appointments.byKey, appt);
     appt.key = key;
-    IndexKey(area.appointments, appt);
+    IndexKey(area.appointments.byKey, appt);
 }
 
 bool ApptIsEditable(const CalendarArea& area, const Appointment& appt) {
@@ -196,7 +216,7 @@ void ApptClearAll(CalendarArea& area) {
     ArrayFree(list.all);
     ArrayFree(list.pendingExpansion);
     list.byId.clear();
-    list.byKey.clear();
+    list.byKey = {};
     AreaRequestRelayout(area);
 }
 

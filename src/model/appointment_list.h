@@ -14,10 +14,16 @@ namespace velto {
 
 using ApptIdSet = std::unordered_set<ApptId>;
 
+// Without occurrences. Keys seldom repeat, so only the appointments that wait behind another pay for an order.
+struct KeyIndex {
+    std::unordered_map<int32_t, Appointment*> first;
+    std::map<std::pair<int32_t, int32_t>, Appointment*> later;  // by key, then rank
+};
+
 struct AppointmentList {
     DynArray<Appointment*> all;  // owned; in the order of adding, occurrences included
     std::unordered_map<ApptId, Appointment*> byId;
-    std::map<std::pair<int32_t, int32_t>, Appointment*> byKey;  // by key, then rank; without occurrences
+    KeyIndex byKey;
     DynArray<ApptId> pendingExpansion;
     DateTimeSpan expandedRange;  // what the occurrences were generated for
     int32_t lastId = 0;
@@ -46,6 +52,8 @@ struct NewAppointment {
 // Takes the area's default colours and box style and a new UID. Null when the list cannot grow.
 Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values);
 
+// Without occurrences.
+int32_t ApptCount(const CalendarArea& area);
 Appointment* ApptFindById(const CalendarArea& area, ApptId id);
 // The first in list order; never an occurrence.
 Appointment* ApptFindByKey(const CalendarArea& area, int32_t key);
