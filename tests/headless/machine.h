@@ -1,13 +1,22 @@
 // The machine of the headless build: whatever the plug-in would ask of Windows is a field here.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/pointer.h"
+#include "platform/cursors.h"
+#include "platform/scroll_bars.h"
 
 namespace headless {
+
+struct ScrollBar {
+    int32_t area = 0;
+    bool horizontal = false;
+    velto::PixelRect rect;
+    velto::ScrollRange range{};
+};
 
 struct Machine {
     velto::LocalClockTime localTime{2025, 3, 12, 10 * 3600};  // a Wednesday
@@ -18,11 +27,19 @@ struct Machine {
     bool buttonDown = false;
     bool controlDown = false;
     bool shiftDown = false;
+    velto::SystemCursor cursor = velto::SystemCursor::Arrow;
+
+    std::map<velto::WindowHandle, ScrollBar> scrollBars;
+    velto::ScrollListener scrollListener = nullptr;
+    int32_t invalidations = 0;
 
     std::vector<std::u16string> balloons;
     bool hasTrayIcon = false;
 };
 
 inline Machine machine;
+
+// What the user does to one of the machine's scroll bars.
+void ClickScrollBar(velto::WindowHandle bar, velto::ScrollRequest request, int32_t thumb = 0);
 
 }  // namespace headless
