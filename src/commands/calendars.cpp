@@ -2,11 +2,13 @@
 #include "commands/calendars.h"
 
 #include "model/area.h"
+#include "views/timeline/gantt.h"
 
 namespace velto {
 namespace {
 
 constexpr int32_t kEveryCalendar = 0;
+constexpr int32_t kGanttRows = -1;
 
 // Without occurrences. The default calendar cannot be listed on its own.
 DynArray<int32_t> KeysInCalendar(const CalendarArea& area, int32_t calendarId) {
@@ -65,7 +67,8 @@ ResultCode CmdGetAppointmentIds(CalendarArea* area, int32_t calendarId, HostVari
     HostVarResizeArray(keys, 0);
     if (!area) return ResultCode::NoSuchArea;
     if (calendarId > 0 && !SourceFind(*area, calendarId)) return ResultCode::BadCalendar;
-    HostArrayStoreLongs(keys, KeysInCalendar(*area, calendarId));
+    const bool listsRows = calendarId == kGanttRows && area->view.kind == ViewKind::Gantt;
+    HostArrayStoreLongs(keys, listsRows ? GanttRowKeys(*area) : KeysInCalendar(*area, calendarId));
     return ResultCode::Ok;
 }
 

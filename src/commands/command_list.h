@@ -146,7 +146,7 @@ COMMAND(90, SetDaysPerUser, View, CmdSetDaysPerUser,
 COMMAND(35, SetUsersPerPage, View, CmdSetUsersPerPage,
         "area:A users:L", None, "",
         "Sets how many user columns or blocks are in sight at once.")
-COMMAND(99, GotoDate, View, nullptr,
+COMMAND(99, GotoDate, View, CmdGotoDate,
         "area:A date:D", Status, "-11 -12",
         "Scrolls a displayed day to the left edge.")
 COMMAND(79, ScrollToUser, View, CmdScrollToUser,

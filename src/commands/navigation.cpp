@@ -3,12 +3,11 @@
 
 #include "views/lanes.h"
 #include "views/layout.h"
+#include "views/scroll_to_date.h"
 #include "views/time_mapping.h"
 
 namespace velto {
 namespace {
-
-constexpr int32_t kHoursPerDay = kSecondsPerDay / kSecondsPerHour;
 
 void ClampAndRedraw(CalendarArea& area) {
     LayoutClampTimeScroll(area);
@@ -97,6 +96,11 @@ Unreported CmdScrollToUser(CalendarArea& area, int32_t id) {
     }
     area.marks.redraw = true;
     return {};
+}
+
+Unreported CmdGotoDate(CalendarArea& area, CalDate date) {
+    area.view.goToDate = date;
+    return {ScrollToDate(area, date)};
 }
 
 }  // namespace velto

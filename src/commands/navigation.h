@@ -18,5 +18,6 @@ void CmdGetDayWindow(CalendarArea& area, int32_t& start, int32_t& end);
 
 void CmdSetUsersPerPage(CalendarArea& area, int32_t users);
 Unreported CmdScrollToUser(CalendarArea& area, int32_t id);
+Unreported CmdGotoDate(CalendarArea& area, CalDate date);
 
 }  // namespace velto

@@ -11,7 +11,9 @@ constexpr int32_t kSecondsPerMinute = 60;
 constexpr int32_t kSecondsPerHour = 3600;
 constexpr int32_t kSecondsPerDay = 86400;
 constexpr int32_t kLastSecondOfDay = kSecondsPerDay - 1;
+constexpr int32_t kMinutesPerHour = 60;
 constexpr int32_t kMinutesPerDay = 1440;
+constexpr int32_t kHoursPerDay = 24;
 constexpr int32_t kDaysPerWeek = 7;
 constexpr int32_t kMonthsPerYear = 12;
 

@@ -68,6 +68,12 @@ struct AppointmentGhost {
     DynArray<AppointmentSegment> segments;
 };
 
+// The height that the texts in a task's row need, kept until they, their fonts or their widths change.
+struct MeasuredRow {
+    uint64_t fingerprint = 0;
+    int32_t height = 0;
+};
+
 struct Appointment {
     // What scans of the whole list read comes first, to share a cache line.
     ApptId id = ApptId::None;
@@ -127,8 +133,10 @@ struct Appointment {
     bool useOwnGradient = false;
     GradientSpec gradient;
 
-    AppointmentShape shape;  // where it is drawn apart from any user
-    RectF bounds;            // around its bar in the last pass
+    AppointmentShape shape;   // where it is drawn apart from any user
+    RectF bounds;             // around its bar in the last pass
+    int32_t rowPosition = 0;  // in the Gantt rows; 0 without a row
+    MeasuredRow measuredRow;
 
     bool dragging = false;
     bool justCreated = false;  // by the press that is dragging it, so it has no old place to show

@@ -23,9 +23,10 @@ namespace velto {
 // What the next pass has to do.
 struct AreaMarks {
     bool redraw = true;
-    bool relayout = true;    // segments and lanes
-    bool indexDirty = true;  // the draw index
-    bool rowsDirty = true;   // the rows of the Gantt chart
+    bool relayout = true;         // segments and lanes
+    bool indexDirty = true;       // the draw index
+    bool rowsDirty = true;        // the list of rows
+    bool rowHeightsDirty = true;  // their heights, the order of the users' rows, and the rows that links reach
     bool reloadPending = false;
 };
 

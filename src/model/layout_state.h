@@ -33,13 +33,15 @@ struct DayCell {
     RectF overflowIcon;
 };
 
-// A row of the Gantt chart, the day rows or the month rows.
+// A row of one of the four row views.
 struct TaskRow {
-    RectF rect;  // empty when out of sight
+    int64_t end = 0;  // from the top of the first row to the bottom of this one
+    RectF rect;       // empty when out of sight
     bool onScreen = false;
 
-    // Gantt rows
+    // Gantt and user rows
     ApptId task = ApptId::None;  // may have been removed since
+    int32_t userId = 0;          // likewise
     int32_t depth = 0;           // 1 at the top level
     RectF expandBox;
 
@@ -57,6 +59,13 @@ struct ShownAppointments {
     DynArray<Appointment*> inListOrder;
     std::unordered_map<int32_t, DynArray<Appointment*>> byUser;
     int32_t allDayRows = 0;
+};
+
+// The positions of the rows between which a link's connector runs; none when the last lies before the first.
+struct LinkReach {
+    int32_t firstRow = INT32_MAX;
+    int32_t lastRow = 0;
+    bool inSight = false;  // in the last pass
 };
 
 // An empty rectangle is a part that the view does not have.
@@ -86,7 +95,10 @@ struct AreaLayout {
     DynArray<DayCell> dayCells;
 
     DynArray<TaskRow> rows;
-    int32_t firstVisibleRow = 0;  // positions; 0 for none
+    std::optional<ViewKind> rowsKind;  // the view and the days that the rows were made for
+    DateTimeSpan rowsRange;
+    DynArray<LinkReach> linkReaches;  // one for each link, or out of date
+    int32_t firstVisibleRow = 0;      // positions; 0 for none
     int32_t lastVisibleRow = 0;
     int32_t totalRowHeight = 0;
 

@@ -8,9 +8,15 @@
 #include "views/labels.h"
 #include "views/layout.h"
 #include "views/month/month_view.h"
+#include "views/rows/day_rows.h"
+#include "views/rows/month_rows.h"
+#include "views/rows/row_list.h"
+#include "views/scroll_to_date.h"
 #include "views/shown.h"
 #include "views/time_grid/time_grid.h"
 #include "views/time_marks.h"
+#include "views/timeline/gantt.h"
+#include "views/timeline/user_rows.h"
 
 namespace velto {
 namespace {
@@ -21,6 +27,7 @@ constexpr Color16 kDropMarkerColor{0, 0, 0xFFFF};
 
 void ForgetLastDrawing(CalendarArea& area) {
     ViewClearDrawnShapes(area);
+    RowsForgetPlaces(area);
     UserFreeCells(area);
     for (AreaUser& user : area.users.all) user.rect = {};
     area.layout.visible = {};
@@ -52,6 +59,7 @@ void DrawBackground(const CalendarArea& area, DrawContext& context) {
 }
 
 void DrawView(CalendarArea& area, DrawContext& context) {
+    if (area.view.goToDatePending && DateIsSet(area.view.goToDate)) ScrollToDate(area, area.view.goToDate);
     switch (area.view.kind) {
         case ViewKind::Day:
         case ViewKind::Days:
@@ -60,8 +68,14 @@ void DrawView(CalendarArea& area, DrawContext& context) {
             return TimeGridDrawView(area, context);
         case ViewKind::Month:
             return MonthViewDraw(area, context);
-        default:
-            return;
+        case ViewKind::UserRows:
+            return UserRowsDrawView(area, context);
+        case ViewKind::Gantt:
+            return GanttDrawView(area, context);
+        case ViewKind::DayRows:
+            return DayRowsDrawView(area, context);
+        case ViewKind::MonthRows:
+            return MonthRowsDrawView(area, context);
     }
 }
 

@@ -33,6 +33,8 @@ struct Machine {
     velto::ScrollListener scrollListener = nullptr;
     int32_t invalidations = 0;
 
+    int64_t textLayouts = 0;  // made so far, to draw or to measure
+
     std::vector<std::u16string> balloons;
     bool hasTrayIcon = false;
 };

@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+#include "tests/headless/machine.h"
+
 namespace velto {
 
 struct NativeLayout {
@@ -73,6 +75,7 @@ FontMetrics FontComputeMetrics(const FontSpec& font) {
 
 TextLayout TextEngineLayOut(const TextRequest& request) {
     if (!FontHasSize(request.font)) return {};
+    ++headless::machine.textLayouts;
     const DynArray<float> sizes = SizesOf(request);
     TextLayout layout{std::make_shared<NativeLayout>(NativeLayout{sizes})};
     DynArray<float>& advances = layout.native->advances;
