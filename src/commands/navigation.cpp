@@ -2,9 +2,9 @@
 #include "commands/navigation.h"
 
 #include "views/lanes.h"
-#include "views/layout.h"
 #include "views/scroll_to_date.h"
 #include "views/time_mapping.h"
+#include "views/timeline/user_rows.h"
 
 namespace velto {
 namespace {
@@ -12,15 +12,6 @@ namespace {
 void ClampAndRedraw(CalendarArea& area) {
     LayoutClampTimeScroll(area);
     area.marks.redraw = true;
-}
-
-int32_t UserRowTop(CalendarArea& area, int32_t position) {
-    LayoutAssignLanes(area);
-    int64_t top = 0;
-    for (const AreaUser& user : std::span(area.users.all.begin(), position - 1)) {
-        if (user.visible) top += UserRowHeight(area, user);
-    }
-    return Saturate<int32_t>(top);
 }
 
 }  // namespace
@@ -90,7 +81,9 @@ Unreported CmdScrollToUser(CalendarArea& area, int32_t id) {
     if (area.view.kind == ViewKind::UserColumns) {
         area.scroll.firstUser = position;
     } else if (area.view.kind == ViewKind::UserRows) {
-        area.scroll.userRows.value = UserRowTop(area, position);
+        LayoutAssignLanes(area);
+        int32_t& offset = area.scroll.userRows.value;
+        offset = id == 0 ? 0 : UserRowTop(area, position).value_or(offset);
     } else {
         return {};
     }

@@ -1,6 +1,8 @@
 // The list of day cells, and searches among cells and rows.
 #include "views/day_cells.h"
 
+#include "views/rows/row_list.h"
+
 namespace velto {
 namespace {
 
@@ -10,12 +12,10 @@ auto* CellWithPartAt(Cells& cells, RectF DayCell::*part, PointF point) {
 }
 
 template <class Predicate>
-const TaskRow* FindRowInSight(const AreaLayout& layout, Predicate matches) {
-    for (int32_t position = layout.firstVisibleRow; position <= layout.lastVisibleRow; ++position) {
-        const TaskRow* row = ArrayAt(layout.rows, position);
-        if (row && row->onScreen && matches(*row)) return row;
-    }
-    return nullptr;
+const TaskRow* FindRowInSight(const CalendarArea& area, Predicate matches) {
+    const std::span<const TaskRow> rows = RowsInSight(area);
+    const auto found = std::ranges::find_if(rows, matches);
+    return found == rows.end() ? nullptr : &*found;
 }
 
 int32_t HighestUsedHeight(const DynArray<DayCell>& cells) {
@@ -73,17 +73,17 @@ int32_t AllDayBandUsedHeight(const CalendarArea& area) {
 }
 
 const TaskRow* TaskRowAtPoint(const CalendarArea& area, PointF point) {
-    return FindRowInSight(area.layout, [&](const TaskRow& row) {
+    return FindRowInSight(area, [&](const TaskRow& row) {
         return RectContainsPoint({row.rect.top, area.layout.area.left, row.rect.right, row.rect.bottom}, point);
     });
 }
 
 const TaskRow* TaskRowToggleAtPoint(const CalendarArea& area, PointF point) {
-    return FindRowInSight(area.layout, [point](const TaskRow& row) { return RectIsHit(row.expandBox, point); });
+    return FindRowInSight(area, [point](const TaskRow& row) { return RectIsHit(row.expandBox, point); });
 }
 
 const TaskRow* TaskRowInSight(const CalendarArea& area, ApptId task) {
-    return FindRowInSight(area.layout, [task](const TaskRow& row) { return row.task == task; });
+    return FindRowInSight(area, [task](const TaskRow& row) { return row.task == task; });
 }
 
 }  // namespace velto

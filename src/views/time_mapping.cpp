@@ -23,6 +23,12 @@ CalDate DateOf(const DayCell* cell) {
     return cell ? cell->date : CalDate{};
 }
 
+// 0 without a scale.
+double PixelsOf(const CalendarArea& area, double seconds) {
+    const float scale = area.options.secondsPerPixel;
+    return scale > 0 && std::isfinite(scale) ? seconds / scale : 0;
+}
+
 DateTime MomentAfter(const CalendarArea& area, Timestamp start, double pixels) {
     return DateFromSeconds(Truncate<Timestamp>(start + std::trunc(pixels * area.options.secondsPerPixel)));
 }
@@ -103,11 +109,6 @@ DateTime LayoutPointToDateTime(const CalendarArea& area, PointF point) {
     return {DateOf(DayCellsAtPoint(area.layout.dayCells, point))};
 }
 
-double LayoutPixelsOfSeconds(const CalendarArea& area, double seconds) {
-    const float scale = area.options.secondsPerPixel;
-    return scale > 0 && std::isfinite(scale) ? seconds / scale : 0;
-}
-
 int32_t TimeGridSecondsInSight(const CalendarArea& area) {
     if (!area.options.fixedScale) return area.view.visibleSeconds;
     return std::max(Truncate(area.layout.content.height() * area.options.secondsPerPixel), 0);
@@ -119,7 +120,7 @@ void LayoutClampTimeScroll(CalendarArea& area) {
 }
 
 float TimeGridYOfTime(const CalendarArea& area, int32_t secondsOfDay) {
-    return ToFloat(LayoutPixelsOfSeconds(area, secondsOfDay) + area.layout.timeOrigin);
+    return ToFloat(PixelsOf(area, secondsOfDay) + area.layout.timeOrigin);
 }
 
 int32_t TimelineXOfTime(const CalendarArea& area, Timestamp moment) {
@@ -127,8 +128,7 @@ int32_t TimelineXOfTime(const CalendarArea& area, Timestamp moment) {
     const double hidden = double{kSecondsPerMinute} * ExcludedPeriodsHiddenUntil(area.excluded, moment);
     const double shownSeconds = moment - hidden - DateToSeconds(area.view.baseDate, 0);
     // Rounded to a float first, so that a moment that lies on a whole pixel is not cut down to the one before.
-    return Truncate(
-        ToFloat(LayoutPixelsOfSeconds(area, shownSeconds) + area.layout.content.left - area.scroll.timeline.value));
+    return Truncate(ToFloat(PixelsOf(area, shownSeconds) + area.layout.content.left - area.scroll.timeline.value));
 }
 
 }  // namespace velto

@@ -9,9 +9,6 @@ DateTimeSpan LayoutVisibleRange(const CalendarArea& area);
 // No date where nothing lies under the point.
 DateTime LayoutPointToDateTime(const CalendarArea& area, PointF point);
 
-// The pixels that a length of time takes; 0 without a scale.
-double LayoutPixelsOfSeconds(const CalendarArea& area, double seconds);
-
 // The seconds of the day that a time grid shows at once.
 int32_t TimeGridSecondsInSight(const CalendarArea& area);
 // Keeps the first visible time inside the day window.

@@ -119,6 +119,10 @@ TEST_F(ViewCommandTest, ScrollingToAUserLandsOnItsRowOrColumn) {
     for (const int32_t key : {1, 2}) Add(key, {March(10), Time(9)}, {March(10), Time(10)}, 13);
     EXPECT_EQ(Call(Cmd::ScrollToUser, 14), ResultCode::Ok);
     EXPECT_EQ(Record().scroll.userRows.value, 75 + 2 * 20 + 20);
+    Call(Cmd::SetOption, AreaOption::UserTree, true);
+    UserFind(Record(), 14)->parentId = 11;
+    Call(Cmd::ScrollToUser, 14);
+    EXPECT_EQ(Record().scroll.userRows.value, 75);
     Call(Cmd::ScrollToUser, 0);
     EXPECT_EQ(Record().scroll.userRows.value, 0);
 

@@ -101,6 +101,13 @@ TEST_F(RenderPassTest, TheDimOverlayHasAHoleForEachUndimmedAppointment) {
     EXPECT_EQ(outlines(), 2);  // the content and the all-day band
     for (const int32_t key : {1, 99}) Call(Cmd::AddUndimmedAppointment, key);
     EXPECT_EQ(outlines(), 3);
+
+    // In the Gantt chart a whole row stays clear, which cuts the overlay in two.
+    Call(Cmd::SetView, ViewKind::Gantt);
+    Call(Cmd::RemoveUndimmedAppointment, 1);
+    EXPECT_EQ(outlines(), 1);
+    Call(Cmd::AddUndimmedAppointment, 2);
+    EXPECT_EQ(outlines(), 2);
 }
 
 TEST_F(RenderPassTest, AMonthCellStaysScrolledUntilAReload) {

@@ -53,6 +53,37 @@ TEST_F(TimeMapping, TheMonthGridGivesDates) {
     EXPECT_EQ(MomentAt(650, -5), DayAndTime(0, 0));
 }
 
+TEST_F(TimeMapping, ATimelineGoesOnPastItsEdges) {
+    Call(Cmd::SetDayCount, 14);
+    Call(Cmd::SetVisibleDays, 7);
+    Call(Cmd::SetExcludedPeriods, Dates{March(13)}, Longs{0}, Dates{March(13)}, Longs{Time(6)});
+    Show(ViewKind::Gantt);
+    Record().scroll.timeline.value = 150;
+    Draw();
+    EXPECT_EQ(VisibleRange(), std::pair(DayAndTime(11, Time(12)), DayAndTime(18, Time(18))));
+    EXPECT_EQ(MomentAt(175, 10), DayAndTime(13, Time(12)));
+    EXPECT_EQ(TimelineXOfTime(Record(), DateToSeconds({13, 3, 2025}, Time(12))), Content().left + 175);
+    EXPECT_EQ(MomentAt(25, 5000), DayAndTime(11, Time(18)));
+}
+
+TEST_F(TimeMapping, DayRowsGiveTheTimeInAUsersBlock) {
+    AddUsers(1);
+    Call(Cmd::SetUsersPerPage, 2);
+    Call(Cmd::SetVisibleSeconds, Time(7, 30));
+    Show(ViewKind::DayRows);
+    EXPECT_EQ(MomentAt(125, 30), DayAndTime(11, Time(10, 30)));
+    EXPECT_EQ(MomentAt(500, 30), DayAndTime(11, 0));
+    EXPECT_EQ(MomentAt(500, 400), DayAndTime(0, 0));
+}
+
+TEST_F(TimeMapping, MonthRowsGiveNothingPastTheEndOfAMonth) {
+    Call(Cmd::SetDayCount, 40);
+    Show(ViewKind::MonthRows);
+    EXPECT_EQ(MomentAt(690, 10).first, 31);
+    EXPECT_EQ(MomentAt(670, 30).first, 30);
+    EXPECT_EQ(MomentAt(690, 30), DayAndTime(0, 0));
+}
+
 TEST_F(TimeMapping, TheVisibleDaysAreThoseWhoseColumnsReachIntoTheContent) {
     EXPECT_EQ(VisibleRange(), std::pair(DayAndTime(), DayAndTime()));
     Call(Cmd::SetDayCount, 14);

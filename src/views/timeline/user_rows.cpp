@@ -28,15 +28,22 @@ void ForgetTaskTree(CalendarArea& area) {
     for (Appointment* appt : area.appointments.all) appt->hasChildren = false;
 }
 
+DynArray<TreeNode> UserNodes(const CalendarArea& area) {
+    DynArray<TreeNode> nodes;
+    for (const AreaUser& user : area.users.all) {
+        ArrayAppend(nodes, {user.id, area.options.userTree ? user.parentId : 0, user.visible, user.expanded});
+    }
+    return nodes;
+}
+
 void BuildRows(CalendarArea& area) {
     RowsRestart(area);
     DynArray<AreaUser>& users = area.users.all;
-    DynArray<TreeNode> nodes;
     for (AreaUser& user : users) {
-        ArrayAppend(nodes, {user.id, area.options.userTree ? user.parentId : 0, user.visible, user.expanded});
         user.rowNumber = 0;
         user.hasChildren = false;
     }
+    DynArray<TreeNode> nodes = UserNodes(area);
     const DynArray<TreeRow> order = TreeListRows(nodes);
     for (const TreeRow& row : order) {
         AreaUser& user = users[row.node];
@@ -88,6 +95,17 @@ void DrawRow(CalendarArea& area, DrawContext& context, const TaskRow& row) {
 }
 
 }  // namespace
+
+std::optional<int32_t> UserRowTop(const CalendarArea& area, int32_t position) {
+    DynArray<TreeNode> nodes = UserNodes(area);
+    nodes[position - 1].shown = true;
+    int64_t top = 0;
+    for (const TreeRow& row : TreeListRows(nodes)) {
+        if (row.node == position - 1) return Saturate<int32_t>(top);
+        top += UserRowHeight(area, area.users.all[row.node]);
+    }
+    return std::nullopt;
+}
 
 void UserRowsDrawView(CalendarArea& area, DrawContext& context) {
     const bool showsLinks = area.options.userRowLinks;
