@@ -58,7 +58,7 @@ void ExpandSeries(benchmark::State& state) {
 const Figure kFigures[] = {
     {"Reschedule a chain of linked tasks", kCounts, 1000, RescheduleChain<false>},
     {"Reschedule a chain that a link closes", kCounts, 1000, RescheduleChain<true>},
-    {"Expand weekly series, ten years old", kCounts, 200, ExpandSeries<Frequency::Weekly>},
+    {"Expand weekly series, ten years old", kCounts, 500, ExpandSeries<Frequency::Weekly>},
     {"Expand monthly series, ten years old", kCounts, 500, ExpandSeries<Frequency::Monthly>},
     {"Expand series that repeat every second", {1, 10, 100}, 2000, ExpandSeries<Frequency::Secondly>},
 };

@@ -14,7 +14,7 @@
 COMMAND(1, Calendar, Areas, AreaDispatchEvent,
         "", AreaEvents, "",
         "The calendar area, to be placed on a form.")
-COMMAND(59, DatePicker, Areas, nullptr,
+COMMAND(59, DatePicker, Areas, MonthCalHandleEvent,
         "", AreaEvents, "",
         "The date-picker area, to be placed on a form.")
 COMMAND(29, CreateOffscreenArea, Areas, CmdCreateOffscreenArea,
@@ -632,67 +632,67 @@ COMMAND(43, GetDragSource, HitTests, nullptr,
 
 // ---- DatePicker ----
 
-COMMAND(61, MonthCalSetSelectedDate, DatePicker, nullptr,
+COMMAND(61, MonthCalSetSelectedDate, DatePicker, CmdMonthCalSetSelectedDate,
         "picker:M date:D", None, "",
         "Selects a date.")
-COMMAND(62, MonthCalGetSelectedDate, DatePicker, nullptr,
+COMMAND(62, MonthCalGetSelectedDate, DatePicker, CmdMonthCalGetSelectedDate,
         "picker:M", Date, "",
         "The selected date.")
-COMMAND(67, MonthCalSetShownDate, DatePicker, nullptr,
+COMMAND(67, MonthCalSetShownDate, DatePicker, CmdMonthCalSetShownDate,
         "picker:M date:D", None, "",
         "Makes the date's month the first one shown.")
-COMMAND(68, MonthCalGetShownDate, DatePicker, nullptr,
+COMMAND(68, MonthCalGetShownDate, DatePicker, CmdMonthCalGetShownDate,
         "picker:M", Date, "",
         "The date whose month is shown first.")
-COMMAND(65, MonthCalSetMonthCount, DatePicker, nullptr,
+COMMAND(65, MonthCalSetMonthCount, DatePicker, CmdMonthCalSetMonthCount,
         "picker:M months:L", None, "",
         "Sets the number of months shown.")
-COMMAND(66, MonthCalGetMonthCount, DatePicker, nullptr,
+COMMAND(66, MonthCalGetMonthCount, DatePicker, CmdMonthCalGetMonthCount,
         "picker:M", Long, "",
         "The number of months shown.")
-COMMAND(182, MonthCalSetStyle, DatePicker, nullptr,
+COMMAND(182, MonthCalSetStyle, DatePicker, CmdMonthCalSetStyle,
         "picker:M style:L", None, "",
         "Draws the picker flat (1) or with gradients (2).")
-COMMAND(102, MonthCalSetStacked, DatePicker, nullptr,
+COMMAND(102, MonthCalSetStacked, DatePicker, CmdMonthCalSetStacked,
         "picker:M stacked:L", None, "",
         "Puts the months of the flat style one below the other (1) or side by side.")
-COMMAND(60, MonthCalSetMondayFirst, DatePicker, nullptr,
+COMMAND(60, MonthCalSetMondayFirst, DatePicker, CmdMonthCalSetMondayFirst,
         "picker:M monday:L", None, "",
         "Weeks start on Monday (1) or on Sunday.")
-COMMAND(73, MonthCalSetWeekNumbers, DatePicker, nullptr,
+COMMAND(73, MonthCalSetWeekNumbers, DatePicker, CmdMonthCalSetWeekNumbers,
         "picker:M on:L", None, "",
         "Shows (1) or hides the week numbers.")
-COMMAND(63, MonthCalSetMonthNames, DatePicker, nullptr,
+COMMAND(63, MonthCalSetMonthNames, DatePicker, CmdMonthCalSetMonthNames,
         "picker:M names:T[]", None, "",
         "Sets the twelve month names.")
-COMMAND(64, MonthCalSetDayNames, DatePicker, nullptr,
+COMMAND(64, MonthCalSetDayNames, DatePicker, CmdMonthCalSetDayNames,
         "picker:M names:T[]", None, "",
         "Sets the seven weekday names, Monday first.")
-COMMAND(71, MonthCalSetDayColor, DatePicker, nullptr,
+COMMAND(71, MonthCalSetDayColor, DatePicker, CmdMonthCalSetDayColor,
         "picker:M date:D red:L green:L blue:L", None, "",
         "Colours a day; a negative channel takes the colour away.")
-COMMAND(78, MonthCalSetDayText, DatePicker, nullptr,
+COMMAND(78, MonthCalSetDayText, DatePicker, CmdMonthCalSetDayText,
         "picker:M date:D text:T", None, "",
         "Gives a day a tip.")
-COMMAND(72, MonthCalClearDayMarks, DatePicker, nullptr,
+COMMAND(72, MonthCalClearDayMarks, DatePicker, CmdMonthCalClearDayMarks,
         "picker:M", None, "",
         "Removes the colours, tips and font styles of all days.")
-COMMAND(212, MonthCalAddFontStyle, DatePicker, nullptr,
+COMMAND(212, MonthCalAddFontStyle, DatePicker, CmdMonthCalAddFontStyle,
         "picker:M style:L font:T size:L flags:L", StatusOrZero, "-5",
         "Adds a font style for day numbers.")
-COMMAND(216, MonthCalChangeFontStyle, DatePicker, nullptr,
+COMMAND(216, MonthCalChangeFontStyle, DatePicker, CmdMonthCalChangeFontStyle,
         "picker:M style:L font:T size:L flags:L", Status, "-6",
         "Changes a font style.")
-COMMAND(213, MonthCalRemoveFontStyle, DatePicker, nullptr,
+COMMAND(213, MonthCalRemoveFontStyle, DatePicker, CmdMonthCalRemoveFontStyle,
         "picker:M style:L", Status, "-6",
         "Removes a font style.")
-COMMAND(214, MonthCalClearFontStyles, DatePicker, nullptr,
+COMMAND(214, MonthCalClearFontStyles, DatePicker, CmdMonthCalClearFontStyles,
         "picker:M", None, "",
         "Removes every font style.")
-COMMAND(215, MonthCalSetDayFontStyle, DatePicker, nullptr,
+COMMAND(215, MonthCalSetDayFontStyle, DatePicker, CmdMonthCalSetDayFontStyle,
         "picker:M style:L mode:L date:D", StatusOrZero, "-6",
         "With mode 1, gives a day a font style, or all days for an empty date.")
-COMMAND(198, MonthCalGetHover, DatePicker, nullptr,
+COMMAND(198, MonthCalGetHover, DatePicker, CmdMonthCalGetHover,
         "picker:M kind:L* date:D* number:L* year:L*", None, "",
         "What the pointer is over: nothing (0), a day (1), a week number (2) or a month's header (3).")
 

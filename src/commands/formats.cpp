@@ -6,13 +6,6 @@
 namespace velto {
 namespace {
 
-// Names that are missing become empty.
-UStringList ReadNames(const HostVariable& array, int32_t count) {
-    UStringList names = UStringListFromArrayVar(array);
-    ArraySetCount(names, count);
-    return names;
-}
-
 template <class T>
 void Store(CalendarArea& area, T& setting, T value) {
     setting = std::move(value);
@@ -20,6 +13,12 @@ void Store(CalendarArea& area, T& setting, T value) {
 }
 
 }  // namespace
+
+UStringList NamesFromParam(const HostVariable& array, int32_t count) {
+    UStringList names = UStringListFromArrayVar(array);
+    ArraySetCount(names, count);
+    return names;
+}
 
 void CmdSetHostDateFormat(CalendarArea& area, int32_t format) {
     Store(area, area.texts.hostDateFormat, static_cast<int16_t>(format));
@@ -30,11 +29,11 @@ void CmdSetHostTimeFormat(CalendarArea& area, int32_t format) {
 }
 
 void CmdSetMonthNames(CalendarArea& area, const HostVariable& names) {
-    Store(area, area.texts.names.months, ReadNames(names, kMonthsPerYear));
+    Store(area, area.texts.names.months, NamesFromParam(names, kMonthsPerYear));
 }
 
 void CmdSetDayNames(CalendarArea& area, const HostVariable& names) {
-    Store(area, area.texts.names.weekdays, ReadNames(names, kDaysPerWeek));
+    Store(area, area.texts.names.weekdays, NamesFromParam(names, kDaysPerWeek));
 }
 
 void CmdSetDayHeaderFormats(CalendarArea& area, const HostVariable& patterns) {

@@ -6,6 +6,9 @@
 
 namespace velto {
 
+// Exactly `count` names; those that are missing become empty.
+UStringList NamesFromParam(const HostVariable& array, int32_t count);
+
 void CmdSetHostDateFormat(CalendarArea& area, int32_t format);
 void CmdSetHostTimeFormat(CalendarArea& area, int32_t format);
 void CmdSetMonthNames(CalendarArea& area, const HostVariable& names);

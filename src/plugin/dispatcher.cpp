@@ -6,6 +6,7 @@
 #include "commands/calendars.h"
 #include "commands/colors.h"
 #include "commands/columns.h"
+#include "commands/date_picker.h"
 #include "commands/editing.h"
 #include "commands/events.h"
 #include "commands/excluded_periods.h"
@@ -28,6 +29,7 @@
 #include "commands/utilities.h"
 #include "commands/view.h"
 #include "model/calendars.h"
+#include "monthcal/events.h"
 #include "plugin/area_dispatch.h"
 #include "plugin/area_life.h"
 

@@ -1,0 +1,10 @@
+// The host's events for date pickers.
+#pragma once
+
+#include "core/host_records.h"
+
+namespace velto {
+
+void MonthCalHandleEvent(const HostParams& call);
+
+}  // namespace velto
