@@ -112,7 +112,7 @@ const Figure kFigures[] = {
     {"crowded week, pass after a move", kCrowds, 100, PassOverCrowd<ViewKind::Days, kDaysPerWeek>},
     {"crowded split days, pass after a move", kCrowds, 100, PassOverCrowd<ViewKind::SplitDays, kDaysPerWeek>},
     {"crowded month, pass after a move", kCrowds, 100, PassOverCrowd<ViewKind::Month, kFourWeeks>},
-    {"lanes, all overlapping in one day", kAppointmentCounts, 150, LanesOfOneDay},
+    {"lanes, all overlapping in one day", kAppointmentCounts, 250, LanesOfOneDay},
     {"lanes, months long in 10,000 days", kCrowds, 150, LanesOfManyDays},
 };
 

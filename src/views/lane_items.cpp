@@ -11,6 +11,17 @@ namespace {
 
 using IndexById = std::unordered_map<int32_t, int32_t>;
 
+// Where lanes are taken day by day, what lies wholly before the first day of everything shown, or after the
+// displayed range, pushes nothing aside that can be seen. A group, though, carries lanes to any day.
+DateTimeSpan StretchThatMatters(const CalendarArea& area) {
+    if (LanesSpanDays(area.view.kind) || !ViewHasLanes(area.view.kind) || !area.groups.empty()) {
+        return {.start = 0, .end = kLastTimestamp};
+    }
+    Timestamp first = area.layout.shown.range.start;
+    for (const Appointment* appt : area.layout.shown.inListOrder) first = std::min(first, appt->span.start);
+    return {.start = first - first % kSecondsPerDay, .end = area.layout.shown.range.end};
+}
+
 // An id that no group has, as after a reload, counts as none.
 void TakeGroupSpan(const CalendarArea& area, LaneItem& item) {
     const AppointmentGroup* group = GroupFind(area, item.appt->groupId);
@@ -58,18 +69,21 @@ void SortBy(DynArray<LaneItem>& items, Number LaneItem::*field) {
 LaneItems LaneItemsGather(CalendarArea& area) {
     const ViewKind kind = area.view.kind;
     const DynArray<Appointment*>& appts = ViewHasLanes(kind) ? area.appointments.all : area.layout.shown.inListOrder;
+    const DateTimeSpan stretch = StretchThatMatters(area);
     IndexById userIndexes;
     LaneItems items;
     ArrayReserve(items.all, appts.count);
     for (Appointment* appt : appts) {
         ArrayClear(appt->segments);
         appt->firstLane = 1;
+        const bool inAllDayBand = appt->allDay && ViewIsTimeGrid(kind);
+        if (!inAllDayBand && !SpanMeets(appt->span, stretch)) continue;
         LaneItem item{.appt = appt,
                       .start = appt->span.start,
                       .end = appt->span.end,
                       .firstTrack = items.tracks.count,
                       .shown = ViewListsAppointment(area, *appt),
-                      .inAllDayBand = appt->allDay && ViewIsTimeGrid(kind)};
+                      .inAllDayBand = inAllDayBand};
         if (appt->groupId != 0) TakeGroupSpan(area, item);
         if (ViewHasUsers(kind)) {
             for (const AppointmentUserEntry& user : appt->users) AddTrack(items, userIndexes, item, user.userId);

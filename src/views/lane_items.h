@@ -26,7 +26,12 @@ struct LaneItems {
 
 constexpr int32_t kTracksPerUser = 2;
 
-// In the views without lanes only the shown ones. Clears their segments and lanes.
+// An appointment keeps one lane from its start to its end, instead of taking one on each day.
+constexpr bool LanesSpanDays(ViewKind kind) {
+    return kind == ViewKind::UserRows || kind == ViewKind::MonthRows;
+}
+
+// Leaves out those that can have no say in what is shown. Clears segments and lanes, theirs too.
 LaneItems LaneItemsGather(CalendarArea& area);
 
 // Keeps the order within each lane.

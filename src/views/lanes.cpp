@@ -56,7 +56,6 @@ Timestamp MomentOf(int32_t day, int32_t seconds) {
 
 // Goes forwards only.
 struct DaySweep {
-    bool onlyAllDayBand = false;
     DynArray<int32_t> open;  // the items of the last packed day, by start
     int32_t admitted = 0;    // how many items start on or before that day
     int64_t budget = kMostPiecesPerSweep;
@@ -66,9 +65,7 @@ void AdvanceTo(DaySweep& sweep, const LaneItems& items, int32_t day) {
     const auto isOver = [&](int32_t index) { return DayOf(items.all[index].end) < day; };
     ArrayRemoveIf(sweep.open, isOver);
     for (int32_t& index = sweep.admitted; index < items.all.count && DayOf(items.all[index].start) <= day; ++index) {
-        const LaneItem& item = items.all[index];
-        if (sweep.onlyAllDayBand && !item.inAllDayBand) continue;
-        if (LaneItemTakesRoom(item) && !isOver(index)) ArrayAppend(sweep.open, index);
+        if (LaneItemTakesRoom(items.all[index]) && !isOver(index)) ArrayAppend(sweep.open, index);
     }
 }
 
@@ -122,34 +119,28 @@ void PackDisplayedDays(LaneWork& work) {
     }
 }
 
-// The days outside the displayed range on which the wanted items start.
-void PackFirstDays(LaneWork& work, bool LaneItem::*wanted, DaySweep sweep) {
+// The drawing order and the height of the all-day band go by first lanes, also outside the displayed range.
+void PackOtherFirstDays(LaneWork& work) {
     const DateTimeSpan& range = work.area.layout.shown.range;
+    DaySweep sweep;
     for (int32_t index = 0; index < work.items.all.count && sweep.budget > 0; ++index) {
         const LaneItem& item = work.items.all[index];
         const bool packed = index < sweep.admitted || (item.start >= range.start && item.start <= range.end);
-        if (item.*wanted && !packed) PackDay(work, sweep, DayOf(item.start));
+        if (!packed && (item.shown || item.inAllDayBand)) PackDay(work, sweep, DayOf(item.start));
     }
 }
 
-bool HasContinuousTime(ViewKind kind) {
-    return kind == ViewKind::UserRows || kind == ViewKind::MonthRows;
-}
-
 void Pack(LaneWork& work) {
-    if (HasContinuousTime(work.area.view.kind)) return PackWhole(work);
+    if (LanesSpanDays(work.area.view.kind)) return PackWhole(work);
     PackDisplayedDays(work);
-    // The drawing order and the height of the all-day band go by first lanes, wherever those lie. Only through a
-    // group can a timed appointment have a say in the band.
-    PackFirstDays(work, &LaneItem::shown, {});
-    PackFirstDays(work, &LaneItem::inAllDayBand, {.onlyAllDayBand = work.area.groups.empty()});
+    PackOtherFirstDays(work);
 }
 
 // ---- The results ----
 
 void StoreFirstLanes(LaneWork& work) {
     int32_t& allDayRows = work.area.layout.shown.allDayRows = 0;
-    const bool knowsAll = HasContinuousTime(work.area.view.kind);
+    const bool knowsAll = LanesSpanDays(work.area.view.kind);
     for (const LaneItem& item : work.items.all) {
         if (item.firstLane > 1 && (item.shown || knowsAll)) item.appt->firstLane = item.firstLane;
         if (item.inAllDayBand) allDayRows = std::max(allDayRows, item.firstLane);
