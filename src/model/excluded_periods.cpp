@@ -76,10 +76,6 @@ int32_t ExcludedPeriodsShownMinutes(const ExcludedPeriods& excluded, CalDate dat
     return covered ? ShownIn(excluded, MinutesOfDay(range, date)) : kMinutesPerDay;
 }
 
-int32_t ExcludedPeriodsShownInRange(const ExcludedPeriods& excluded) {
-    return ShownIn(excluded, {0, MinuteAt(excluded.range, INT64_MAX)});
-}
-
 int32_t ExcludedPeriodsHiddenBefore(const ExcludedPeriods& excluded, CalDate date) {
     const MinuteStretch day = MinutesOfDay(excluded.range, date);
     const HiddenRun* run = RunStartedBy(excluded, day.start);

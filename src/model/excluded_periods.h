@@ -30,7 +30,6 @@ void ExcludedPeriodsBuildMask(ExcludedPeriods& excluded, const DateTimeSpan& ran
 
 // All in minutes. A day outside the range is shown whole.
 int32_t ExcludedPeriodsShownMinutes(const ExcludedPeriods& excluded, CalDate date);
-int32_t ExcludedPeriodsShownInRange(const ExcludedPeriods& excluded);
 // At the start of the day.
 int32_t ExcludedPeriodsHiddenBefore(const ExcludedPeriods& excluded, CalDate date);
 // From the start of the range, through the first minute that begins at or after the moment.

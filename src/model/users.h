@@ -32,8 +32,6 @@ struct AreaUser {
     DynArray<DayCell> dayCells;
     int32_t laneCount = 0;
     int32_t rowNumber = 0;  // from 1; 0 without a row
-    int32_t depth = 0;
-    bool onScreen = false;
     bool hasChildren = false;
 };
 

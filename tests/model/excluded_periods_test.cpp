@@ -81,7 +81,6 @@ TEST(ExcludedPeriodMask, AgreesWithAFlagForEachMinute) {
         const PlainMask mask(excluded.periods, SpanOfDays(DateNextDay(first), DateAddDays(first, 2 + random() % 2)));
         ExcludedPeriodsBuildMask(excluded, mask.range);
 
-        EXPECT_EQ(ExcludedPeriodsShownInRange(excluded), std::count(mask.hidden.begin(), mask.hidden.end(), false));
         for (CalDate date = first; date.day < first.day + 5; ++date.day) {
             const std::pair day(ExcludedPeriodsShownMinutes(excluded, date),
                                 ExcludedPeriodsHiddenBefore(excluded, date));

@@ -10,18 +10,13 @@ auto VisibleRows(Layout& layout) {
     return std::span(first, first ? layout.lastVisibleRow - layout.firstVisibleRow + 1 : 0);
 }
 
-void ForgetUserPlace(AreaUser& user) {
-    user.rect = user.expandBox = {};
-    user.onScreen = false;
-}
-
 }  // namespace
 
 void RowsForgetPlaces(CalendarArea& area) {
     for (TaskRow& row : RowsInSight(area)) {
         row.rect = row.expandBox = {};
         row.onScreen = false;
-        if (AreaUser* user = UserFind(area, row.userId)) ForgetUserPlace(*user);
+        if (AreaUser* user = UserFind(area, row.userId)) user->rect = user->expandBox = {};
     }
     area.layout.firstVisibleRow = area.layout.lastVisibleRow = 0;
 }

@@ -12,6 +12,7 @@ namespace velto {
 namespace {
 
 constexpr double kLeastHourLabelWidth = 20;
+constexpr float kEdgeLabelInset = 2;
 
 struct ShownDay {
     int32_t index;
@@ -94,6 +95,16 @@ DynArray<int32_t> LabelledHours(const CalendarArea& area, const ShownDay& day, i
     return hours;
 }
 
+// Centred on its line, except at the very edge of the content, which would cut it in half.
+void DrawHourLabel(const CalendarArea& area, DrawContext& context, CalDate date, int32_t hour, RectF box) {
+    const float edge = area.layout.content.left;
+    const bool atEdge = std::abs(RectCenter(box).x - edge) < 1;
+    if (atEdge) box.left = edge + kEdgeLabelInset;
+    DrawTextBox(context, ViewFormatDate(area, date, FormatSlot::ScaleHour, hour * kSecondsPerHour), box,
+                StyleResolve(area, TextElement::Labels), area.colors.labels,
+                {.horizontal = atEdge ? HAlign::Left : HAlign::Center, .clipToBox = true, .ellipsis = false});
+}
+
 void DrawHours(const CalendarArea& area, DrawContext& context, const ShownDay& day, ScaleRow row) {
     const double hourWidth = double{kSecondsPerHour} / area.options.secondsPerPixel;
     const int32_t step = std::max(Truncate(std::ceil(kLeastHourLabelWidth / hourWidth)), 1);
@@ -102,10 +113,8 @@ void DrawHours(const CalendarArea& area, DrawContext& context, const ShownDay& d
     for (const int32_t hour : LabelledHours(area, day, step)) {
         const float x = TimelineXOfDay(area, day.index, hour * kMinutesPerHour);
         ArrayAppend(lines, {area.layout.content.top, x, x, area.layout.inner.bottom - 1});
-        if (!area.options.showHeader) continue;
-        DrawTextBox(context, ViewFormatDate(area, day.date, FormatSlot::ScaleHour, hour * kSecondsPerHour),
-                    {row.top, x - halfLabel, x + halfLabel, row.bottom}, StyleResolve(area, TextElement::Labels),
-                    area.colors.labels, {.horizontal = HAlign::Center, .clipToBox = true});
+        if (area.options.showHeader)
+            DrawHourLabel(area, context, day.date, hour, {row.top, x - halfLabel, x + halfLabel, row.bottom});
     }
     DrawLines(context, lines, {area.colors.majorGrid});
 }

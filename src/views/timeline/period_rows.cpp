@@ -38,9 +38,11 @@ Period PeriodAround(CalDate date, ScaleUnit unit) {
 }
 
 void DrawLabel(const CalendarArea& area, DrawContext& context, const Period& period, const RectF& cell) {
+    const FontSpec& font = StyleResolve(area, TextElement::Labels);
+    const bool hasRoomToWrap = cell.height() >= 2 * FontLineHeight(font);
     DrawTextBox(context, ViewFormatDate(area, period.first, period.format),
-                RectIntersect(cell, TimelineScaleClip(area)), StyleResolve(area, TextElement::Labels),
-                area.colors.labels, {.horizontal = HAlign::Center, .wrap = true, .clipToBox = true});
+                RectIntersect(cell, TimelineScaleClip(area)), font, area.colors.labels,
+                {.horizontal = HAlign::Center, .wrap = hasRoomToWrap, .clipToBox = true});
 }
 
 void DrawStartLines(const CalendarArea& area, DrawContext& context, const RectF& cell, ScaleUnit unit,

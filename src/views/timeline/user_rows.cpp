@@ -8,6 +8,7 @@
 #include "views/shown.h"
 #include "views/time_mapping.h"
 #include "views/time_marks.h"
+#include "views/timeline/axis.h"
 #include "views/timeline/bars.h"
 #include "views/timeline/connectors.h"
 #include "views/timeline/scale.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr float kExpandIconInset = 3;
 
-// Only during a pass, when no row is left over from a removed user.
+// Only while the rows are up to date, so that none is left over from a removed user.
 AreaUser& UserOf(CalendarArea& area, const TaskRow& row) {
     return *UserFind(area, row.userId);
 }
@@ -55,12 +56,15 @@ void BuildRows(CalendarArea& area) {
     }
 }
 
-void LayoutRows(CalendarArea& area) {
-    const bool isStale = RowsAreStale(area);
-    if (isStale) ForgetTaskTree(area);
+void StackRows(CalendarArea& area) {
+    if (area.layout.rowsKind != ViewKind::UserRows) ForgetTaskTree(area);
     // A command may also have turned the tree on or off.
-    if (isStale || area.marks.rowHeightsDirty) BuildRows(area);
+    if (RowsAreStale(area) || area.marks.rowHeightsDirty) BuildRows(area);
     RowsStack(area, [&](const TaskRow& row) { return UserRowHeight(area, UserOf(area, row)); });
+}
+
+void LayoutRows(CalendarArea& area) {
+    StackRows(area);
     RowsPlace(area, area.scroll.userRows, 0);
 
     const bool showsIcons = area.options.sideTableWidth > 0 && area.columns[0].onScreen;
@@ -72,7 +76,6 @@ void LayoutRows(CalendarArea& area) {
         }
         user.rect = row.rect;
         user.expandBox = row.expandBox;
-        user.onScreen = true;
     }
 }
 
@@ -83,13 +86,15 @@ void FillBackgrounds(CalendarArea& area, DrawContext& context) {
     }
 }
 
-void DrawRow(CalendarArea& area, DrawContext& context, const TaskRow& row) {
+void DrawRow(CalendarArea& area, DrawContext& context, const TaskRow& row, const DateTimeSpan& daysInSight) {
     const RectF body = RowsBodyRect(area);
     DrawClipRect(context, body);
     DrawLine(context, {body.left, row.rect.bottom}, {body.right, row.rect.bottom}, {area.colors.separator});
 
     const auto appointments = ViewAppointmentsOfUser(area, row.userId);
-    for (Appointment* appt : appointments) UserRowsDrawBar(area, context, *appt, row.rect, row.userId);
+    for (Appointment* appt : appointments) {
+        if (SpanMeets(appt->span, daysInSight)) UserRowsDrawBar(area, context, *appt, row.rect, row.userId);
+    }
     if (area.drag.labels == DragLabels::None) return;
     for (Appointment* appt : appointments) ViewDrawDragTimeLabels(area, context, *appt, 0, row.userId);
 }
@@ -115,7 +120,9 @@ void UserRowsDrawView(CalendarArea& area, DrawContext& context) {
     FillBackgrounds(area, context);
     TimelineDrawScale(area, context);
     area.layout.visible = LayoutVisibleRange(area);
-    for (const TaskRow& row : RowsInSight(area)) DrawRow(area, context, row);
+    const TimelineDays days = TimelineDaysInSight(area);
+    const DateTimeSpan daysInSight = SpanOfDays(TimelineDate(area, days.first), TimelineDate(area, days.end - 1));
+    for (const TaskRow& row : RowsInSight(area)) DrawRow(area, context, row, daysInSight);
     if (showsLinks) GanttDrawLinks(area, context);
     if (area.options.sideTableWidth > 0) SideTableDraw(area, context);
     if (showsLinks) LinkDrawPreview(area, context);
