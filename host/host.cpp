@@ -41,7 +41,6 @@ enum Service : int16_t {
     kDisposePicture = -620,
     kRunCommand = -636,
     kPictureFormat = -671,
-    kConvertCharset = -675,
     kRedraw = -714,
     kPointerFromName = 513,
 };
@@ -88,18 +87,6 @@ void ServeFormat(void* block) {
                       : Param(block, kP1) == kOfNumber ? FormatNumber(number, buffer)
                                                        : FormatTime(number, Param(block, kP2));
     buffer[text.copy(buffer, text.size())] = 0;
-}
-
-void ServeCharset(void* block) {
-    constexpr int64_t kUtf8 = 7;
-    const std::string_view source = BytesAt(block, kSource, kP1);
-    const auto deliver = [block](const auto& converted) {
-        const int64_t bytes = std::min<int64_t>(std::span(converted).size_bytes(), Param(block, kP3));
-        std::memcpy(Get<char*>(block, kDestination), converted.data(), bytes);
-        Answer(block, kP3, bytes);
-    };
-    if (Param(block, kP2) == kUtf8) return deliver(ToUtf16(source));
-    deliver(ToUtf8({reinterpret_cast<const char16_t*>(source.data()), source.size() / sizeof(char16_t)}));
 }
 
 Picture PictureOfBytes(std::string_view bytes) {
@@ -219,8 +206,6 @@ void Host::Serve(int16_t service, void* block) {
             return ServePictureFormat(memory, block);
         case kFormat:
             return ServeFormat(block);
-        case kConvertCharset:
-            return ServeCharset(block);
         case kMethodNumber: {
             const std::u16string_view name = reinterpret_cast<const char16_t*>(At(block, kName));
             const auto found = std::ranges::find_if(methods_, [&](auto& method) { return method.first == name; });

@@ -407,40 +407,41 @@ COMMAND(121, GetAppointmentIds, Calendars, CmdGetAppointmentIds,
 
 // ---- ICalendar ----
 
-COMMAND(91, ImportICalendar, ICalendar, nullptr,
-        "area:A utf8:B calendar:L", StatusOrZero, "-15 -1016",
+COMMAND(91, ImportICalendar, ICalendar, CmdImportICalendar,
+        "area:A utf8:B calendar:L", StatusOrZero,
+        "-15 -1001 -1002 -1003 -1005 -1006 -1007 -1008 -1009 -1010 -1011 -1013 -1014 -1016 -1017 -1018 -1019",
         "Adds the events of an iCalendar file to a calendar; after a failure none is added.")
-COMMAND(146, ExportICalendar, ICalendar, nullptr,
+COMMAND(146, ExportICalendar, ICalendar, CmdExportICalendar,
         "area:A calendar:L utf8:B*", StatusOrZero, "-15 -1016",
         "Writes a calendar as an iCalendar file.")
-COMMAND(193, ExportICalendarText, ICalendar, nullptr,
+COMMAND(193, ExportICalendarText, ICalendar, CmdExportICalendarText,
         "area:A calendar:L text:T*", StatusOrZero, "-15 -1016",
         "Writes a calendar as iCalendar text.")
 
 // ---- TimeZones ----
 
-COMMAND(143, GetTimeZoneNames, TimeZones, nullptr,
+COMMAND(143, GetTimeZoneNames, TimeZones, CmdGetTimeZoneNames,
         "names:T[]*", None, "",
         "The names of all known time zones.")
-COMMAND(160, GetSystemTimeZone, TimeZones, nullptr,
+COMMAND(160, GetSystemTimeZone, TimeZones, CmdGetSystemTimeZone,
         "zone:T*", None, "",
         "The time zone that Windows is set to.")
-COMMAND(144, SetTimeZone, TimeZones, nullptr,
+COMMAND(144, SetTimeZone, TimeZones, CmdSetTimeZone,
         "area:A zone:T", Status, "-22",
         "Sets the area's time zone, by its IANA or Windows name.")
-COMMAND(145, GetTimeZone, TimeZones, nullptr,
+COMMAND(145, GetTimeZone, TimeZones, CmdGetTimeZone,
         "area:A zone:T*", Status, "",
         "The area's time zone.")
-COMMAND(159, ConvertTimeZone, TimeZones, nullptr,
+COMMAND(159, ConvertTimeZone, TimeZones, CmdConvertTimeZone,
         "fromZone:T toZone:T date:D* time:H*", Status, "-22",
         "Converts a date and time in place; an empty zone is UTC.")
-COMMAND(194, SetUserTimeZone, TimeZones, nullptr,
+COMMAND(194, SetUserTimeZone, TimeZones, CmdSetUserTimeZone,
         "area:A user:L zone:T", None, "-3 -22 -27",
         "Gives a user a time zone of their own.")
-COMMAND(195, GetUserTimeZone, TimeZones, nullptr,
+COMMAND(195, GetUserTimeZone, TimeZones, CmdGetUserTimeZone,
         "area:A user:L", Text, "-3",
         "A user's time zone.")
-COMMAND(196, GetUserTimeOffset, TimeZones, nullptr,
+COMMAND(196, GetUserTimeOffset, TimeZones, CmdGetUserTimeOffset,
         "area:A user:L", Long, "-3",
         "The seconds from the area's time zone to the user's.")
 

@@ -1,6 +1,7 @@
 // The commands that add, remove and describe users.
 #include "commands/users.h"
 
+#include "commands/time_zones.h"
 #include "model/area.h"
 #include "model/field.h"
 #include "views/lanes.h"
@@ -57,6 +58,7 @@ ResultCode CmdSetUserProperty(CalendarArea& area, int32_t id, UserProperty prope
     const int32_t namedId = Truncate(number);
     if (property == UserProperty::Picture && !PictureFind(area, namedId)) return ResultCode::NoSuchPicture;
     if (property == UserProperty::Parent && namedId != 0 && !UserFind(area, namedId)) return ResultCode::Ok;
+    if (property == UserProperty::TimeZone) return CmdSetUserTimeZone(area, user->id, text);
     if (property == UserProperty::ZoneOffset) return ResultCode::Ok;
     FieldWrite(area, PropertyField(*user, property), {number, text});
     return ResultCode::Ok;

@@ -133,38 +133,6 @@ UString HostFormatTime(int32_t seconds, int16_t format) {
     return Format(FormatCall::Time, block);
 }
 
-int32_t HostConvertCharset(std::span<const std::byte> source, HostCharset from, std::span<std::byte> destination,
-                           HostCharset to) {
-    if (source.empty() || destination.empty()) return 0;
-    HostCallBlock block{};
-    block.source = source.data();
-    block.destination = destination.data();
-    block.param1 = std::ssize(source);
-    block.param2 = ToNumber(from);
-    block.param3 = std::ssize(destination);
-    block.param4 = ToNumber(to);
-    HostCall(HostService::ConvertCharset, block, HostErrorRule::Store);
-    return static_cast<int32_t>(std::clamp<int64_t>(block.param3, 0, std::ssize(destination)));
-}
-
-ByteArray UStringToBytes(TextView text) {
-    constexpr int64_t kMostBytesPerUnit = 3;
-    ByteArray bytes;
-    ArraySetCount(bytes, std::ssize(text) * kMostBytesPerUnit);
-    ArraySetCount(bytes, HostConvertCharset(std::as_bytes(std::span(text)), HostCharset::Utf16,
-                                            std::as_writable_bytes(std::span(bytes)), HostCharset::Utf8));
-    return bytes;
-}
-
-UString UStringFromBytes(std::span<const uint8_t> utf8) {
-    UString text;
-    ArraySetCount(text.units, std::ssize(utf8));
-    const int32_t bytes = HostConvertCharset(std::as_bytes(utf8), HostCharset::Utf8,
-                                             std::as_writable_bytes(std::span(text.units)), HostCharset::Utf16);
-    ArraySetCount(text.units, bytes / sizeof(char16_t));
-    return text;
-}
-
 ByteArray HostGetBlobBytes(HostHandle blob) {
     ByteArray bytes;
     if (blob == HostHandle::Null) return bytes;

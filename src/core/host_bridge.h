@@ -60,14 +60,6 @@ UString HostFormatNumber(int32_t number, TextView pattern);
 UString HostFormatDate(CalDate date, int16_t format);
 UString HostFormatTime(int32_t seconds, int16_t format);
 
-enum class HostCharset { Utf16 = 2, Utf8 = 7 };
-
-// Returns the number of bytes produced.
-int32_t HostConvertCharset(std::span<const std::byte> source, HostCharset from, std::span<std::byte> destination,
-                           HostCharset to);
-ByteArray UStringToBytes(TextView text);  // as UTF-8
-UString UStringFromBytes(std::span<const uint8_t> utf8);
-
 // ---- BLOBs and pictures ----
 
 ByteArray HostGetBlobBytes(HostHandle blob);

@@ -32,7 +32,6 @@ enum class HostService : int16_t {
     DisposePicture = -620,
     RunCommand = -636,
     PictureFormat = -671,
-    ConvertCharset = -675,
     Redraw = -714,
     PointerFromName = 513,
 };

@@ -35,6 +35,23 @@ enum class ResultCode : int32_t {
     NoSuchTimeHighlight = -28,
     NoSuchGroup = -29,
     FirstColumnStays = -30,
+
+    ICalNestedCalendar = -1001,
+    ICalNestedEvent = -1002,
+    ICalBadDate = -1003,
+    ICalOutsideCalendar = -1005,
+    ICalOutsideEvent = -1006,
+    ICalEventNotEnded = -1007,
+    ICalZeroDuration = -1008,
+    ICalStartAtZero = -1009,
+    ICalBadEnd = -1010,
+    ICalCalendarNotEnded = -1011,
+    ICalOutsideTimeZone = -1013,
+    ICalOutsideObservance = -1014,
+    ICalAreaZoneNotSet = -1016,
+    ICalUnknownZone = -1017,
+    ICalNestedBlock = -1018,
+    ICalBadSequence = -1019,
 };
 
 }  // namespace velto

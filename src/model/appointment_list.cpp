@@ -72,7 +72,7 @@ void ApptInit(Appointment& appt, const CalendarArea& area, const NewAppointment&
     appt.title.text = values.title;
     appt.description.text = values.description;
     appt.location = values.location;
-    appt.uid = NewUid();
+    appt.uid = values.uid.empty() ? NewUid() : UString(values.uid);
     if (values.userId != 0) ApptAddUser(appt, values.userId);
     appt.colors = DefaultColors(area.colors);
     appt.boxStyle = area.options.defaultBoxStyle;

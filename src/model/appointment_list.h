@@ -43,13 +43,14 @@ struct NewAppointment {
     TextView title{};
     TextView description{};
     TextView location{};
+    TextView uid{};      // empty for a new one
     int32_t userId = 0;  // 0 for none
     int32_t calendarId = kDefaultCalendarId;
     ApptId masterId = ApptId::None;
     int32_t occurrence = 0;
 };
 
-// Takes the area's default colours and box style and a new UID. Null when the list cannot grow.
+// Takes the area's default colours and box style. Null when the list cannot grow.
 Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values);
 
 // Without occurrences.

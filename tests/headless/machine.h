@@ -37,6 +37,8 @@ struct Machine {
 
     std::vector<std::u16string> balloons;
     bool hasTrayIcon = false;
+
+    std::map<std::u16string, std::map<std::u16string, std::u16string>> registry;  // by path, then by value name
 };
 
 inline Machine machine;

@@ -1,0 +1,72 @@
+// Reading the properties of an event.
+#include "ical/event_draft.h"
+
+#include "ical/text_value.h"
+
+namespace velto {
+namespace {
+
+constexpr std::pair<std::string_view, UString EventDraft::*> kTextProperties[] = {
+    {"SUMMARY", &EventDraft::title}, {"DESCRIPTION", &EventDraft::description},
+    {"UID", &EventDraft::uid},       {"LOCATION", &EventDraft::location},
+    {"URL", &EventDraft::url},       {"METHOD", &EventDraft::method},
+};
+
+// Nothing for a zone that we do not know.
+std::optional<TimeZone> ZoneOfLine(const ContentLine& line, ImportZones& zones) {
+    const std::string_view id = ICalFindParameter(line, "TZID");
+    if (id.empty()) return zones.area;
+    if (id != zones.lastId) {
+        zones.lastId = id;
+        zones.last = ICalParseZone(id);
+    }
+    return zones.last;
+}
+
+ResultCode ICalParseDateTimeProperty(const ContentLine& line, ImportZones& zones, std::optional<ZonedTime>& time) {
+    return ICalParseDateTime(line.value, zones.area, ZoneOfLine(line, zones), time.emplace());
+}
+
+ResultCode ICalParseExdate(const ContentLine& line, ImportZones& zones, DynArray<Timestamp>& exceptions) {
+    const std::optional<TimeZone> zone = ZoneOfLine(line, zones);
+    std::string_view values = line.value;
+    do {
+        ZonedTime exception;
+        const ResultCode code = ICalParseDateTime(ICalTakeItem(values, ','), zones.area, zone, exception);
+        if (code != ResultCode::Ok) return code;
+        const WideTime local = ZonedTimeIn(exception, zones.area);
+        if (std::in_range<Timestamp>(local)) ArrayAppend(exceptions, static_cast<Timestamp>(local));
+    } while (!values.empty());
+    return ResultCode::Ok;
+}
+
+ResultCode ReadDuration(std::string_view value, EventDraft& event) {
+    event.duration = ICalParseDuration(value);
+    return event.duration > 0 ? ResultCode::Ok : ResultCode::ICalZeroDuration;
+}
+
+ResultCode ReadSequence(std::string_view value, EventDraft& event) {
+    const int64_t sequence = ICalTakeNumber(value);
+    if (!std::in_range<int32_t>(sequence)) return ResultCode::ICalBadSequence;
+    event.sequence = static_cast<int32_t>(sequence);
+    return ResultCode::Ok;
+}
+
+}  // namespace
+
+ResultCode EventReadProperty(EventDraft& event, const ContentLine& line, ImportZones& zones) {
+    auto [name, parameters, value] = line;
+    if (name == "DTSTART") return ICalParseDateTimeProperty(line, zones, event.start);
+    if (name == "DTEND") return ICalParseDateTimeProperty(line, zones, event.end);
+    if (name == "DURATION") return ReadDuration(value, event);
+    if (name == "RRULE") return RRuleParse(value, zones.area, event.rule);
+    if (name == "EXDATE") return ICalParseExdate(line, zones, event.exceptions);
+    if (name == "SEQUENCE") return ReadSequence(value, event);
+    if (name == "PRIORITY") event.priority = Saturate<int32_t>(ICalTakeNumber(value));
+    for (const auto& [textName, text] : kTextProperties) {
+        if (name == textName) event.*text = ICalUnescapeText(value);
+    }
+    return ResultCode::Ok;
+}
+
+}  // namespace velto

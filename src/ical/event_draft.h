@@ -1,0 +1,36 @@
+// An event while its lines are read.
+#pragma once
+
+#include "ical/content_line.h"
+#include "ical/rule_value.h"
+#include "ical/time_value.h"
+
+namespace velto {
+
+struct EventDraft {
+    std::optional<ZonedTime> start;
+    std::optional<ZonedTime> end;
+    int64_t duration = 0;  // seconds; wins over the end
+    UString title;
+    UString description;
+    UString location;
+    UString url;
+    UString uid;
+    UString method;
+    int32_t priority = 0;
+    std::optional<int32_t> sequence;
+    RuleParts rule;
+    DynArray<Timestamp> exceptions;  // in the area's zone
+};
+
+// The zones of one import. A file names the same zone again and again, so the last one is remembered.
+struct ImportZones {
+    const TimeZone& area;
+    std::string lastId{};
+    std::optional<TimeZone> last{};
+};
+
+// Ignores a property that an appointment has no place for.
+ResultCode EventReadProperty(EventDraft& event, const ContentLine& line, ImportZones& zones);
+
+}  // namespace velto

@@ -1,0 +1,122 @@
+// The reading loop, and how an event becomes an appointment.
+#include "ical/import.h"
+
+#include "ical/event_draft.h"
+#include "ical/export.h"
+#include "ical/nesting.h"
+#include "ical/rule_entries.h"
+#include "ical/zones/zone_names.h"
+#include "model/area.h"
+
+namespace velto {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct ImportContext {
+    CalendarArea& area;
+    const int32_t calendarId;
+    ImportZones zones;
+    Nesting nesting{};
+    bool ownFile = false;
+    EventDraft event{};
+    DynArray<ApptId> created{};
+};
+
+// In the area's zone; nothing for an event without an end, or one that ends before it starts.
+std::optional<WideTime> EndOf(const EventDraft& event, WideTime start, const TimeZone& areaZone) {
+    if (event.duration > 0) return start + event.duration;
+    if (!event.end) return std::nullopt;
+    if (const WideTime end = ZonedTimeIn(*event.end, areaZone); end >= start) return end;
+    // The area's clocks may have been put back in between.
+    const int64_t elapsed = ZonedTimeIn(*event.end, kUtcZone) - ZonedTimeIn(*event.start, kUtcZone);
+    return elapsed >= 0 ? std::optional(start + elapsed) : std::nullopt;
+}
+
+// From midnight to midnight is whole days, which here end with their last second.
+DateTimeSpan SpanOfEvent(WideTime start, WideTime end) {
+    if (start % kSecondsPerDay == 0 && end % kSecondsPerDay == 0 && end > start) --end;
+    const WideTime latest = std::max(start, WideTimeOf(kICalLastDate, kLastSecondOfDay));
+    return SpanMake(WideTimeSplit(start), WideTimeSplit(std::min(end, latest)));
+}
+
+void StoreSeries(ImportContext& context, Appointment& appt) {
+    EventDraft& event = context.event;
+    const int64_t dayShift = DateToDayNumber(appt.span.startDate) - WideTimeDayNumber(event.start->time);
+    appt.rule = RuleFromParts(std::move(event.rule), {appt.span.startDate, dayShift, context.ownFile});
+    appt.rule.exceptions = std::move(event.exceptions);
+    ApptMarkForExpansion(context.area, appt);
+}
+
+void ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
+    EventDraft& event = context.event;
+    Appointment* appt = ApptAdd(context.area, {.key = --context.area.appointments.lastImportedKey,
+                                               .span = span,
+                                               .allDay = span.startSeconds == 0 && span.endSeconds == kLastSecondOfDay,
+                                               .uid = event.uid,
+                                               .calendarId = context.calendarId});
+    if (!appt) return;
+    ArrayAppend(context.created, appt->id);
+    appt->title.text = std::move(event.title);
+    appt->description.text = std::move(event.description);
+    appt->location = std::move(event.location);
+    appt->url = std::move(event.url);
+    appt->method = std::move(event.method);
+    appt->priority = event.priority;
+    appt->sequence = event.sequence.value_or(appt->sequence);
+    if (event.rule.frequency != Frequency::None) StoreSeries(context, *appt);
+}
+
+// An event without a start, or with one before 1970, is skipped.
+ResultCode FinishEvent(ImportContext& context) {
+    if (!context.event.start) return ResultCode::Ok;
+    const WideTime start = ZonedTimeIn(*context.event.start, context.zones.area);
+    if (start < 0) return ResultCode::Ok;
+    if (start == 0) return ResultCode::ICalStartAtZero;
+    const std::optional<WideTime> end = EndOf(context.event, start, context.zones.area);
+    if (!end) return ResultCode::ICalBadEnd;
+    ICalStoreEvent(context, SpanOfEvent(start, *end));
+    return ResultCode::Ok;
+}
+
+ResultCode ReadBegin(ImportContext& context, Component component) {
+    if (component == Component::Calendar) context.ownFile = false;
+    if (component == Component::Event) context.event = {};
+    return NestingBegin(context.nesting, component);
+}
+
+ResultCode ReadEnd(ImportContext& context, Component component) {
+    const ResultCode code = NestingEnd(context.nesting, component);
+    return code == ResultCode::Ok && component == Component::Event ? FinishEvent(context) : code;
+}
+
+ResultCode ReadProperty(ImportContext& context, const ContentLine& line) {
+    const ResultCode code = NestingCheckProperty(context.nesting, line.name);
+    if (code != ResultCode::Ok) return code;
+    if (line.name == "PRODID") context.ownFile = line.value.find(kICalProductName) != line.value.npos;
+    if (!context.nesting.inEvent || NestingIsSkipping(context.nesting)) return ResultCode::Ok;
+    return EventReadProperty(context.event, line, context.zones);
+}
+
+ResultCode ReadLines(ImportContext& context, LineReader reader) {
+    while (!reader.rest.empty()) {
+        const ContentLine line = ICalReadLine(reader);
+        const ResultCode code = line.name == "BEGIN" ? ReadBegin(context, ComponentOf(line.value))
+                                : line.name == "END" ? ReadEnd(context, ComponentOf(line.value))
+                                                     : ReadProperty(context, line);
+        if (code != ResultCode::Ok) return code;
+    }
+    return NestingCheckEndOfFile(context.nesting);
+}
+
+}  // namespace
+
+ResultCode ICalImport(CalendarArea& area, int32_t calendarId, std::string_view utf8) {
+    if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
+    ImportContext context{area, calendarId, {TzZoneOf(area.timeZone)}};
+    const ResultCode code = ReadLines(context, {utf8});
+    if (code != ResultCode::Ok) ApptRemoveMany(area, context.created);
+    return code;
+}
+
+}  // namespace velto

@@ -1,0 +1,25 @@
+// Between the lists of an RRULE and the entries of a series.
+//
+// A day belongs to a series when any one entry matches it, whereas an RRULE combines every item of one list with
+// every item of the next. So a yearly series with a different weekday in each of its months has no RRULE. It is
+// written with weekdays and months in step, and only our own files are read that way.
+#pragma once
+
+#include "ical/rule_value.h"
+
+namespace velto {
+
+// A start that falls on another day in the zone it is moved to takes the weekdays of a weekly series along:
+// `dayShift` is by how many days.
+RuleParts RuleToParts(const RecurrenceRule& rule, int64_t dayShift);
+
+struct RuleOrigin {
+    CalDate start;  // in the area's zone
+    int64_t dayShift = 0;
+    bool ownFile = false;
+};
+
+// Leaves out what entries cannot hold.
+RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin);
+
+}  // namespace velto

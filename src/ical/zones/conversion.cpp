@@ -1,0 +1,74 @@
+// Daylight saving, and conversion through UTC.
+#include "ical/zones/conversion.h"
+
+namespace velto {
+namespace {
+
+// The daylight saving of one year, with its bounds in UTC. South of the equator it ends before it starts.
+struct TimeZoneRules {
+    WideTime start = 0;
+    WideTime end = 0;
+    int32_t save = 0;
+};
+
+CalDate TransitionDate(const TzRuleLine& line, int32_t year) {
+    const int32_t day = line.day == kLastWeek ? DateDaysInMonth(line.month, year) - kDaysPerWeek + 1 : line.day;
+    const CalDate earliest = DateMake(day, line.month, year);
+    if (line.weekday == 0) return earliest;
+    return DateMake(day + FloorModulo(line.weekday - DateIsoWeekday(earliest), kDaysPerWeek), line.month, year);
+}
+
+WideTime TransitionInstant(const TimeZone& zone, const TzRuleLine& line, int32_t year, int32_t saveBefore) {
+    const WideTime shown = WideTimeOf(TransitionDate(line, year), line.time);
+    if (line.clock == TzClock::Utc) return shown;
+    return shown - zone.standardOffset - (line.clock == TzClock::Wall ? saveBefore : 0);
+}
+
+// A year has one stretch of daylight time at most: none with a single transition, and of more than two the
+// last listed is paired with the earliest of the others.
+TimeZoneRules TzLoadZoneRules(const TimeZone& zone, int32_t year) {
+    const TzRuleLine* earlier = nullptr;
+    const TzRuleLine* later = nullptr;
+    for (const TzRuleLine& line : zone.rules) {
+        if (year < line.firstYear || year > line.lastYear) continue;
+        (earlier ? later : earlier) = &line;
+        if (later && earlier->month > later->month) std::swap(earlier, later);
+    }
+    if (!later) return {};
+
+    const TzRuleLine& starting = earlier->save != 0 ? *earlier : *later;
+    const TzRuleLine& ending = earlier->save != 0 ? *later : *earlier;
+    return {TransitionInstant(zone, starting, year, 0), TransitionInstant(zone, ending, year, starting.save),
+            starting.save};
+}
+
+TimeZoneRules RulesAround(const TimeZone& zone, WideTime standardTime) {
+    return TzLoadZoneRules(zone, WideTimeSplit(standardTime).date.year);
+}
+
+int32_t SaveAt(const TimeZoneRules& rules, WideTime utc) {
+    const bool started = utc >= rules.start;
+    const bool ended = utc >= rules.end;
+    const bool daylight = rules.start <= rules.end ? started && !ended : started || !ended;
+    return daylight ? rules.save : 0;
+}
+
+}  // namespace
+
+WideTime TzLocalToUtc(const TimeZone& zone, WideTime local) {
+    const TimeZoneRules rules = RulesAround(zone, local);
+    const WideTime asStandard = local - zone.standardOffset;
+    return asStandard - (asStandard == rules.end ? rules.save : SaveAt(rules, asStandard));
+}
+
+WideTime TzUtcToLocal(const TimeZone& zone, WideTime utc) {
+    const WideTime standardTime = utc + zone.standardOffset;
+    return standardTime + SaveAt(RulesAround(zone, standardTime), utc);
+}
+
+WideTime TzConvertTime(const TimeZone& from, const TimeZone& to, WideTime time) {
+    const bool sameZone = from.name == to.name && from.standardOffset == to.standardOffset;
+    return sameZone ? time : TzUtcToLocal(to, TzLocalToUtc(from, time));
+}
+
+}  // namespace velto

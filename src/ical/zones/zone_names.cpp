@@ -1,0 +1,49 @@
+// Looking names up in the catalogue and in the tables of other names.
+#include "ical/zones/zone_names.h"
+
+#include "ical/zones/other_names.h"
+
+namespace velto {
+namespace {
+
+static_assert(std::ranges::is_sorted(kWindowsZoneKeys, {}, &TzOtherName::other));
+static_assert(std::ranges::is_sorted(kZoneAliases, {}, &TzOtherName::other));
+
+TextView Rename(std::span<const TzOtherName> table, TextView name) {
+    const auto found = std::ranges::lower_bound(table, name, {}, &TzOtherName::other);
+    return found != table.end() && found->other == name ? found->name : name;
+}
+
+TextView TzResolveAlias(TextView name) {
+    // Windows shows this zone as a list of cities, worded differently in each version and language.
+    if (const size_t city = name.find(u"Berlin"); city != 0 && city != TextView::npos) return u"Europe/Berlin";
+    return Rename(kZoneAliases, name);
+}
+
+bool ComesBefore(TextView name, TextView other) {
+    const auto spaced = [](char16_t unit) { return unit == u'_' ? u' ' : unit; };
+    return std::ranges::lexicographical_compare(name, other, {}, spaced, spaced);
+}
+
+const TimeZone* FindInCatalogue(TextView name) {
+    const std::span<const TimeZone> zones = TzZoneCatalogue();
+    const auto found = std::ranges::lower_bound(zones, name, ComesBefore, &TimeZone::name);
+    return found != zones.end() && found->name == name ? &*found : nullptr;
+}
+
+}  // namespace
+
+const TimeZone* TzValidateZoneName(TextView name) {
+    return name == u"UTC" ? &kUtcZone : FindInCatalogue(TzResolveAlias(TzWindowsKeyToOlson(name)));
+}
+
+const TimeZone& TzZoneOf(TextView catalogueName) {
+    const TimeZone* zone = FindInCatalogue(catalogueName);
+    return zone ? *zone : kUtcZone;
+}
+
+TextView TzWindowsKeyToOlson(TextView name) {
+    return Rename(kWindowsZoneKeys, name);
+}
+
+}  // namespace velto

@@ -1,0 +1,188 @@
+// Exporting iCalendar files, and reading them back.
+#include <random>
+
+#include "model/appointment_properties.h"
+#include "tests/ical/ical_fixture.h"
+
+namespace velto::test {
+namespace {
+
+class ICalExport : public ICalTest {
+protected:
+    void SetText(int32_t key, ApptProperty property, const Text& text) {
+        Call(Cmd::SetAppointmentProperty, key, property, 0.0, text);
+    }
+
+    void SetRule(int32_t key, Frequency frequency, const Longs& entries) {
+        Call(Cmd::SetRecurrenceFrequency, key, frequency);
+        Call(Cmd::SetRecurrenceDays, key, entries);
+    }
+
+    // The rest of the first exported line that starts so.
+    std::string Line(const std::string& start) {
+        const std::string file = Export();
+        const size_t line = file.find("\n" + start);
+        if (line == file.npos) return "missing";
+        const size_t rest = line + 1 + start.size();
+        return file.substr(rest, file.find("\r\n", rest) - rest);
+    }
+};
+
+TEST_F(ICalExport, WritesTheMastersOfOneCalendar) {
+    Add(1, {March(10), Time(9)}, {March(10), Time(10, 30)}, 0, u"Tea; milk, \\ 茶");
+    SetText(1, ApptProperty::Description, u"a\r\nb\rc\nEND:VEVENT");
+    SetText(1, ApptProperty::Uid, u"one");
+    SetText(1, ApptProperty::Location, u"Hall");
+    SetText(1, ApptProperty::Url, u"http://a/?b=1,2;c\n");
+    Call(Cmd::SetAppointmentProperty, 1, ApptProperty::Priority, 3.0);
+    AddAllDay(2, March(3), March(5));
+    SetText(2, ApptProperty::Uid, u"two");
+    SetText(2, ApptProperty::Method, u"REQUEST");
+    for (const int32_t key : {1, 2}) {
+        SetRule(key, Frequency::Daily, {});
+        Call(Cmd::SetRecurrenceEnd, key, Date{30, 6, 2025});
+        Call(Cmd::SetRecurrenceExceptions, key, Longs{host.Call(Cmd::ToTimestamp, March(12), key == 1 ? Time(9) : 0)});
+    }
+    AddAllDay(3, March(3), March(5));
+    Call(Cmd::SetAppointmentProperty, 3, ApptProperty::Calendar, 7.0);
+    Svg();
+
+    const std::string file = Export();
+    const size_t afterVendor = file.find(" Velto 8.0.0//EN\r\n");
+    EXPECT_TRUE(file.starts_with("BEGIN:VCALENDAR\r\nPRODID:-//"));
+    EXPECT_EQ(file.substr(afterVendor),
+              " Velto 8.0.0//EN\r\nCALSCALE:GREGORIAN\r\nVERSION:2.0\r\n"
+              "BEGIN:VEVENT\r\nDTSTAMP:20250312T090000Z\r\n"
+              "DTSTART;TZID=Europe/Berlin:20250310T090000\r\nDTEND;TZID=Europe/Berlin:20250310T103000\r\n"
+              "SUMMARY:Tea\\; milk\\, \\\\ 茶\r\nDESCRIPTION:a\\nb\\nc\\nEND:VEVENT\r\n"
+              "UID:one\r\nLOCATION:Hall\r\nURL:http://a/?b=1,2;c\\n\r\n"
+              "RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20250630T215959Z\r\nEXDATE;TZID=Europe/Berlin:20250312T090000\r\n"
+              "SEQUENCE:1\r\nMETHOD:PUBLISH\r\nPRIORITY:3\r\nEND:VEVENT\r\n"
+              "BEGIN:VEVENT\r\nDTSTAMP:20250312T090000Z\r\nDTSTART;VALUE=DATE:20250303\r\nDURATION:P3D\r\n"
+              "SUMMARY:Holiday\r\nDESCRIPTION:\r\nUID:two\r\n"
+              "RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20250630\r\nEXDATE;VALUE=DATE:20250312\r\n"
+              "SEQUENCE:1\r\nMETHOD:REQUEST\r\nEND:VEVENT\r\n"
+              "END:VCALENDAR\r\n");
+
+    Text text = u"old";
+    EXPECT_EQ(Call(Cmd::ExportICalendarText, 7, &text), ResultCode::BadCalendar);
+    EXPECT_EQ(text, u"old");
+    EXPECT_EQ(Call(Cmd::ExportICalendarText, kDefaultCalendarId, &text), 0);
+    EXPECT_EQ(Utf8(text), file);
+
+    Call(Cmd::SetTimeZone, u"UTC");
+    Blob blob{"old"};
+    EXPECT_EQ(Call(Cmd::ExportICalendar, kDefaultCalendarId, &blob), ResultCode::ICalAreaZoneNotSet);
+    EXPECT_EQ(blob.bytes, "");
+}
+
+TEST_F(ICalExport, WritesUtcOnRequest) {
+    Call(Cmd::SetOption, AreaOption::ExportUtc, true);
+    Add(1, {March(30), Time(0, 45)}, {March(30), Time(10)});
+    SetRule(1, Frequency::Weekly, {kSunday, kMonday});
+    EXPECT_EQ(Line("DTSTART:"), "20250329T234500Z");
+    EXPECT_EQ(Line("DTEND:"), "20250330T080000Z");
+    EXPECT_EQ(Line("RRULE:"), "FREQ=WEEKLY;INTERVAL=1;BYDAY=SA,SU");
+
+    Call(Cmd::RemoveAppointment, 1);
+    Add(2, {March(30), Time(1, 45)}, {March(30), Time(2, 15)});  // ends in the hour that is skipped
+    EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND:"), "20250330T004500Z 20250330T011500Z");
+}
+
+TEST_F(ICalExport, WritesOnlyValidItemsAndKeepsTheirSigns) {
+    using enum Frequency;
+    const std::tuple<Frequency, Longs, std::string> kCases[] = {
+        {Weekly, {9, kMonday, 0, INT32_MIN}, "WEEKLY;INTERVAL=1;BYDAY=MO"},
+        {Weekly, {9}, "WEEKLY;INTERVAL=1"},
+        {Monthly,
+         {-1, InMonth(2, kTuesday), InMonth(1, 9), 40, InMonth(-1, kFriday)},
+         "MONTHLY;INTERVAL=1;BYDAY=+2TU,-1FR;BYMONTHDAY=-1"},
+        {Yearly,
+         {-Month(1), InYear(-1, kSunday, 10), -100, -Week(2)},
+         "YEARLY;INTERVAL=1;BYDAY=-1SU;BYYEARDAY=-100;BYMONTH=10,12;BYWEEKNO=-2"},
+    };
+    AddAllDay(1, March(3), March(3));
+    for (const auto& [frequency, entries, expected] : kCases) {
+        SetRule(1, frequency, entries);
+        EXPECT_EQ(Line("RRULE:FREQ="), expected);
+    }
+}
+
+class ICalRoundTrip : public ICalExport {
+protected:
+    int32_t Between(int32_t least, int32_t most) { return std::uniform_int_distribution(least, most)(random_); }
+    int32_t EitherEnd(int32_t most) { return Between(1, most) * (Between(0, 1) ? 1 : -1); }
+
+    Text RandomText() {
+        const Texts pieces{u"n", u" ", u"\\", u",", u";", u":", u"\"", u"\r", u"\t", u"é", u"茶", u"🎵"};
+        Text text = u"a";
+        for (int32_t left = Between(0, 12); left > 0; --left) text += pieces[Between(0, pieces.size() - 1)];
+        return text;
+    }
+
+    int32_t RandomEntry(Frequency frequency) {
+        const int32_t weekday = Between(kMonday, kSunday), ordinal = Between(-5, 5), month = Between(1, 12);
+        if (frequency == Frequency::Weekly) return weekday;
+        if (frequency == Frequency::Monthly) return Between(0, 1) ? InMonth(ordinal, weekday) : EitherEnd(31);
+        return Longs{InYear(ordinal, weekday, month), EitherEnd(366), Month(month),
+                     Week(Between(1, 53))}[Between(0, 3)];
+    }
+
+    // Never in the small hours, some of which the clocks skip.
+    void AddRandom(int32_t key) {
+        const Date start{Saturate<int16_t>(Between(1, 20)), Saturate<int16_t>(Between(1, 12)),
+                         Saturate<int16_t>(Between(1971, 2100))};
+        const Date end{Saturate<int16_t>(start.day + Between(1, 8)), start.month, start.year};
+        const bool allDay = Between(0, 2) == 0;
+        const int32_t time = allDay ? 0 : Between(Time(4), kLastSecondOfDay);
+        Call(Cmd::AddAppointment, key, RandomText(), RandomText(), allDay, start, time, end, time);
+        for (const auto property :
+             {ApptProperty::Location, ApptProperty::Url, ApptProperty::Uid, ApptProperty::Method}) {
+            SetText(key, property, RandomText());
+        }
+        Call(Cmd::SetAppointmentProperty, key, ApptProperty::Priority, 1.0 * Between(0, 9));
+        Call(Cmd::SetAppointmentProperty, key, ApptProperty::Sequence, 1.0 * Between(0, INT32_MAX));
+
+        const Frequency frequency{Between(0, ToNumber(Frequency::Yearly))};
+        if (frequency == Frequency::None) return;
+        Longs entries(frequency >= Frequency::Weekly ? Between(0, 5) : 0);
+        std::ranges::generate(entries, [&] { return RandomEntry(frequency); });
+        SetRule(key, frequency, entries);
+        Call(Cmd::SetRecurrenceInterval, key, Between(1, 4));
+        Call(Cmd::SetRecurrenceEnd, key, end);
+        Call(Cmd::SetRecurrenceCount, key, Between(-3, 3));
+        Call(Cmd::SetRecurrenceExceptions, key, Longs(Between(0, 2), host.Call(Cmd::ToTimestamp, end, time)));
+    }
+
+    // Everything that a file carries. The order of a rule's entries means nothing.
+    static auto Carried(const Appointment& appt) {
+        const RecurrenceRule& rule = appt.rule;
+        Longs entries = ToLongs(rule.entries);
+        std::ranges::sort(entries);
+        return std::tuple(When(appt), Utf8(appt.title.text), Utf8(appt.description.text), Utf8(appt.location),
+                          Utf8(appt.url), Utf8(appt.uid), Utf8(appt.method), appt.priority, appt.sequence,
+                          rule.frequency, rule.interval, rule.count, rule.until, entries, ToLongs(rule.exceptions));
+    }
+
+private:
+    std::mt19937 random_{5545};
+};
+
+TEST_F(ICalRoundTrip, RandomAppointmentsSurvive) {
+    constexpr int32_t kCount = 100;
+    for (const Text zone : {u"Europe/Berlin", u"America/Los_Angeles", u"Australia/Sydney"}) {
+        Call(Cmd::SetTimeZone, zone);
+        Call(Cmd::SetOption, AreaOption::ExportUtc, zone != u"Europe/Berlin");
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        for (int32_t key = 1; key <= kCount; ++key) AddRandom(key);
+
+        ASSERT_EQ(Import(Export()), ResultCode::Ok);
+        ASSERT_EQ(All().count, 2 * kCount);
+        for (int32_t index = 0; index < kCount; ++index) {
+            EXPECT_EQ(Carried(*All()[kCount + index]), Carried(*All()[index]));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velto::test

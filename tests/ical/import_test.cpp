@@ -1,0 +1,211 @@
+// Importing iCalendar files.
+#include "tests/ical/ical_fixture.h"
+
+namespace velto::test {
+namespace {
+
+const std::string kMorning = "DTSTART:20240105T093000\nDTEND:20240105T100000\n";
+
+class ICalImport : public ICalTest {
+protected:
+    const Appointment& ImportEvent(const std::string& lines) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        EXPECT_EQ(Import(File(Event(lines))), ResultCode::Ok) << lines;
+        static const Appointment none;
+        return All().empty() ? none : *All()[0];
+    }
+
+    static std::string Exceptions(const Appointment& appt) {
+        std::string text;
+        for (const Timestamp exception : appt.rule.exceptions) text += Show(DateFromSeconds(exception)) + ";";
+        return text;
+    }
+};
+
+TEST_F(ICalImport, ReadsTimesInEveryForm) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"DTSTART:20240105T083000Z\nDTEND;TZID=Mars;VALUE=DATE-TIME:20240705T083000Z",
+         "2024-01-05 09:30:00 to 2024-07-05 10:30:00"},
+        {"DTSTART:20240105T083000\nDTEND;TZID=:20240105T083000 ", "2024-01-05 08:30:00 to 2024-01-05 08:30:00"},
+        {"DTSTART;TZID=GMT-0500:20240105T093000\nDTEND;X=\"a:;TZID=b\";TZID=\"US/Pacific\":20240105T093000",
+         "2024-01-05 15:30:00 to 2024-01-05 18:30:00"},
+        {"DURATION:P1DT12H\nDTSTART;TZID=UTC:20240105T080000\nDTEND:20240106",
+         "2024-01-05 09:00:00 to 2024-01-06 21:00:00"},
+        {"DTSTART:20240105\nDTEND;TZID=Asia/Tokyo:20240107", "2024-01-05 00:00:00 to 2024-01-06 23:59:59 all day"},
+        {"DTSTART;VALUE=DATE:20240105\nDURATION:P1W", "2024-01-05 00:00:00 to 2024-01-11 23:59:59 all day"},
+        {"DTSTART:20241027T004500Z\nDTEND:20241027T011500Z", "2024-10-27 02:45:00 to 2024-10-27 03:15:00"},
+        {"DTSTART:20240105T090000\nDURATION:P99999999999999999999W", "2024-01-05 09:00:00 to 9999-12-31 23:59:59"},
+    };
+    for (const auto& [lines, expected] : kCases) EXPECT_EQ(When(ImportEvent(lines)), expected) << lines;
+
+    for (const std::string start : {"DTSTART:19690720T201800Z", "DTSTART;TZID=US/Central:19690720T151800",
+                                    "DTSTART;VALUE=DATE:19691231", "SUMMARY:No start"}) {
+        EXPECT_EQ(ImportEvent(start + "\nDURATION:P2D").id, ApptId::None) << start;
+    }
+}
+
+TEST_F(ICalImport, UnfoldsAndUnescapesTexts) {
+    const Appointment& appt = ImportEvent(kMorning +
+                                          "SUM\r\n MARY;LANGUAGE=de: Gr\xC3\r\n\t\xBC\r ße\n"
+                                          "DESCRIPTION;ALTREP=\"cid:a;b\":a\\,b\\;c\\\\n\\N\\x: \\\n"
+                                          "LOCATION-TYPE:office\nsummary:lower\nSEQUENCE:-3\nPRIORITY:4");
+    EXPECT_EQ(Utf8(appt.title.text), "Grüße");
+    EXPECT_EQ(Utf8(appt.description.text), "a,b;c\\n\rx: \\");
+    EXPECT_EQ(Utf8(appt.location), "");
+    EXPECT_EQ((Longs{appt.sequence, appt.priority}), (Longs{0, 4}));
+    EXPECT_FALSE(appt.uid.empty());
+}
+
+TEST_F(ICalImport, ReadsRulesIntoEntries) {
+    using enum Frequency;
+    const std::tuple<std::string, Frequency, Longs> kCases[] = {
+        {"BYDAY=MO,XX,,FR;WKST=SU;X-NEW=1;FREQ=WEEKLY", Weekly, {kMonday, kFriday}},
+        {"FREQ=DAILY;BYDAY=MO,TU", Weekly, {kMonday, kTuesday}},
+        {"FREQ=MONTHLY;BYDAY=2TU,-1FR,MO", Monthly, {InMonth(2, kTuesday), InMonth(-1, kFriday), InMonth(0, kMonday)}},
+        {"FREQ=MONTHLY;BYMONTHDAY=15,-1,32,0", Monthly, {15, -1}},
+        {"FREQ=MONTHLY;BYSETPOS=1,-2;BYDAY=TH", Monthly, {InMonth(1, kThursday), InMonth(-2, kThursday)}},
+        {"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", Monthly, {}},
+        {"FREQ=YEARLY;BYMONTH=3,10,3;BYDAY=-1SU,1MO",
+         Yearly,
+         {InYear(-1, kSunday, 3), InYear(1, kMonday, 3), InYear(-1, kSunday, 10), InYear(1, kMonday, 10)}},
+        {"FREQ=YEARLY;BYDAY=-1FR,20MO", Yearly, {InYear(-1, kFriday, 12)}},
+        {"FREQ=YEARLY;BYMONTHDAY=5;BYMONTH=1,7", Yearly, {Month(1), Month(7)}},
+        {"FREQ=YEARLY;BYMONTH=2,12;BYMONTHDAY=24,-1", Yearly, {55, -307, -8, -1}},
+        {"FREQ=YEARLY;BYYEARDAY=1,-100", Yearly, {1, -100}},
+        {"FREQ=YEARLY;BYWEEKNO=1,20;BYDAY=FR", Yearly, {Week(1), Week(20)}},
+        {"FREQ=NEVER;BYDAY=MO", None, {}},
+    };
+    for (const auto& [value, frequency, entries] : kCases) {
+        const RecurrenceRule& rule = ImportEvent(kMorning + "RRULE:" + value).rule;
+        EXPECT_EQ(rule.frequency, frequency) << value;
+        EXPECT_EQ(ToLongs(rule.entries), entries) << value;
+    }
+}
+
+TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
+    const Appointment& appt = ImportEvent(
+        "EXDATE;TZID=US/Pacific:20240114T170000,20240121T170000,\nEXDATE:20240129T010000Z,19600101\n"
+        "RRULE:FREQ=WEEKLY;COUNT=3;INTERVAL=2;UNTIL=20241231T233000Z;BYDAY=WE,SU\n"
+        "DTSTART;TZID=US/Pacific:20240107T170000\nDURATION:PT1H");
+    EXPECT_EQ(ToLongs(appt.rule.entries), (Longs{kThursday, kMonday}));
+    EXPECT_EQ(appt.rule.until, (CalDate{1, 1, 2025}));
+    EXPECT_EQ((Longs{appt.rule.count, appt.rule.interval}), (Longs{0, 2}));
+    EXPECT_EQ(Exceptions(appt), "2024-01-15 02:00:00;2024-01-22 02:00:00;2024-01-29 02:00:00;");
+}
+
+TEST_F(ICalImport, OtherComponentsLeaveTheEventsAlone) {
+    const std::string noise =
+        "UID:other\nDTSTART:bad\nDURATION:PT5M\nRRULE:FREQ=DAILY\nLOCATION:x\nURL:x\nPRIORITY:1\n";
+    std::string blocks;
+    for (const std::string name : {"VALARM", "VTODO", "VTIMEZONE"}) {
+        blocks += "BEGIN:" + name + "\n" + noise + "END:" + name + "\n";
+    }
+    const std::string event = Event(kMorning + "UID:mine\n" + blocks + "BEGIN:VALARM");
+    EXPECT_EQ(Import(File(blocks + event + event) + File(event)), ResultCode::Ok);
+    ASSERT_EQ(All().count, 3);
+    for (const Appointment* appt : All()) {
+        EXPECT_EQ(When(*appt), "2024-01-05 09:30:00 to 2024-01-05 10:00:00");
+        EXPECT_EQ(Utf8(appt->uid) + Utf8(appt->location) + Utf8(appt->url), "mine");
+        EXPECT_EQ((Longs{appt->priority, appt->sequence, ToNumber(appt->rule.frequency)}), (Longs{0, 1, 0}));
+    }
+}
+
+TEST_F(ICalImport, AFaultTakesBackEverything) {
+    const std::string open = "BEGIN:VCALENDAR\n";
+    const std::string inEvent = open + "BEGIN:VEVENT\n";
+    const std::pair<std::string, int32_t> kCases[] = {
+        {open + open, -1001},
+        {inEvent + "BEGIN:VEVENT", -1002},
+        {inEvent + "DTSTART:2024", -1003},
+        {inEvent + "DTSTART;VALUE=DATE:2024-1-5", -1003},
+        {inEvent + "DTEND:20230229T100000Z", -1003},
+        {inEvent + "DTEND:20230228T250000", -1003},
+        {inEvent + "EXDATE:20240105,,20240106", -1003},
+        {inEvent + "RRULE:FREQ=DAILY;UNTIL=soon", -1003},
+        {"BEGIN:VEVENT", -1005},
+        {"EXDATE:20240105", -1005},
+        {"END:VCALENDAR", -1005},
+        {open + "END:VEVENT", -1006},
+        {open + "LOCATION:x", -1006},
+        {inEvent + "END:VCALENDAR", -1007},
+        {inEvent, -1007},
+        {inEvent + "DURATION:PT0S", -1008},
+        {inEvent + "DURATION:1D", -1008},
+        {open + Event("DTSTART:19700101\nDURATION:P1D"), -1009},
+        {open + Event("DTSTART:20240105"), -1010},
+        {open + Event("DTSTART:20240105\nDTEND:20240104"), -1010},
+        {open, -1011},
+        {open + "END:VTIMEZONE", -1013},
+        {open + "BEGIN:STANDARD", -1013},
+        {open + "BEGIN:VTIMEZONE\nTZNAME:CET", -1014},
+        {inEvent + "DTSTART;TZID=Mars:20240105T093000", -1017},
+        {inEvent + "BEGIN:VALARM\nBEGIN:VALARM", -1018},
+        {inEvent + "SEQUENCE:2147483648", -1019},
+    };
+    const std::string good = File(Event(kMorning));
+    Import(good);
+    for (const auto& [fault, code] : kCases) {
+        EXPECT_EQ(ToNumber(Import(good + fault)), code) << fault;
+        EXPECT_EQ(TakeFailures(), std::vector{ResultCode{code}});
+        ASSERT_EQ(All().count, 1);
+    }
+    Import(good);
+    EXPECT_EQ((Longs{All()[0]->key, All()[1]->key}), (Longs{-101, -102 - int32_t{std::ssize(kCases)}}));
+}
+
+TEST_F(ICalImport, NeedsTheCalendarAndAZone) {
+    EXPECT_EQ(Call(Cmd::ImportICalendar, Blob{}, 7), ResultCode::BadCalendar);
+    Call(Cmd::AddCalendar, 7);
+    EXPECT_EQ(Call(Cmd::ImportICalendar, Blob{File(Event(kMorning))}, 7), 0);
+    EXPECT_EQ(All()[0]->calendarId, 7);
+
+    Call(Cmd::SetTimeZone, u"UTC");
+    EXPECT_EQ(Import(""), ResultCode::Ok);
+    EXPECT_EQ(Import(File("")), ResultCode::ICalAreaZoneNotSet);
+}
+
+TEST_F(ICalImport, ReadsAFileInTheMannerOfOutlook) {
+    ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/outlook.ics")), ResultCode::Ok);
+    ASSERT_EQ(All().count, 2);
+    const Appointment& review = *All()[0];
+    EXPECT_EQ(When(review), "2025-03-11 15:00:00 to 2025-03-11 16:30:00");
+    EXPECT_EQ(Utf8(review.title.text), "Budget review");
+    EXPECT_EQ(Utf8(review.description.text),
+              "Agenda:\r1. Costs, by quarter\r2. Whatever else comes up before the meeting");
+    EXPECT_EQ(ToLongs(review.rule.entries), Longs{InMonth(2, kTuesday)});
+    EXPECT_EQ(review.rule.count, 6);
+    EXPECT_EQ(Exceptions(review), "2025-04-08 16:00:00;2025-06-10 16:00:00;");
+    EXPECT_EQ(When(*All()[1]), "2025-05-12 00:00:00 to 2025-05-12 23:59:59 all day");
+    EXPECT_EQ(ToLongs(All()[1]->rule.entries), Longs{Month(5)});
+}
+
+TEST_F(ICalImport, ReadsAFileInTheMannerOfGoogleCalendar) {
+    ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/google.ics")), ResultCode::Ok);
+    ASSERT_EQ(All().count, 2);
+    EXPECT_EQ(When(*All()[1]), "2025-07-04 19:00:00 to 2025-07-04 21:00:00");
+    EXPECT_EQ(Utf8(All()[1]->location), "Café Süd, Hauptstraße 1");
+
+    // Of the week's Monday, Wednesday and Friday, the second is left out.
+    Svg();
+    std::vector<std::string> shown;
+    for (const Appointment* appt : All()) {
+        if (appt->occurrence != 0) shown.push_back(When(*appt));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"2025-03-10 09:15:00 to 2025-03-10 09:30:00",
+                                               "2025-03-14 09:15:00 to 2025-03-14 09:30:00"}));
+}
+
+TEST_F(ICalImport, ReadsAFileInTheMannerOfAppleCalendar) {
+    ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/apple.ics")), ResultCode::Ok);
+    ASSERT_EQ(All().count, 1);
+    const Appointment& choir = *All()[0];
+    EXPECT_EQ(When(choir), "2025-03-28 19:30:00 to 2025-03-28 21:00:00");
+    EXPECT_EQ(Utf8(choir.title.text), "Choir 🎵");
+    EXPECT_EQ(Utf8(choir.uid), "5B0C7E52-1D3A-4F69-8A10-77C2E9D4B001");
+    EXPECT_EQ(Utf8(choir.url), "https://example.org/choir?parts=1,2");
+    EXPECT_EQ(ToLongs(choir.rule.entries), Longs{InMonth(-1, kFriday)});
+    EXPECT_EQ(choir.rule.until, (CalDate{30, 11, 2025}));
+}
+
+}  // namespace
+}  // namespace velto::test
