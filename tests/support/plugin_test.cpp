@@ -5,8 +5,12 @@
 
 namespace velto::test {
 
+std::string SourcePath(const std::string& path) {
+    return VELTO_SOURCE "/" + path;
+}
+
 std::string ReadSourceFile(const std::string& path) {
-    std::ifstream file(VELTO_SOURCE "/" + path, std::ios::binary);
+    std::ifstream file(SourcePath(path), std::ios::binary);
     EXPECT_TRUE(file) << path;
     return {std::istreambuf_iterator<char>(file), {}};
 }

@@ -13,7 +13,8 @@ namespace velto::test {
 using host::Blob, host::Date, host::Dates, host::Integers, host::Longs, host::Reals, host::Text, host::Texts;
 using host::EventCode, host::Time;
 
-// The bytes of a file of the source tree, by its path from the top.
+// Where a file of the source tree lies, and its bytes, by its path from the top.
+std::string SourcePath(const std::string& path);
 std::string ReadSourceFile(const std::string& path);
 
 // Fails a test in which the plug-in misuses the host or keeps anything of the host past its shutdown.
