@@ -61,8 +61,8 @@ void PaintBody(const CalendarArea& area, DrawContext& context, const TimelineBar
         FillPartlyRounded(context, body, look.corner, look.band > 0 ? underBand : RectF{}, bar.colors.body);
     } else if (look.style == BoxStyle::Frame) {
         body.top = bar.rect.top + 1;
-        FillPartlyRounded(context, body, look.corner, {body.top, body.left, body.left + look.corner, body.bottom},
-                          bar.colors.body);
+        // The frame is square whatever the corners are, and a rounded body would leave gaps in it.
+        if (!body.empty()) DrawRect(context, body, {.fill = bar.colors.body});
     }
     if (bar.appt.outlined) DrawRect(context, bar.rect, {.stroke = Pen{bar.appt.colors.outline}, .corner = look.corner});
 }

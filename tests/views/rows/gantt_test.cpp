@@ -164,6 +164,22 @@ TEST_F(GanttTest, RowsFitTheirTextsAndOnlyChangedTextsAreMeasuredAgain) {
     EXPECT_EQ(TotalHeight(), 501 * 20);
 }
 
+TEST_F(GanttTest, ADragShowsItsTimesItsMarqueeAndItsLink) {
+    Call(Cmd::SetFormatText, FormatSlot::TimeOfDay, u"%H:%M");
+    Add(1, {March(11), Time(9)}, {March(12), Time(17)});
+    const auto paths = [&] { return std::ranges::count(Svg().children, "path", &host::XmlElement::name); };
+    const auto pathsAtRest = paths();
+
+    AreaDrag& drag = Record().drag;
+    Appt(1).dragging = true;
+    drag.labels = DragLabels::Both;
+    drag.marquee = RectF{100, 200, 300, 150};
+    drag.linkPreview = LinkPreview{{370, 34}, {600, 200}};
+    EXPECT_EQ(LabelsIn({32, 100, 800, 600}), (Labels{"Meeting", "9:00", "17:00"}));
+    EXPECT_EQ(Fills("#C6D6EF"), Rects{*drag.marquee});
+    EXPECT_EQ(paths(), pathsAtRest + 1);
+}
+
 TEST_F(GanttTest, TheLinkDotsGoWhenControlIsReleased) {
     AddChild(1, 0);
     Record().drag.linkArm = {true, true, Appt(1).id};
