@@ -355,7 +355,7 @@ COMMAND(209, RemoveGroup, Groups, CmdRemoveGroup,
         "Dissolves a group; 0 for all.")
 COMMAND(210, SetGroupOption, Groups, CmdSetGroupOption,
         "area:A group:L option:L value:R", None, "-29",
-        "With option 1 set to 1, the members follow the one that is dragged.")
+        "Sets whether the members follow the one that is dragged (1); a value of 1 means yes.")
 
 // ---- Links ----
 

@@ -194,13 +194,6 @@ void HostShowText(TextView text, bool isRtf, HostRect rect) {
     HostDisposeText(shown);
 }
 
-void HostShowTip(UString text, bool isRtf, HostRect rect) {
-    const bool wasOn = HostGetToggle();
-    if (!wasOn) HostSetToggle(true);
-    HostShowText(text, isRtf, rect);
-    if (!wasOn) HostSetToggle(false);
-}
-
 void HostSendSelectionFlags(bool cut, bool copy, bool clear, bool selectAll) {
     constexpr int64_t kCut = 0x04, kCopy = 0x08, kPaste = 0x10, kClear = 0x20, kSelectAll = 0x40;
     HostCallBlock block{};

@@ -98,8 +98,6 @@ bool HostPollMouseDown();
 bool HostGetToggle();
 void HostSetToggle(bool on);
 void HostShowText(TextView text, bool isRtf, HostRect rect);
-// Re-entrant: shows the text even when the host has its tips switched off.
-void HostShowTip(UString text, bool isRtf, HostRect rect);
 
 // Which commands of the edit menu apply.
 void HostSendSelectionFlags(bool cut, bool copy, bool clear, bool selectAll);

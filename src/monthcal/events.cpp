@@ -2,6 +2,7 @@
 #include "monthcal/events.h"
 
 #include "core/host_event.h"
+#include "interaction/mouse_point.h"
 #include "monthcal/drawing.h"
 #include "monthcal/input.h"
 #include "render/placeholder.h"
@@ -9,17 +10,12 @@
 namespace velto {
 namespace {
 
-PointF InputGetMousePoint(WindowHandle window) {
-    const PixelPoint point = WindowPointFromScreen(window ? window : WindowInForeground(), PointerScreenPosition());
-    return {ToFloat(static_cast<int16_t>(point.x)), ToFloat(static_cast<int16_t>(point.y))};
-}
-
 // Returns the id; 0 while the plug-in does not run.
 int32_t MonthCalCreate(const HostParams& call) {
     const HostAreaData data = HostGetAreaEventData(call);
     auto* picker = new MonthCalendarArea;
     picker->rect = RectFromHost(HostEventRect(call));
-    picker->window = data.window;
+    picker->window = picker->cursors.window = data.window;
     picker->page = data.page;
     return RegistryAdd(picker, HostEventAreaName(call));
 }
@@ -54,6 +50,7 @@ void OnMouseDown(MonthCalendarArea& picker, const HostParams&) {
 }
 
 void OnCursor(MonthCalendarArea& picker, const HostParams&) {
+    CursorSelect(picker.cursors, CursorId::Arrow);
     MonthCalShowDayText(picker, InputGetMousePoint(picker.window));
 }
 

@@ -1,7 +1,7 @@
 // Hovering, clicks and tips in a date picker.
 #include "monthcal/input.h"
 
-#include "core/host_bridge.h"
+#include "interaction/tips.h"
 
 namespace velto {
 namespace {
@@ -36,7 +36,7 @@ void MonthCalMouseDown(MonthCalendarArea& picker, PointF point) {
 void MonthCalShowDayText(const MonthCalendarArea& picker, PointF point) {
     const MonthCalHit* day = FirstHit(picker.hits.days, point);
     const MarkedDay* mark = day ? MonthCalFindDayMark(picker, day->spot.date) : nullptr;
-    if (mark && !mark->text.empty()) HostShowTip(mark->text, false, RectToHost(day->rect));
+    if (mark && !mark->text.empty()) InputShowTip({mark->text, {}}, day->rect);
 }
 
 }  // namespace velto

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/area_registry.h"
+#include "core/cursor_set.h"
 #include "core/date_format.h"
 #include "model/day_marks.h"
 #include "model/styles.h"
-#include "platform/pointer.h"
 
 namespace velto {
 
@@ -45,6 +45,7 @@ struct MonthCalendarArea {
 
     RectF rect;
     WindowHandle window = nullptr;
+    CursorSet cursors;
     int16_t page = 0;     // of the form, on which it lies
     bool changed = true;  // since the last draw
 

@@ -150,7 +150,8 @@ TEST_F(Picker, AClickSelectsADayOfAnyMonthAndNothingBetweenTheRows) {
     EXPECT_EQ(HoverAt(gap), (Hover{HoverKind::None, {24, 2, 2025}}));
 }
 
-TEST_F(Picker, OnlyADayWithATextHasATip) {
+TEST_F(Picker, ThePointerIsAnArrowAndOnlyADayWithATextHasATip) {
+    headless::machine.cursor = SystemCursor::Hand;
     Ask(Cmd::MonthCalSetDayText, March(2), u"Market");
     Ask(Cmd::MonthCalSetDayColor, March(1), 0, 0, 0);
     const MonthCalHits& hits = Drawn();
@@ -159,6 +160,7 @@ TEST_F(Picker, OnlyADayWithATextHasATip) {
     EXPECT_EQ(host.tips[0].text, u"Market");
     EXPECT_EQ(host.tips[0].rect.right, Truncate(hits.days[6].rect.right));
     EXPECT_FALSE(host.tipsEnabled);
+    EXPECT_EQ(headless::machine.cursor, SystemCursor::Arrow);
 }
 
 TEST_F(Picker, ADayInTwoGridsIsSelectedInBothButMarkedInBothOnlyWhenFlat) {
