@@ -133,9 +133,9 @@ struct Param<Area*> {
 
     explicit Param(void* address) : area(AreaFindById<Area>(Read<int32_t>(address))) {}
     Area* Get() { return area; }
-    // Row heights depend on texts, styles, columns and options, so whatever changes the look may change them.
+    // Row heights depend on texts, styles, columns and options, and not every command that sets one asks for a redraw.
     void WriteBack() requires std::is_same_v<Area, CalendarArea> {
-        if (area && area->marks.redraw) area->marks.rowHeightsDirty = true;
+        if (area) area->marks.rowHeightsDirty = true;
     }
     static constexpr bool Fits(CommandParam p) {
         return p.kind == (Area::kKind == AreaKind::Calendar ? ParamKind::Area : ParamKind::Picker);

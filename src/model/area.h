@@ -23,8 +23,7 @@ namespace velto {
 // What the next pass has to do.
 struct AreaMarks {
     bool redraw = true;
-    bool relayout = true;         // segments and lanes
-    bool indexDirty = true;       // the draw index
+    bool relayout = true;         // segments, lanes and the draw index
     bool rowsDirty = true;        // the list of rows
     bool rowHeightsDirty = true;  // their heights, the order of the users' rows, and the rows that links reach
     bool reloadPending = false;
@@ -78,7 +77,7 @@ struct CalendarArea {
 
 // After any change to which appointments there are, or when, where or for whom they take place.
 inline void AreaRequestRelayout(CalendarArea& area) {
-    area.marks.relayout = area.marks.indexDirty = area.marks.rowsDirty = true;
+    area.marks.relayout = area.marks.rowsDirty = true;
     ArrayClear(area.layout.drawIndex);
 }
 

@@ -23,7 +23,7 @@ enum class ColorSlot : int32_t {
     AlternateRow = 8,            // Every other row of the Gantt view; the area; #F3F3F3
     Link = 9,                    // Task links; the area; black
     Labels = 10,                 // The texts of headers, scales and the month grid; the area; black
-    MajorGrid = 11,              // Major grid lines; the area; #C1C1C1
+    MajorGrid = 11,              // Major grid lines, and the month grid's lines and days of other months; the area; #C1C1C1
     MinorGrid = 12,              // Minor grid lines; the area; #CCCCCC
     Main = 13,                   // The edge and the title band; an appointment; DefaultMain
     Body = 14,                   // The body; an appointment; DefaultBody
@@ -43,7 +43,7 @@ enum class ColorSlot : int32_t {
     Separator = 28,              // The lines between columns, rows and scales; the area; #CCCCCC
     UserSeparator = 29,          // The lines between users; the area; #C1C1C1
     DaySeparator = 30,           // The lines between days; the area; palette colour 246
-    RulerDigits = 31,            // The small digits of the time ruler; the area; black
+    RulerDigits = 31,            // The hours of the time ruler, when they have a style of their own; the area; black
     Outline = 32,                // The outline, black to begin with; an appointment; DefaultOutline
     DefaultOutline = 33,         // An outline that is reset; the area; black
     UserHeader = 34,             // The header band; a user; none

@@ -37,7 +37,6 @@ struct DayCell {
 struct TaskRow {
     int64_t end = 0;  // from the top of the first row to the bottom of this one
     RectF rect;       // empty when out of sight
-    bool onScreen = false;
 
     // Gantt and user rows
     ApptId task = ApptId::None;  // may have been removed since
@@ -87,7 +86,6 @@ struct AreaLayout {
     DateTimeSpan displayed;  // all the days of the view
     DateTimeSpan visible;    // the part that is in sight
     float timeOrigin = 0;    // the y of midnight in the time grids
-    int32_t weekRows = 0;    // of the month grid
 
     float currentTimePosition = 0;  // x on a timeline, y in a time grid
     RectF timeMarkerHandle;

@@ -66,7 +66,7 @@ enum class AreaOption : int32_t {
     MonthListMode = 52,           // The month grid lists timed appointments, else it shows tiles; flag; 1
     MonthEntryMaxHeight = 53,     // The greatest height of a listed entry, 0 for no limit; 0 or more; 0
     MonthCellScrollBars = 54,     // Days whose lists overflow get a scroll bar; flag; 1
-    BarTexts = 55,                // A timeline bar that starts out of sight keeps its text in sight; flag; 1
+    BarTexts = 55,                // Timeline bars show their texts, kept in sight while they scroll; flag; 1
     CurrentTimeOffset = 56,       // Seconds added to the current time; any number; 0
     AppointmentGrowthStep = 57,   // Has no effect; 1 or more; 100
     AllDayBandUsedHeight = 58,    // The height that the all-day bars take; read only; from the last draw

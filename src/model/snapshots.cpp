@@ -42,7 +42,7 @@ void SnapshotRestore(CalendarArea& area, const SnapshotList& list) {
         appt->span = snapshot.span;
         appt->progress = snapshot.progress;
         appt->allDay = snapshot.allDay;
-        appt->users = snapshot.users;
+        ApptSetUsers(*appt, ApptUserIds(snapshot.users));  // without the shapes of back then
     }
     // A series may have been generated from its changed master in the meantime.
     SnapshotMarkForExpansion(area, list);

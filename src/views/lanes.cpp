@@ -180,13 +180,13 @@ void AssignLanes(CalendarArea& area) {
 void LayoutAssignLanes(CalendarArea& area) {
     ShownAppointments& shown = area.layout.shown;
     const DateTimeSpan range = LayoutDisplayedRange(area);
-    if (!area.marks.relayout && !area.marks.indexDirty && shown.kind == area.view.kind && shown.range == range) return;
+    if (!area.marks.relayout && shown.kind == area.view.kind && shown.range == range) return;
     shown.kind = area.view.kind;
     shown.range = range;
     ViewCollectShown(area);
     AssignLanes(area);
     ViewCollectShownByUser(area);
-    area.marks.relayout = area.marks.indexDirty = false;
+    area.marks.relayout = false;
 }
 
 const AppointmentSegment* SegmentOnDate(const DynArray<AppointmentSegment>& segments, CalDate date) {

@@ -52,8 +52,7 @@ bool NeedsVerticalBar(const CalendarArea& area, float heightForRows) {
     if (ViewIsTimeGrid(area.view.kind)) {
         return area.view.visibleSeconds < kSecondsPerDay || area.options.allDayBandHeight != 0;
     }
-    if (area.view.kind != ViewKind::UserRows) return true;
-    return area.scroll.userRows.value > 1 || ToFloat(UserRowsTotalHeight(area)) > heightForRows;
+    return area.view.kind != ViewKind::UserRows || ToFloat(UserRowsTotalHeight(area)) > heightForRows;
 }
 
 void ChooseScrollBars(CalendarArea& area, float thickness) {

@@ -40,7 +40,6 @@ void PrepareGeometry(CalendarArea& area) {
     layout.displayed = LayoutDisplayedRange(area);
     ApptExpandAllRecurrences(area);
     DayCellsRebuild(area);
-    layout.weekRows = area.view.kind == ViewKind::Month ? std::max(layout.dayCells.count / kDaysPerWeek, 1) : 0;
     if (ViewIsTimeline(area.view.kind)) ExcludedPeriodsBuildMask(area.excluded, layout.displayed);
     LayoutArea(area);
     ViewMeasureDayHeaderFormats(area);

@@ -1,6 +1,7 @@
 // Scrolling to a date.
 #include "views/scroll_to_date.h"
 
+#include "views/time_grid/columns.h"
 #include "views/timeline/axis.h"
 #include "views/timeline/scale.h"
 
@@ -8,10 +9,8 @@ namespace velto {
 namespace {
 
 void ScrollColumnsTo(CalendarArea& area, int32_t day) {
-    const float contentWidth = area.layout.content.width();
-    if (!area.options.fixedScale) area.options.dayWidth = contentWidth / ToFloat(TimelineDaysAtOnce(area));
+    TimeGridComputeDayWidth(area, area.view.dayCount);
     ScrollOffset& scroll = area.scroll.days;
-    scroll.maximum = std::max(Truncate(ToFloat(area.view.dayCount) * area.options.dayWidth - contentWidth), 0);
     scroll.value = std::clamp(Truncate(ToFloat(day) * area.options.dayWidth), 0, scroll.maximum);
 }
 

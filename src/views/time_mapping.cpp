@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "views/day_cells.h"
+#include "views/rows/hour_scale.h"
 
 namespace velto {
 namespace {
@@ -73,9 +74,8 @@ DateTime DayRowsMomentAt(const CalendarArea& area, PointF point) {
     DateTime moment{row ? row->date : CalDate{}};
     const AreaUser* user = UserAtPoint(area, point);
     if (user && !user->rect.empty()) {
-        const double wholeHours = area.view.visibleSeconds - area.view.visibleSeconds % kSecondsPerHour;
-        moment.seconds =
-            Truncate(wholeHours / user->rect.width() * (point.x - user->rect.left) + area.scroll.firstVisibleTime);
+        const double scale = DayRowsSecondsInSight(area) / double{user->rect.width()};
+        moment.seconds = Truncate(scale * (point.x - user->rect.left) + area.scroll.firstVisibleTime);
     }
     return moment;
 }

@@ -35,7 +35,7 @@ void LayOutHeader(CalendarArea& area) {
 // A week has seven cells even when fewer days are shown.
 MonthWeeks LayOutCells(CalendarArea& area) {
     AreaLayout& layout = area.layout;
-    const int32_t rows = std::min(layout.weekRows, layout.dayCells.count / kDaysPerWeek);
+    const int32_t rows = layout.dayCells.count / kDaysPerWeek;
     const int32_t shownDays = area.view.monthDaysPerWeek;
     const float width = area.options.dayWidth = layout.content.width() / ToFloat(shownDays);
     const float height = layout.content.height() / ToFloat(std::max(rows, 1));

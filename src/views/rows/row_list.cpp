@@ -15,7 +15,6 @@ auto VisibleRows(Layout& layout) {
 void RowsForgetPlaces(CalendarArea& area) {
     for (TaskRow& row : RowsInSight(area)) {
         row.rect = row.expandBox = {};
-        row.onScreen = false;
         if (AreaUser* user = UserFind(area, row.userId)) user->rect = user->expandBox = {};
     }
     area.layout.firstVisibleRow = area.layout.lastVisibleRow = 0;
@@ -48,7 +47,6 @@ void RowsPlace(CalendarArea& area, ScrollOffset& scroll, int32_t margin) {
     for (; row != layout.rows.end() && top <= double{content.bottom} + margin; ++row) {
         const double bottom = origin + row->end;
         row->rect = {ToFloat(top), content.left, content.right, ToFloat(bottom)};
-        row->onScreen = true;
         layout.lastVisibleRow = ArrayPositionOf(layout.rows, row);
         if (layout.firstVisibleRow == 0) layout.firstVisibleRow = layout.lastVisibleRow;
         top = bottom;

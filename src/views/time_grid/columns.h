@@ -10,6 +10,9 @@ namespace velto {
 // A user's day that is narrower than this gets no cell, which keeps users times days in bounds.
 constexpr float kNarrowestUserDay = 0.1f;
 
+// Sets the width of a day, and how far the days can be scrolled.
+void TimeGridComputeDayWidth(CalendarArea& area, int32_t dayCount);
+
 // One column a day. Returns the cells in sight.
 DayRun TimeGridDrawColumns(CalendarArea& area, DrawContext& context);
 // Splits one day's column among the visible users, and gives each a cell for it.

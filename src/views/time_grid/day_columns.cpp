@@ -11,19 +11,6 @@ namespace {
 
 constexpr float kMarkedDayAlpha = 0.5f;
 
-// Sets the width of a day, and how far the days can be scrolled.
-void ComputeDayWidth(CalendarArea& area, int32_t dayCount) {
-    const float contentWidth = area.layout.content.width();
-    float& dayWidth = area.options.dayWidth;
-    if (!area.options.fixedScale || !(dayWidth > 0)) {
-        const int32_t inSight = area.view.visibleDays > 0 ? std::min(area.view.visibleDays, dayCount) : dayCount;
-        dayWidth = contentWidth / ToFloat(inSight);
-    }
-    ScrollOffset& scroll = area.scroll.days;
-    scroll.maximum = std::max(Truncate(ToFloat(dayCount) * dayWidth - contentWidth), 0);
-    scroll.value = ViewScrollsDays(area.view.kind) ? std::clamp(scroll.value, 0, scroll.maximum) : 0;
-}
-
 // A day that only touches the content counts as in sight.
 DayRun LayOutDays(CalendarArea& area, int32_t dayCount) {
     AreaLayout& layout = area.layout;
@@ -71,11 +58,23 @@ void DrawSeparators(const CalendarArea& area, DrawContext& context, DayRun days)
 
 }  // namespace
 
+void TimeGridComputeDayWidth(CalendarArea& area, int32_t dayCount) {
+    const float contentWidth = area.layout.content.width();
+    float& dayWidth = area.options.dayWidth;
+    if (!area.options.fixedScale || !(dayWidth > 0)) {
+        const int32_t inSight = area.view.visibleDays > 0 ? std::min(area.view.visibleDays, dayCount) : dayCount;
+        dayWidth = contentWidth / ToFloat(inSight);
+    }
+    ScrollOffset& scroll = area.scroll.days;
+    scroll.maximum = std::max(Truncate(ToFloat(dayCount) * dayWidth - contentWidth), 0);
+    scroll.value = ViewScrollsDays(area.view.kind) ? std::clamp(scroll.value, 0, scroll.maximum) : 0;
+}
+
 DayRun TimeGridDrawColumns(CalendarArea& area, DrawContext& context) {
     const int32_t displayedDays = ViewScrollsDays(area.view.kind) ? area.view.dayCount : 1;
     const int32_t dayCount = std::min(displayedDays, area.layout.dayCells.count);
     if (dayCount < 1) return {};
-    ComputeDayWidth(area, dayCount);
+    TimeGridComputeDayWidth(area, dayCount);
     const DayRun days = LayOutDays(area, dayCount);
     for (const DayCell& day : days) DrawDay(area, context, day);
     DrawSeparators(area, context, days);
