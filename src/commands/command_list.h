@@ -428,7 +428,7 @@ COMMAND(160, GetSystemTimeZone, TimeZones, CmdGetSystemTimeZone,
         "The time zone that Windows is set to.")
 COMMAND(144, SetTimeZone, TimeZones, CmdSetTimeZone,
         "area:A zone:T", Status, "-22",
-        "Sets the area's time zone, by its IANA or Windows name.")
+        "Sets the area's time zone, by its IANA or Windows name; UTC leaves it without one.")
 COMMAND(145, GetTimeZone, TimeZones, CmdGetTimeZone,
         "area:A zone:T*", Status, "",
         "The area's time zone.")
@@ -443,7 +443,7 @@ COMMAND(195, GetUserTimeZone, TimeZones, CmdGetUserTimeZone,
         "A user's time zone.")
 COMMAND(196, GetUserTimeOffset, TimeZones, CmdGetUserTimeOffset,
         "area:A user:L", Long, "-3",
-        "The seconds from the area's time zone to the user's.")
+        "The seconds from the area's time zone to the user's, without regard to the date.")
 
 // ---- Users ----
 
@@ -695,7 +695,7 @@ COMMAND(215, MonthCalSetDayFontStyle, DatePicker, CmdMonthCalSetDayFontStyle,
         "With mode 1, gives a day a font style, or all days for an empty date.")
 COMMAND(198, MonthCalGetHover, DatePicker, CmdMonthCalGetHover,
         "picker:M kind:L* date:D* number:L* year:L*", None, "",
-        "What the pointer is over: nothing (0), a day (1), a week number (2) or a month's header (3).")
+        "What the last click or drop was over: nothing (0), a day (1), a week number (2) or a month's header (3).")
 
 // ---- TextMeasures ----
 

@@ -10,6 +10,7 @@ constexpr std::pair<std::string_view, UString EventDraft::*> kTextProperties[] =
     {"SUMMARY", &EventDraft::title}, {"DESCRIPTION", &EventDraft::description},
     {"UID", &EventDraft::uid},       {"LOCATION", &EventDraft::location},
     {"URL", &EventDraft::url},       {"METHOD", &EventDraft::method},
+    {"DTSTAMP", &EventDraft::stamp},
 };
 
 // Nothing for a zone that we do not know.
@@ -27,15 +28,14 @@ ResultCode ICalParseDateTimeProperty(const ContentLine& line, ImportZones& zones
     return ICalParseDateTime(line.value, zones.area, ZoneOfLine(line, zones), time.emplace());
 }
 
-ResultCode ICalParseExdate(const ContentLine& line, ImportZones& zones, DynArray<Timestamp>& exceptions) {
+ResultCode ICalParseExdate(const ContentLine& line, ImportZones& zones, DynArray<ZonedTime>& exceptions) {
     const std::optional<TimeZone> zone = ZoneOfLine(line, zones);
     std::string_view values = line.value;
     do {
         ZonedTime exception;
         const ResultCode code = ICalParseDateTime(ICalTakeItem(values, ','), zones.area, zone, exception);
         if (code != ResultCode::Ok) return code;
-        const WideTime local = ZonedTimeIn(exception, zones.area);
-        if (std::in_range<Timestamp>(local)) ArrayAppend(exceptions, static_cast<Timestamp>(local));
+        ArrayAppend(exceptions, exception);
     } while (!values.empty());
     return ResultCode::Ok;
 }

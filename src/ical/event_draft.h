@@ -17,10 +17,11 @@ struct EventDraft {
     UString url;
     UString uid;
     UString method;
+    UString stamp;
     int32_t priority = 0;
     std::optional<int32_t> sequence;
     RuleParts rule;
-    DynArray<Timestamp> exceptions;  // in the area's zone
+    DynArray<ZonedTime> exceptions;
 };
 
 // The zones of one import. A file names the same zone again and again, so the last one is remembered.

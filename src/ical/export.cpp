@@ -54,21 +54,24 @@ void WriteDays(ByteArray& out, const DateTimeSpan& span) {
     ICalWriteLine(out, "D");
 }
 
-// Returns by how many days the start as written differs from the appointment's own.
-int64_t WriteTimes(ExportContext& context, const DateTimeSpan& span) {
+// Returns by how many days the start as written differs from the appointment's own. A series whose days
+// could not follow its start into UTC keeps its local times.
+int64_t WriteTimes(ExportContext& context, const Appointment& appt) {
+    const DateTimeSpan& span = appt.span;
     const WideTime start = WideTimeOf(span.startDate, span.startSeconds);
     const WideTime end = WideTimeOf(span.endDate, span.endSeconds);
-    if (!context.inUtc) {
+    const WideTime utcStart = context.inUtc ? TzLocalToUtc(context.zone, start) : start;
+    const int64_t dayShift = WideTimeDayNumber(utcStart) - WideTimeDayNumber(start);
+    if (!context.inUtc || (dayShift != 0 && !RuleShiftsExactly(appt.rule))) {
         WriteLocalTime(context, "DTSTART", start);
         WriteLocalTime(context, "DTEND", end);
         return 0;
     }
-    const WideTime utcStart = TzLocalToUtc(context.zone, start);
     WideTime utcEnd = TzLocalToUtc(context.zone, end);
     if (utcEnd < utcStart) utcEnd = utcStart + (end - start);  // it ends in the hour that the clocks skip
     WriteProperty(context.out, "DTSTART", ICalFormatUtc, utcStart);
     WriteProperty(context.out, "DTEND", ICalFormatUtc, utcEnd);
-    return WideTimeDayNumber(utcStart) - WideTimeDayNumber(start);
+    return dayShift;
 }
 
 void WriteTexts(ByteArray& out, const Appointment& appt) {
@@ -104,7 +107,7 @@ void ICalWriteEvent(ExportContext& context, const Appointment& appt) {
     if (appt.allDay) {
         WriteDays(out, appt.span);
     } else {
-        dayShift = WriteTimes(context, appt.span);
+        dayShift = WriteTimes(context, appt);
     }
     WriteTexts(out, appt);
     if (appt.rule.frequency != Frequency::None) WriteSeries(context, appt, dayShift);

@@ -40,11 +40,22 @@ DateTimeSpan SpanOfEvent(WideTime start, WideTime end) {
     return SpanMake(WideTimeSplit(start), WideTimeSplit(std::min(end, latest)));
 }
 
+// A series keeps its time of day on the area's clock, whereas that of the file keeps it on a clock that may change on
+// other days. An exception that names an instance of the file's series must go on naming it.
+WideTime ExceptionInArea(const ZonedTime& exception, const ZonedTime& start, const TimeZone& areaZone) {
+    const WideTime sinceStart = ZonedTimeIn(exception, start.zone) - start.time;
+    const bool followsStart = exception.zone.name != areaZone.name && sinceStart % kSecondsPerDay == 0;
+    return followsStart ? ZonedTimeIn(start, areaZone) + sinceStart : ZonedTimeIn(exception, areaZone);
+}
+
 void StoreSeries(ImportContext& context, Appointment& appt) {
     EventDraft& event = context.event;
     const int64_t dayShift = DateToDayNumber(appt.span.startDate) - WideTimeDayNumber(event.start->time);
     appt.rule = RuleFromParts(std::move(event.rule), {appt.span.startDate, dayShift, context.ownFile});
-    appt.rule.exceptions = std::move(event.exceptions);
+    for (const ZonedTime& exception : event.exceptions) {
+        const WideTime local = ExceptionInArea(exception, *event.start, context.zones.area);
+        if (std::in_range<Timestamp>(local)) ArrayAppend(appt.rule.exceptions, static_cast<Timestamp>(local));
+    }
     ApptMarkForExpansion(context.area, appt);
 }
 
@@ -62,6 +73,7 @@ void ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
     appt->location = std::move(event.location);
     appt->url = std::move(event.url);
     appt->method = std::move(event.method);
+    appt->extraText = std::move(event.stamp);
     appt->priority = event.priority;
     appt->sequence = event.sequence.value_or(appt->sequence);
     if (event.rule.frequency != Frequency::None) StoreSeries(context, *appt);

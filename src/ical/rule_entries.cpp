@@ -94,12 +94,24 @@ Entries WeeklyEntries(const RuleParts& parts, int64_t dayShift) {
     return entries;
 }
 
-Entries MonthlyEntries(const RuleParts& parts) {
+// The day before the first is the last, and the day after the last or the 31st is the first.
+int32_t ShiftMonthDay(int32_t day, int64_t days) {
+    constexpr int32_t kLongestMonth = 31;
+    const int64_t sinceFirst = (day > 0 ? day - 1 : day) + days;
+    return static_cast<int32_t>(sinceFirst >= 0 ? sinceFirst % kLongestMonth + 1
+                                                : (sinceFirst + 1) % kLongestMonth - 1);
+}
+
+// Shifted, "the day after the second Tuesday" has no entry; the second Wednesday is that day in most months.
+Entries MonthlyEntries(const RuleParts& parts, int64_t dayShift) {
     Entries entries;
     for (const auto [weekday, ordinal] : parts.weekdays) {
-        ArrayAppend(entries, MonthlyEntryPack({ordinal < 0, 0, weekday, std::abs(ordinal)}));
+        ArrayAppend(entries, MonthlyEntryPack({ordinal < 0, 0, ShiftWeekday(weekday, dayShift), std::abs(ordinal)}));
     }
-    for (const int32_t day : parts.monthDays) ArrayAppend(entries, MonthlyEntryPack({day < 0, std::abs(day)}));
+    for (const int32_t day : parts.monthDays) {
+        const int32_t shifted = ShiftMonthDay(day, dayShift);
+        ArrayAppend(entries, MonthlyEntryPack({shifted < 0, std::abs(shifted)}));
+    }
     return entries;
 }
 
@@ -184,6 +196,10 @@ Entries YearlyEntries(const RuleParts& parts, const RuleOrigin& origin) {
 
 }  // namespace
 
+bool RuleShiftsExactly(const RecurrenceRule& rule) {
+    return rule.frequency < Frequency::Weekly || (rule.frequency == Frequency::Weekly && rule.interval == 1);
+}
+
 RuleParts RuleToParts(const RecurrenceRule& rule, int64_t dayShift) {
     RuleParts parts{rule.frequency, rule.interval, rule.count, rule.until};
     if (rule.frequency == Frequency::Weekly) ListWeekly(rule.entries, dayShift, parts);
@@ -200,7 +216,7 @@ RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
         rule.frequency = Frequency::Weekly;
     }
     if (rule.frequency == Frequency::Weekly) rule.entries = WeeklyEntries(parts, origin.dayShift);
-    if (rule.frequency == Frequency::Monthly) rule.entries = MonthlyEntries(parts);
+    if (rule.frequency == Frequency::Monthly) rule.entries = MonthlyEntries(parts, origin.dayShift);
     if (rule.frequency == Frequency::Yearly) rule.entries = YearlyEntries(parts, origin);
     return rule;
 }

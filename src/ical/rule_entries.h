@@ -9,8 +9,11 @@
 
 namespace velto {
 
-// A start that falls on another day in the zone it is moved to takes the weekdays of a weekly series along:
-// `dayShift` is by how many days.
+// A start that falls on another day in the zone it is moved to takes the days of its series along: `dayShift` is by
+// how many days. Rules that count weeks, months or years cannot always follow, since a day may cross into the next.
+bool RuleShiftsExactly(const RecurrenceRule& rule);
+
+// The shift must be 0 for a rule that does not shift exactly.
 RuleParts RuleToParts(const RecurrenceRule& rule, int64_t dayShift);
 
 struct RuleOrigin {
@@ -19,7 +22,7 @@ struct RuleOrigin {
     bool ownFile = false;
 };
 
-// Leaves out what entries cannot hold.
+// Leaves out what entries cannot hold. The days of a yearly rule are not shifted.
 RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin);
 
 }  // namespace velto

@@ -47,7 +47,7 @@ enum class ApptProperty : int32_t {
     Method = 38,                 // The iCalendar method; text; empty
     HorizontalAlign = 39,        // Texts left (1 or 2), centred (3), right (4) or justified (5); 1 to 5; 1
     Outlined = 40,               // Drawn with an outline; flag; 0
-    ExtraText = 41,              // Kept for the host; text; empty
+    ExtraText = 41,              // Kept for the host, though an import fills it with DTSTAMP; text; empty
     User = 42,                   // Its first user, who replaces all others when written; any number; as added
     Group = 43,                  // Its group; a group id; 0
     VerticalAlign = 44,          // Texts at the top (1), middle (2) or bottom (3); 1 to 3; 1

@@ -83,6 +83,8 @@ TEST_F(ICalExport, WritesUtcOnRequest) {
     EXPECT_EQ(Line("DTSTART:"), "20250329T234500Z");
     EXPECT_EQ(Line("DTEND:"), "20250330T080000Z");
     EXPECT_EQ(Line("RRULE:"), "FREQ=WEEKLY;INTERVAL=1;BYDAY=SA,SU");
+    SetRule(1, Frequency::Monthly, {InMonth(-1, kSunday)});  // not always the day after the last Saturday
+    EXPECT_EQ(Line("DTSTART"), ";TZID=Europe/Berlin:20250330T004500");
 
     Call(Cmd::RemoveAppointment, 1);
     Add(2, {March(30), Time(1, 45)}, {March(30), Time(2, 15)});  // ends in the hour that is skipped

@@ -93,6 +93,14 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
     EXPECT_EQ(Exceptions(appt), "2024-01-15 02:00:00;2024-01-22 02:00:00;2024-01-29 02:00:00;");
 }
 
+TEST_F(ICalImport, MonthlyDaysFollowTheStartOverMidnight) {
+    const std::string rule = "\nDURATION:PT1H\nRRULE:FREQ=MONTHLY;BYDAY=SU;BYMONTHDAY=1,15,31,-1,-31";
+    EXPECT_EQ(ToLongs(ImportEvent("DTSTART;TZID=US/Pacific:20240115T170000" + rule).rule.entries),
+              (Longs{InMonth(0, kMonday), 2, 16, 1, 1, -30}));
+    EXPECT_EQ(ToLongs(ImportEvent("DTSTART;TZID=Asia/Tokyo:20240115T070000" + rule).rule.entries),
+              (Longs{InMonth(0, kSunday - 1), -1, 14, 30, -2, -1}));
+}
+
 TEST_F(ICalImport, OtherComponentsLeaveTheEventsAlone) {
     const std::string noise =
         "UID:other\nDTSTART:bad\nDURATION:PT5M\nRRULE:FREQ=DAILY\nLOCATION:x\nURL:x\nPRIORITY:1\n";
@@ -174,7 +182,8 @@ TEST_F(ICalImport, ReadsAFileInTheMannerOfOutlook) {
               "Agenda:\r1. Costs, by quarter\r2. Whatever else comes up before the meeting");
     EXPECT_EQ(ToLongs(review.rule.entries), Longs{InMonth(2, kTuesday)});
     EXPECT_EQ(review.rule.count, 6);
-    EXPECT_EQ(Exceptions(review), "2025-04-08 16:00:00;2025-06-10 16:00:00;");
+    EXPECT_EQ(Utf8(review.extraText), "20250301T120000Z");
+    EXPECT_EQ(Exceptions(review), "2025-04-08 15:00:00;2025-06-10 15:00:00;");  // though Berlin's clocks changed since
     EXPECT_EQ(When(*All()[1]), "2025-05-12 00:00:00 to 2025-05-12 23:59:59 all day");
     EXPECT_EQ(ToLongs(All()[1]->rule.entries), Longs{Month(5)});
 }
