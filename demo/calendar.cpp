@@ -138,6 +138,8 @@ void ShowSample(Calendar& calendar, ViewKind view) {
     calendar.Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
     calendar.Call(Cmd::SetView, view);
     calendar.Call(Cmd::SetDisplayedDate, calendar.monday);
+    SetLook(calendar);
+    AllowEditing(calendar);
     if (view == ViewKind::Gantt) {
         FillProject(calendar);
     } else if (view == ViewKind::UserRows) {
@@ -146,8 +148,6 @@ void ShowSample(Calendar& calendar, ViewKind view) {
         FillTeam(calendar);
         FitTeamToView(calendar, view);
     }
-    SetLook(calendar);
-    AllowEditing(calendar);
 }
 
 }  // namespace demo

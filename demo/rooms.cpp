@@ -33,13 +33,14 @@ struct Booking {
 };
 
 const Booking kBookings[] = {
-    {kAtlas, {0, Time(9)}, {0, Time(13)}, kBlue, u"Sprint planning"},
-    {kAtlas, {1, Time(13)}, {1, Time(17)}, kBlue, u"Design review"},
-    {kAtlas, {2, Time(10)}, {2, Time(16)}, kOrange, u"Workshop: Harbour Clinic"},
+    {kAtlas, {0, Time(9)}, {0, Time(15)}, kBlue, u"Sprint planning"},
+    {kAtlas, {1, Time(12)}, {1, Time(17)}, kBlue, u"Design review"},
+    {kAtlas, {2, Time(10)}, {2, Time(16)}, kOrange, u"Workshop"},
+    {kAtlas, {3, Time(9)}, {3, Time(17)}, kGreen, u"Induction day"},
     {kAtlas, {4, Time(13)}, {4, Time(17)}, kBlue, u"Retrospective"},
     {kBirch, {0, Time(14)}, {0, Time(18)}, kGrey, u"Interviews"},
     {kBirch, {1, Time(9)}, {1, Time(12)}, kOrange, u"Demo"},
-    {kBirch, {1, Time(11)}, {1, Time(15)}, kRed, u"Double booked"},
+    {kBirch, {1, Time(11)}, {1, Time(17)}, kRed, u"Double booked"},
     {kBirch, {2, Time(13)}, {2, Time(16)}, kBlue, u"Budget"},
     {kCedar, {0, Time(8)}, {1, Time(12)}, kPurple, u"Auditors"},
     {kCedar, {2, Time(9)}, {2, Time(12)}, kGreen, u"Coaching"},
@@ -48,7 +49,7 @@ const Booking kBookings[] = {
     {kEmber, {0, Time(11)}, {0, Time(15)}, kOrange, u"Sales call"},
     {kEmber, {2, Time(12)}, {3, Time(12)}, kRed, u"Repainting"},
     {kFjord, {1, Time(8)}, {1, Time(13)}, kBlue, u"Board meeting"},
-    {kFjord, {2, Time(14)}, {2, Time(18)}, kGrey, u"Works council"},
+    {kFjord, {3, Time(10)}, {3, Time(16)}, kGrey, u"Works council"},
     {kHall, {0, Time(15)}, {0, Time(18)}, kGreen, u"All hands"},
     {kHall, {2, Time(8)}, {4, Time(18)}, kOrange, u"Partner conference"},
     {kStudio, {0, Time(9)}, {0, Time(14)}, kPurple, u"Product photos"},
@@ -71,7 +72,7 @@ void FillRooms(Calendar& calendar) {
     calendar.Call(Cmd::SetDayCount, kDays);
     calendar.Call(Cmd::SetVisibleDays, 2);
     calendar.Call(Cmd::SetOption, AreaOption::UserTree, true);
-    calendar.Call(Cmd::SetOption, AreaOption::LineHeight, 22);
+    calendar.Call(Cmd::SetOption, AreaOption::LineHeight, 28);
     calendar.Call(Cmd::SetOption, AreaOption::SideTableWidth, 180);
     calendar.Call(Cmd::SetColumnProperty, velto::kFirstColumnId, velto::ColumnProperty::Title, 0, u"Room");
     calendar.Call(Cmd::SetColumnProperty, velto::kFirstColumnId, velto::ColumnProperty::Width, 130);
