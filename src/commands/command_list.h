@@ -612,22 +612,22 @@ COMMAND(174, GetExcludedPeriods, ExcludedPeriods, CmdGetExcludedPeriods,
 
 // ---- HitTests ----
 
-COMMAND(27, GetClickKind, HitTests, nullptr,
+COMMAND(27, GetClickKind, HitTests, CmdGetClickKind,
         "area:A", Long, "",
         "Whether the last press was a click (4) or a double click (13).")
-COMMAND(46, GetLastClick, HitTests, nullptr,
+COMMAND(46, GetLastClick, HitTests, CmdGetLastClick,
         "area:A zone:L* date:D* time:H* user:L*", None, "",
         "Where the last press was.")
-COMMAND(147, GetInfoAtPoint, HitTests, nullptr,
+COMMAND(147, GetInfoAtPoint, HitTests, CmdGetInfoAtPoint,
         "area:A x:L y:L date:D* time:H* inAllDayBand:L* user:L* key:L*", None, "",
         "What lies under a point of the window.")
-COMMAND(221, GetDropInfo, HitTests, nullptr,
+COMMAND(221, GetDropInfo, HitTests, CmdGetDropInfo,
         "area:A x:R y:R", Text, "",
         "What lies under a point, as JSON; 0 and 0 for the last click.")
-COMMAND(156, GetPartRect, HitTests, nullptr,
+COMMAND(156, GetPartRect, HitTests, CmdGetPartRect,
         "area:A part:L id:L row:L left:R* top:R* right:R* bottom:R*", None, "",
         "Where a part of the area is drawn.")
-COMMAND(43, GetDragSource, HitTests, nullptr,
+COMMAND(43, GetDragSource, HitTests, CmdGetDragSource,
         "area:A source:Z* firstNumber:L* secondNumber:L*", None, "",
         "The variable that was last dropped on the area.")
 

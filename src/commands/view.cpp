@@ -1,6 +1,7 @@
 // The commands that choose the view and its days.
 #include "commands/view.h"
 
+#include "interaction/scroll_bars.h"
 #include "views/layout.h"
 #include "views/time_mapping.h"
 
@@ -27,6 +28,7 @@ void CmdSetView(CalendarArea& area, ViewKind kind) {
     area.scroll.days.value = area.scroll.rows.value = area.scroll.timeline.value = 0;
     area.layout.displayed = LayoutDisplayedRange(area);
     LayoutArea(area);
+    ScrollBarsMoveAll(area);
     // The rows stand for something else now; the host fills the cells again.
     for (AreaColumn& column : area.columns) ColumnClearCells(column);
     ReloadOnRangeChange(area);

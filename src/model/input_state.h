@@ -1,6 +1,7 @@
 // What an area remembers of the mouse, and what a drag under way wants drawn.
 #pragma once
 
+#include "core/cursor_set.h"
 #include "core/host_records.h"
 #include "model/links.h"
 
@@ -37,6 +38,8 @@ struct AreaInput {
     int32_t selectedLink = 0;
 
     PointF mouse;
+    bool pressed = false;  // a press is being handled, with its drag
+    CursorSet cursors;
     ApptId lastTip = ApptId::None;
 
     ClickKind clickKind = ClickKind::None;

@@ -50,9 +50,15 @@ void SnapshotRestore(CalendarArea& area, const SnapshotList& list) {
 }
 
 bool SnapshotNotify(CalendarArea& area, const SnapshotList& list, AreaEvent event) {
-    return std::ranges::all_of(list.items, [&](const AppointmentSnapshot& snapshot) {
+    return SnapshotNotifyEach(area, list.items, event, SnapshotFilter::Changed);
+}
+
+bool SnapshotNotifyEach(CalendarArea& area, std::span<const AppointmentSnapshot> snapshots, AreaEvent event,
+                        SnapshotFilter filter) {
+    return std::ranges::all_of(snapshots, [&](const AppointmentSnapshot& snapshot) {
         const Appointment* appt = ApptFindById(area, snapshot.id);
-        return !appt || !HasChanged(*appt, snapshot) || IsAccepted(area, *appt, snapshot, event);
+        const bool reported = appt && (filter == SnapshotFilter::All || HasChanged(*appt, snapshot));
+        return !reported || IsAccepted(area, *appt, snapshot, event);
     });
 }
 

@@ -27,6 +27,9 @@ const AppointmentSnapshot& SnapshotAdd(SnapshotList& list, const Appointment& ap
 void SnapshotRestore(CalendarArea& area, const SnapshotList& list);
 // Re-entrant: sends the event for each appointment that changed, and stops with false at the first refusal.
 bool SnapshotNotify(CalendarArea& area, const SnapshotList& list, AreaEvent event);
+enum class SnapshotFilter { Changed, All };
+bool SnapshotNotifyEach(CalendarArea& area, std::span<const AppointmentSnapshot> snapshots, AreaEvent event,
+                        SnapshotFilter filter);
 void SnapshotMarkForExpansion(CalendarArea& area, const SnapshotList& list);
 
 }  // namespace velto

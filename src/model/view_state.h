@@ -86,6 +86,8 @@ struct ScrollBarWindow {
     bool shown = false;
     RectF rect;
     WindowHandle window = nullptr;
+    int32_t scaleFactor = 1;    // units for each position of the thumb
+    bool thumbTracked = false;  // the window then paints itself
 };
 
 struct AreaScroll {

@@ -2,6 +2,7 @@
 #include "plugin/area_dispatch.h"
 
 #include "core/host_event.h"
+#include "interaction/host_input.h"
 #include "model/area.h"
 #include "plugin/area_drawing.h"
 #include "plugin/area_life.h"
@@ -43,6 +44,21 @@ EventHandler HandlerOf(HostEvent event) {
         case HostEvent::Destroy:       return OnDestroy;
         case HostEvent::HeightQuery:   return OnHeightQuery;
         case HostEvent::UpdateQuery:   return OnUpdateQuery;
+        case HostEvent::MouseDown:     return InputMouseDown;
+        case HostEvent::MouseUp:       return InputMouseUp;
+        case HostEvent::Cursor:        return InputSetCursor;
+        case HostEvent::Wheel:         return InputWheel;
+        case HostEvent::Drop:          return InputDrop;
+        case HostEvent::Key:           return InputKey;
+        case HostEvent::EditUndo:
+        case HostEvent::EditCut:
+        case HostEvent::EditCopy:
+        case HostEvent::EditPaste:
+        case HostEvent::EditClear:
+        case HostEvent::EditSelectAll:
+        case HostEvent::EditRedo:      return InputEditMenu;
+        case HostEvent::PageChange:    return InputPageChange;
+        case HostEvent::Visibility:    return InputSetScrollBarsAllowed;
         default:                       return nullptr;
     }
     // clang-format on
@@ -61,6 +77,8 @@ void AreaDispatchEvent(const HostParams& call) {
     if (CalendarArea* area = AreaFindById<CalendarArea>(HostEventAreaId(call))) {
         const CurrentEventScope scope(area->form, event);
         handler(*area, call);
+    } else if (event == HostEvent::Key) {
+        HostAnswerEvent(call, HostAnswer::NotHandled);
     }
 }
 

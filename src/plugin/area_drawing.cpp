@@ -3,6 +3,7 @@
 
 #include "core/host_bridge.h"
 #include "core/host_event.h"
+#include "interaction/scroll_bars.h"
 #include "views/layout.h"
 #include "views/render_pass.h"
 
@@ -25,7 +26,10 @@ void DrawOnDevice(CalendarArea& area, void* deviceContext, bool printing) {
 
 void ViewDrawOnHostEvent(CalendarArea& area, const HostParams& call) {
     DrawOnDevice(area, HostEventPointer(call), false);
-    if (!area.form.offscreen) AreaReportSelection(area);
+    if (!area.form.offscreen) {
+        ScrollSync(area);
+        AreaReportSelection(area);
+    }
     ViewReportScroll(area);
 }
 
@@ -37,6 +41,7 @@ void ViewPrintOnHostEvent(CalendarArea& area, const HostParams&) {
 void ViewSetAreaRect(CalendarArea& area, const HostParams& call) {
     area.layout.area = RectFromHost(HostEventRect(call));
     LayoutArea(area);
+    ScrollBarsMoveAll(area);
     area.marks.redraw = true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/host_bridge.h"
 #include "core/host_event.h"
 #include "core/plugin_state.h"
+#include "interaction/scroll_bars.h"
 #include "model/area.h"
 #include "views/layout.h"
 
@@ -63,6 +64,7 @@ CalendarArea* AreaCreate(TextView name, const RectF& rect) {
 void AreaDestroy(CalendarArea& area) {
     area.freed = true;
     area.callback.method = 0;
+    if (!area.form.offscreen) ScrollBarsDetach(area);
 }
 
 }  // namespace
@@ -71,11 +73,12 @@ int32_t AreaCreateOnForm(const HostParams& call) {
     const HostAreaData data = HostGetAreaEventData(call);
     CalendarArea* area = AreaCreate(HostEventAreaName(call), RectFromHost(HostEventRect(call)));
     if (!area) return 0;
-    area->form.window = data.window;
+    area->form.window = area->input.cursors.window = data.window;
     area->form.page = data.page;
     area->form.currentPage = HostGetCurrentPage();
     area->input.doubleClickMilliseconds = PointerDoubleClickMilliseconds();
     LayoutArea(*area);
+    ScrollBarsAttach(*area);
     return area->id;
 }
 

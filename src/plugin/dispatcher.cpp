@@ -14,6 +14,7 @@
 #include "commands/formats.h"
 #include "commands/frame.h"
 #include "commands/groups.h"
+#include "commands/hit_tests.h"
 #include "commands/icalendar.h"
 #include "commands/links.h"
 #include "commands/marked_days.h"

@@ -5,6 +5,7 @@
 #include "core/host_bridge.h"
 #include "core/plugin_state.h"
 #include "platform/processes.h"
+#include "platform/scroll_bars.h"
 #include "plugin/area_life.h"
 #include "plugin/dispatcher.h"
 #include "render/graphics.h"
@@ -35,6 +36,7 @@ void TakeCallback(HostInitData& init) {
 
 void PluginShutdown() {
     AreaDestroyAll();
+    ScrollUnsubclassAll();
     RegistryClear();
     PluginStateFree();
     TrayRemoveIcon();

@@ -10,6 +10,10 @@ CalendarTest::CalendarTest(host::FormArea placed) : area(host.CreateArea(placed)
         heard.push_back(call);
         return react ? react(call) : 0;
     });
+    Listen();
+}
+
+void CalendarTest::Listen() {
     Call(Cmd::SetDisplayedDate, March(10));
     Call(Cmd::SetCallbackMethod, u"Listen");
     for (int32_t event = 1; event <= kAreaEventCount; ++event) Call(Cmd::EnableEvent, event, true);

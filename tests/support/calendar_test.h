@@ -34,6 +34,9 @@ class CalendarTest : public PluginTest {
 protected:
     explicit CalendarTest(host::FormArea placed = {.rect = {0, 0, 600, 800}});
 
+    // Sets the area up as above; again for a test that has replaced it.
+    void Listen();
+
     // A command for the area.
     template <class... Arguments>
     host::Result Call(Cmd command, const Arguments&... arguments) {

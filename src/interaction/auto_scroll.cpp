@@ -1,0 +1,45 @@
+// Which way each view scrolls under a drag.
+#include "interaction/auto_scroll.h"
+
+#include "interaction/dragged.h"
+#include "interaction/scrolling.h"
+
+namespace velto {
+namespace {
+
+constexpr int32_t kPixelsPerPass = 10;
+
+bool IsAboveGrid(HitZone zone) {
+    return zone == HitZone::AboveContent || zone == HitZone::Header || zone == HitZone::AllDayBand ||
+           zone == HitZone::AllDaySplitter;
+}
+
+// Where the way up leads into the all-day band, it does not scroll.
+std::optional<int64_t> ScrollTimeGrid(CalendarArea& area, HitZone zone) {
+    const bool down = zone == HitZone::BelowContent;
+    const bool up = IsAboveGrid(zone) && !area.options.moveAcrossAllDayBand;
+    if (area.options.noVerticalScroll || !(up || down)) return std::nullopt;
+    const int64_t before = area.scroll.firstVisibleTime;
+    const int64_t seconds = DragPixelsToSeconds(area, down ? kPixelsPerPass : -kPixelsPerPass);
+    if (!ScrollTimeTo(area, before + seconds)) return std::nullopt;
+    return area.scroll.firstVisibleTime - before;
+}
+
+std::optional<int64_t> ScrollUserRows(CalendarArea& area, HitZone zone) {
+    const bool right = zone == HitZone::RightOfContent;
+    const bool left = zone == HitZone::LeftOfContent || zone == HitZone::SideTable;
+    const bool zoomedIn = area.view.visibleDays > 0 && area.view.visibleDays < area.view.dayCount;
+    if (area.options.noHorizontalScroll || !zoomedIn || !(left || right)) return std::nullopt;
+    const int64_t before = area.scroll.timeline.value;
+    ScrollTo(area, ScrollKind::Horizontal, before + (right ? kPixelsPerPass : -kPixelsPerPass));
+    return DragPixelsToSeconds(area, static_cast<float>(area.scroll.timeline.value - before));
+}
+
+}  // namespace
+
+std::optional<int64_t> DragAutoScroll(CalendarArea& area, HitZone zone) {
+    if (ViewIsTimeGrid(area.view.kind)) return ScrollTimeGrid(area, zone);
+    return area.view.kind == ViewKind::UserRows ? ScrollUserRows(area, zone) : std::nullopt;
+}
+
+}  // namespace velto

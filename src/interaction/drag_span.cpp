@@ -1,0 +1,100 @@
+// From the pointer to a snapped and limited span.
+#include "interaction/drag_span.h"
+
+#include "interaction/dragged.h"
+#include "interaction/hit_test.h"
+#include "model/scheduling.h"
+#include "views/time_mapping.h"
+
+namespace velto {
+namespace {
+
+PointF NearestPointIn(const RectF& rect, PointF point) {
+    return {std::max(std::min(point.x, rect.right), rect.left), std::max(std::min(point.y, rect.bottom), rect.top)};
+}
+
+// Only the content of a time grid has hours, and only the users' blocks of the day rows.
+std::optional<int64_t> MomentUnder(const CalendarArea& area, const Appointment& appt, PointF pointer) {
+    if (ViewIsTimeGrid(area.view.kind) && !appt.allDay) pointer = NearestPointIn(area.layout.content, pointer);
+    if (area.view.kind == ViewKind::DayRows && UserIdAtPoint(area, pointer) == 0) return std::nullopt;
+    const DateTime moment = LayoutPointToDateTime(area, pointer);
+    if (!DateIsSet(moment.date)) return std::nullopt;
+    return DateToSeconds(moment.date, moment.seconds);
+}
+
+int64_t SecondOfDay(int64_t moment) {
+    return FloorModulo(moment, kSecondsPerDay);
+}
+
+DateTimeSpan WithEndAt(const CalendarArea& area, const Appointment& appt, const DateTimeSpan& span, int64_t end) {
+    if (appt.dailyWindow && area.view.kind != ViewKind::Gantt) {
+        end += std::max<int64_t>(span.startSeconds - SecondOfDay(end), 0);
+    }
+    return DragSpan(span.start, end > span.start ? end : span.start + DragTimeStep(area));
+}
+
+DateTimeSpan WithStartAt(const CalendarArea& area, const Appointment& appt, const DateTimeSpan& span, int64_t start) {
+    if (appt.dailyWindow) start -= std::max<int64_t>(SecondOfDay(start) - span.endSeconds, 0);
+    return DragSpan(start < span.end ? start : span.end - DragTimeStep(area), span.end);
+}
+
+DateTimeSpan Resized(const CalendarArea& area, const Appointment& appt, const DragOrigin& origin, int64_t moment) {
+    const int64_t edge = std::max<int64_t>(DragSnap(area, moment), origin.earliestEdge);
+    if (origin.kind == DragKind::EndEdge) return WithEndAt(area, appt, origin.span, edge);
+    return WithStartAt(area, appt, origin.span, edge);
+}
+
+DateTimeSpan MovedWithMoment(const CalendarArea& area, const DragOrigin& origin, int64_t moment) {
+    const int64_t seconds = moment - DateToSeconds(origin.moment.date, origin.moment.seconds);
+    return DragSpanMovedTo(origin.span, DragSnap(area, origin.span.start + seconds));
+}
+
+// The column gives the day. In a time grid the height gives the time, and goes on doing so beyond the content.
+DateTimeSpan MovedInGrid(const CalendarArea& area, const Appointment& appt, const DragOrigin& origin, PointF pointer) {
+    int64_t start = origin.span.start;
+    if (!appt.allDay && ViewIsTimeGrid(area.view.kind)) {
+        const int64_t scrolled = int64_t{area.scroll.firstVisibleTime} - origin.firstVisibleTime;
+        start = DragSnap(area, start + scrolled + DragPixelsToSeconds(area, pointer.y - origin.point.y));
+    }
+    return DragSpanMovedTo(origin.span, start + DragDaysTo(area, origin.moment.date, pointer));
+}
+
+DateTimeSpan Limited(DateTimeSpan span, const DragOrigin& origin) {
+    const Timestamp earliest = origin.earliestStart;
+    const Timestamp latest = origin.latestEnd;
+    const bool moves = origin.kind == DragKind::Move;
+    if (span.start < earliest) span = moves ? DragSpanMovedTo(span, earliest) : DragSpan(earliest, span.end);
+    if (latest == 0 || span.end <= latest) return span;
+    return moves ? SpanShifted(span, int64_t{latest} - span.end) : DragSpan(std::min(span.start, latest), latest);
+}
+
+}  // namespace
+
+DragOrigin DragOriginOf(const CalendarArea& area, const Appointment& appt, DragKind kind, PointF point) {
+    const LinkBounds bounds = AreaIsGanttLike(area) ? LinkComputeBounds(area, appt) : LinkBounds{};
+    return {.kind = kind,
+            .span = appt.span,
+            .point = point,
+            .moment = LayoutPointToDateTime(area, point),
+            .firstVisibleTime = area.scroll.firstVisibleTime,
+            .earliestStart = std::max(area.input.editRange.start, bounds.earliestStart),
+            .latestEnd = area.input.editRange.end,
+            .earliestEdge = kind == DragKind::StartEdge ? bounds.startLimit : bounds.endLimit};
+}
+
+std::optional<DateTimeSpan> DragCandidateSpan(const CalendarArea& area, const Appointment& appt,
+                                              const DragOrigin& origin, PointF pointer, int64_t unseenScroll) {
+    const bool moves = origin.kind == DragKind::Move;
+    DateTimeSpan span;
+    if (moves && (appt.allDay || !ViewHasRows(area.view.kind))) {
+        span = MovedInGrid(area, appt, origin, pointer);
+    } else if (const std::optional<int64_t> drawn = MomentUnder(area, appt, pointer)) {
+        const int64_t moment = *drawn + unseenScroll;
+        span = moves ? MovedWithMoment(area, origin, moment) : Resized(area, appt, origin, moment);
+    } else {
+        return std::nullopt;
+    }
+    return Limited(appt.allDay ? SpanOfDays(span.startDate, span.endDate) : span, origin);
+}
+
+}  // namespace velto

@@ -1,0 +1,29 @@
+// The span that an appointment would get if it were dropped where the pointer is.
+#pragma once
+
+#include "model/area.h"
+
+namespace velto {
+
+// How things stood at the press.
+struct DragOrigin {
+    DragKind kind = DragKind::Move;
+    DateTimeSpan span;
+    PointF point;
+    DateTime moment;  // under the point
+    int32_t firstVisibleTime = 0;
+
+    // By the edit range and the links; 0 for no limit
+    Timestamp earliestStart = 0;
+    Timestamp latestEnd = 0;
+    Timestamp earliestEdge = 0;
+};
+
+DragOrigin DragOriginOf(const CalendarArea& area, const Appointment& appt, DragKind kind, PointF point);
+
+// `unseenScroll` is the seconds that the view has scrolled since the last pass. Nothing where the pointer is
+// over no time at all.
+std::optional<DateTimeSpan> DragCandidateSpan(const CalendarArea& area, const Appointment& appt,
+                                              const DragOrigin& origin, PointF pointer, int64_t unseenScroll);
+
+}  // namespace velto

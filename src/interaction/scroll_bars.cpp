@@ -1,0 +1,141 @@
+// Keeping the scroll-bar windows in step with the area, and the area with them.
+#include "interaction/scroll_bars.h"
+
+#include "core/host_bridge.h"
+#include "interaction/scrolling.h"
+#include "platform/metrics.h"
+#include "platform/scroll_bars.h"
+
+namespace velto {
+namespace {
+
+struct BarRole {
+    ScrollBarWindow AreaScroll::*record;
+    ScrollKind kind;
+    bool horizontal;
+};
+
+constexpr BarRole kBars[] = {
+    {&AreaScroll::allDayBar, ScrollKind::AllDayBand, false},
+    {&AreaScroll::verticalBar, ScrollKind::Vertical, false},
+    {&AreaScroll::horizontalBar, ScrollKind::Horizontal, true},
+    {&AreaScroll::sideTableBar, ScrollKind::SideTable, true},
+};
+
+PixelRect ToPixels(const RectF& rect) {
+    const auto pixels = Truncate<int16_t>;
+    return {pixels(rect.left), pixels(rect.top), pixels(rect.width()), pixels(rect.height())};
+}
+
+PixelRect WindowRectOf(const ScrollBarWindow& bar, const BarRole& role) {
+    PixelRect rect = ToPixels(bar.rect);
+    (role.horizontal ? rect.height : rect.width) = SystemScrollBarThickness();
+    return rect;
+}
+
+// A bar reports its thumb in 16 bits, so a long range is scaled down.
+int32_t ScaleFactor(int64_t total) {
+    constexpr int64_t kMostThumbPositions = 10000;
+    constexpr int32_t kLargestFactor = 1000;
+    int32_t factor = 1;
+    while (factor < kLargestFactor && total > kMostThumbPositions * factor) factor *= 10;
+    return factor;
+}
+
+// ---- From the windows to the area ----
+
+bool ScrollApplyAction(CalendarArea& area, const BarRole& role, const ScrollNotice& notice) {
+    area.scroll.pending = role.kind;
+    switch (notice.request) {
+        case ScrollRequest::LineBack:
+            return ScrollBy(area, role.kind, ScrollUnit::Line, -1);
+        case ScrollRequest::LineForward:
+            return ScrollBy(area, role.kind, ScrollUnit::Line, 1);
+        case ScrollRequest::PageBack:
+            return ScrollBy(area, role.kind, ScrollUnit::Page, -1);
+        case ScrollRequest::PageForward:
+            return ScrollBy(area, role.kind, ScrollUnit::Page, 1);
+        case ScrollRequest::ThumbTrack:
+        case ScrollRequest::ThumbRelease:
+            // The method hears of a thumb drag once, by the notice that ends it.
+            area.scroll.pending = ScrollKind::None;
+            return ScrollTo(area, role.kind, int64_t{notice.thumb} * (area.scroll.*role.record).scaleFactor + 1);
+        default:
+            return false;
+    }
+}
+
+// This runs in the window's message handling, outside any call of the host, so it asks nothing of the host.
+void ScrollOnBarAction(const ScrollNotice& notice) {
+    CalendarArea* area = AreaFindById<CalendarArea>(notice.areaId);
+    if (!area) return;
+    for (const BarRole& role : kBars) {
+        ScrollBarWindow& bar = area->scroll.*role.record;
+        if (bar.window != notice.bar) continue;
+        bar.thumbTracked = notice.request == ScrollRequest::ThumbTrack;
+        if (ScrollApplyAction(*area, role, notice)) WindowInvalidate(area->form.window, ToPixels(area->layout.area));
+    }
+}
+
+// ---- From the area to the windows ----
+
+int32_t SideTableScrollMaximum(const CalendarArea& area) {
+    if (area.columns.count == 1) return 0;
+    int64_t width = 0;
+    for (const AreaColumn& column : area.columns) width += column.visible ? column.width : 0;
+    return Saturate<int32_t>(width - 1);
+}
+
+void ScrollBarUpdate(ScrollBarWindow& bar, const ScrollExtent& extent) {
+    bar.scaleFactor = ScaleFactor(extent.total);
+    const auto scaled = [&](int64_t value) { return Saturate<int32_t>(value / bar.scaleFactor); };
+    const ScrollRange range{scaled(extent.total + extent.page - 1), scaled(extent.page + bar.scaleFactor),
+                            scaled(extent.position - 1)};
+    ScrollWindowSetRange(bar.window, range, !std::exchange(bar.thumbTracked, false));
+}
+
+void ScrollBarDestroy(ScrollBarWindow& bar) {
+    if (bar.window) ScrollWindowDestroy(std::exchange(bar.window, nullptr));
+}
+
+void ScrollBarSync(CalendarArea& area, const BarRole& role) {
+    ScrollBarWindow& bar = area.scroll.*role.record;
+    if (!bar.shown || !area.scroll.barsAllowed) return ScrollBarDestroy(bar);
+    const PixelRect rect = WindowRectOf(bar, role);
+    if (bar.window) {
+        ScrollWindowMove(bar.window, rect);
+    } else {
+        bar.window = ScrollWindowCreate(area.form.window, HostGetInstance(), rect, role.horizontal, area.id);
+    }
+    if (bar.window) ScrollBarUpdate(bar, ScrollExtentOf(area, role.kind));
+}
+
+}  // namespace
+
+void ScrollBarsAttach(const CalendarArea& area) {
+    ScrollSubclass(area.form.window, ScrollOnBarAction);
+}
+
+void ScrollBarsDetach(CalendarArea& area) {
+    area.scroll.barsAllowed = false;
+    ScrollBarsDestroyAll(area);
+    ScrollUnsubclass(area.form.window);
+}
+
+void ScrollSync(CalendarArea& area) {
+    if (ViewHasRows(area.view.kind)) area.scroll.sideTable.maximum = SideTableScrollMaximum(area);
+    for (const BarRole& role : kBars) ScrollBarSync(area, role);
+}
+
+void ScrollBarsMoveAll(const CalendarArea& area) {
+    for (const BarRole& role : kBars) {
+        const ScrollBarWindow& bar = area.scroll.*role.record;
+        if (bar.window) ScrollWindowMove(bar.window, WindowRectOf(bar, role));
+    }
+}
+
+void ScrollBarsDestroyAll(CalendarArea& area) {
+    for (const BarRole& role : kBars) ScrollBarDestroy(area.scroll.*role.record);
+}
+
+}  // namespace velto

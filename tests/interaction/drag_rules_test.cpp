@@ -1,0 +1,119 @@
+// The finer rules of a drag: limits, scrolling, cursors, and settings of any value.
+#include "tests/interaction/input_test.h"
+#include "views/day_cells.h"
+
+namespace velto::test {
+namespace {
+
+using DragRules = InputTest;
+using headless::machine;
+
+TEST_F(DragRules, TheEditRangeHoldsForOnePress) {
+    Show(ViewKind::Days);
+    react = [&](const host::MethodCall& call) {
+        const AreaEvent event{call.event};
+        if (event == AreaEvent::BeforeMove || event == AreaEvent::BeforeCreate) {
+            Call(Cmd::SetEditRange, March(11), Time(9), March(11), Time(16));
+        }
+        return 0;
+    };
+    Play({On(kMeeting), {At(13, Time(12))}});
+    EXPECT_EQ(Describe(kMeeting), "1: 11th 12:00 to 11th 16:00 for 1");
+    Play({On(kMeeting), {At(10, Time(12))}});
+    EXPECT_EQ(Describe(kMeeting), "1: 11th 9:00 to 11th 13:00 for 1");
+    Play({At(12, Time(9)), {At(12, Time(11))}});
+    EXPECT_EQ(Heard(), (Events{AreaEvent::BeforeCreate, AreaEvent::Click}));
+    Play({On(kMeeting, DragKind::EndEdge), {At(11, Time(18))}});
+    EXPECT_EQ(Describe(kMeeting), "1: 11th 9:00 to 11th 18:00 for 1");
+}
+
+TEST_F(DragRules, ARefusedStepShowsInTheCursorAndTheReleaseTellsTheOldValues) {
+    Show(ViewKind::Days);
+    int32_t oldStart = 0;
+    react = [&](const host::MethodCall& call) {
+        if (call.event == ToNumber(AreaEvent::Moved)) Call(Cmd::GetEventOldValues, Date{}, &oldStart);
+        return call.event == ToNumber(AreaEvent::Dragging) && call.startTime == Time(11);
+    };
+    std::vector<SystemCursor> cursors;
+    Play({At(11, Time(12)), {At(11, Time(13)), At(11, Time(14))}}, [&] { cursors.push_back(machine.cursor); });
+    EXPECT_EQ(cursors, (std::vector{SystemCursor::Hand, SystemCursor::Forbidden, SystemCursor::Hand}));
+    EXPECT_EQ(oldStart, Time(10));
+}
+
+TEST_F(DragRules, ADragCutShortIsUndoneAndNotReported) {
+    Show(ViewKind::Days);
+    Set(AreaOption::ReloadOnRangeChange, 0);
+    Play({On(kMeeting), {At(12, Time(12)), At(13, Time(12))}}, [&] {
+        if (!ValuesOf(AreaEvent::Dragging).empty()) Call(Cmd::SetView, ViewKind::Month);
+    });
+    EXPECT_EQ(ValuesOf(AreaEvent::Moved), Longs{});
+    EXPECT_EQ(Describe(kMeeting), "1: 11th 10:00 to 11th 14:00 for 1");
+}
+
+TEST_F(DragRules, AnEdgeFollowsTheGridAsItScrolls) {
+    Show(ViewKind::Days);
+    const PixelPoint edge = On(kMeeting, DragKind::EndEdge);
+    Play({edge, std::vector(25, PixelPoint{edge.x, 650})});
+    EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), Time(12));
+    EXPECT_EQ(Describe(kMeeting), "1: 11th 10:00 to 12th 0:00 for 1");
+}
+
+TEST_F(DragRules, AnAppointmentStaysUnderThePointerWhileTheTimelineScrolls) {
+    Show(ViewKind::UserRows);
+    const PixelPoint from = On(kMeeting);
+    Gesture gesture{from, std::vector(10, PixelPoint{850, from.y})};
+    gesture.path.push_back({500, from.y});
+    Play(gesture);
+    EXPECT_EQ(Record().scroll.timeline.value, 100);
+    EXPECT_NEAR(On(kMeeting).x, 500, 4);
+}
+
+TEST_F(DragRules, ASummaryFollowsItsChildAndFoldsItAway) {
+    Show(ViewKind::Gantt);
+    Set(kReview, ApptProperty::Parent, kHoliday);
+    Call(Cmd::RescheduleByLinks);
+    Draw();
+    const std::string before = Describe(kHoliday);
+    Play({On(kHoliday), {Later(On(kHoliday), Time(24))}});
+    EXPECT_EQ(Describe(kHoliday), before);
+    Play({On(kReview), {Later(On(kReview), Time(24))}});
+    EXPECT_EQ(ValuesOf(AreaEvent::Moved), (Longs{kHoliday, kReview}));
+
+    Play({OnRow(kReview), {OnRow(kMeeting)}});
+    EXPECT_EQ(Heard(), Events{});
+    Play({Middle(TaskRowInSight(Record(), ApptFindByKey(Record(), kHoliday)->id)->expandBox)});
+    EXPECT_EQ(Part(AreaPart::Cell, kFirstColumnId, kReview), RectF{});
+}
+
+TEST_F(DragRules, ALinkWithAnIdInUseIsDroppedButItsTasksStayMoved) {
+    Show(ViewKind::Gantt);
+    Answer(AreaEvent::LinkCreated, kLink);
+    Play({On(kHoliday, DragKind::EndEdge), {On(kMeeting, DragKind::StartEdge)}, true});
+    const host::MethodCall created = Last(AreaEvent::LinkCreated);
+    EXPECT_EQ((Longs{created.value, created.first, created.second}), (Longs{kHoliday, kMeeting, 1}));
+    EXPECT_EQ(Record().links.count, 1);
+    EXPECT_NE(Describe(kMeeting), "1: 11th 10:00 to 11th 14:00 for 1");
+}
+
+TEST_F(DragRules, SettingsAndPathsOfAnyValueAreSafe) {
+    const std::vector<PixelPoint> wild{{32767, 32767}, {-32768, -32768}, {400, 300}, {INT32_MAX, 300}, {30, 5}};
+    for (int32_t view = 1; view <= ToNumber(ViewKind::SplitDays); ++view) {
+        for (const int32_t value : {INT32_MIN, 0, INT32_MAX}) {
+            Show(ViewKind{view});
+            const PixelPoint places[] = {On(kHoliday, DragKind::EndEdge), On(kHoliday), {500, 300}, {500, 5}};
+            Call(Cmd::SetTimeStep, value);
+            Set(AreaOption::FixedScale, 1);
+            for (const AreaOption option :
+                 {AreaOption::SecondsPerPixel, AreaOption::ScrollStepPixels, AreaOption::ScrollStepSeconds}) {
+                Set(option, value);
+            }
+            for (const PixelPoint place : places) Play({place, wild});
+            host.Send(area, {.code = EventCode::Wheel, .wheelSteps = INT16_MIN, .horizontal = value == 0});
+            const DateTimeSpan& span = ApptFindByKey(Record(), kHoliday)->span;
+            EXPECT_TRUE(DateIsSet(span.startDate) && span.start <= span.end) << view << " " << value;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velto::test

@@ -1,0 +1,133 @@
+// The scroll bars and the wheel.
+#include "commands/users.h"
+#include "tests/interaction/input_test.h"
+#include "views/day_cells.h"
+
+namespace velto::test {
+namespace {
+
+using enum ScrollRequest;
+using headless::ClickScrollBar;
+using headless::machine;
+
+class Scrolling : public InputTest {
+protected:
+    void Wheel(PixelPoint point, int16_t steps, bool horizontal = false) {
+        PlayHover(host, area, point);
+        host.Send(area, {.code = EventCode::Wheel, .wheelSteps = steps, .horizontal = horizontal});
+    }
+
+    DayCell& CrowdedCell() {
+        for (int32_t key = 10; key < 30; ++key) Add(key, {March(19), Time(9)}, {March(19), Time(10)});
+        Draw();
+        return Cell();
+    }
+    DayCell& Cell() { return *DayCellsFindDate(Record().layout.dayCells, {19, 3, 2025}); }
+};
+
+TEST_F(Scrolling, TheVerticalBarMovesTheHours) {
+    Show(ViewKind::Days);
+    const WindowHandle bar = Record().scroll.verticalBar.window;
+    EXPECT_EQ(machine.scrollBars.at(bar).range, (ScrollRange{1440, 721, 479}));
+    const std::tuple<ScrollRequest, int32_t, Longs> cases[] = {
+        {LineForward, Time(8, 30), {1}}, {LineBack, Time(8), {1}}, {PageForward, Time(12), {1}}, {PageBack, 0, {1}},
+        {ThumbTrack, Time(2, 1), {}},    {Other, Time(2, 1), {1}}};
+    for (const auto& [request, time, reported] : cases) {
+        heard.clear();
+        ClickScrollBar(bar, request, 120);
+        Draw();
+        EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), time);
+        EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), reported);
+    }
+    EXPECT_EQ(machine.invalidations, 5);
+}
+
+TEST_F(Scrolling, ALongTimelineIsScaledToFitTheThumb) {
+    Show(ViewKind::UserRows);
+    Call(Cmd::SetDayCount, 365);
+    Draw();
+    const ScrollOffset& timeline = Record().scroll.timeline;
+    const WindowHandle bar = Record().scroll.horizontalBar.window;
+    ClickScrollBar(bar, ThumbRelease, 1000);
+    EXPECT_EQ(timeline.value, 10001);
+    Draw();
+    EXPECT_EQ(machine.scrollBars.at(bar).range.position, 1000);
+    ClickScrollBar(bar, ThumbRelease, 65535);
+    EXPECT_EQ(timeline.value, timeline.maximum);
+}
+
+TEST_F(Scrolling, UsersScrollByTheVisibleOnes) {
+    Show(ViewKind::UserColumns);
+    for (const int32_t user : {4, 5, 6, 7}) Call(Cmd::AddUser, user, u"User");
+    Call(Cmd::SetUserProperty, 2, UserProperty::Visible, 0.0);
+    Call(Cmd::SetUsersPerPage, 2);
+    Draw();
+    const std::pair<ScrollRequest, int32_t> cases[] = {{LineBack, 1},    {LineForward, 3}, {PageForward, 5},
+                                                       {PageForward, 6}, {PageBack, 4},    {ThumbTrack, 3}};
+    for (const auto& [request, user] : cases) {
+        ClickScrollBar(Record().scroll.horizontalBar.window, request, 1);
+        EXPECT_EQ(Get(AreaOption::FirstUser), user);
+    }
+    Wheel({400, 400}, -100, true);
+    EXPECT_EQ(Get(AreaOption::FirstUser), 6);
+}
+
+TEST_F(Scrolling, TheWheelScrollsWhatIsUnderTheMouse) {
+    Show(ViewKind::Days);
+    Wheel({400, 5}, 2);
+    Wheel({400, 400}, 2);
+    EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), Time(7));
+    EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), Longs{2});
+
+    Show(ViewKind::Gantt);
+    const int32_t linked = host.Call(Cmd::CreateOffscreenArea, 800, 600);
+    Set(AreaOption::LinkedArea, linked);
+    Wheel({400, 400}, -3, true);
+    Wheel({50, 400}, -2, true);
+    Wheel({50, 400}, -1);
+    EXPECT_EQ(AreaFindById<CalendarArea>(linked)->scroll.timeline.value, 15);
+    EXPECT_EQ(Get(AreaOption::SideTableOffset), 10);
+    EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), (Longs{3, 4, 1}));
+}
+
+TEST_F(Scrolling, ACrowdedDayOfTheMonthScrollsOrShowsAnIcon) {
+    Show(ViewKind::Month);
+    const RectF track = CrowdedCell().scrollTrack;
+    Wheel(At(19, 0), -2);
+    EXPECT_EQ(Cell().scrollOffset, 10);
+    Play({{Middle(track).x, Truncate(track.bottom) - 1}});
+    EXPECT_FLOAT_EQ(Cell().scrollOffset, 10 + track.height());
+    Play({Middle(Cell().scrollThumb), {{0, 1000}}});
+    EXPECT_EQ(Cell().scrollOffset, Cell().scrollMaximum);
+
+    for (int32_t key = 30; key < 40; ++key) AddAllDay(key, March(19), March(19));
+    Draw();
+    Play({Middle(Cell().overflowIcon)});
+    EXPECT_EQ(Heard(), Events{AreaEvent::OverflowClick});
+    EXPECT_EQ(Last(AreaEvent::OverflowClick).startDate, March(19));
+}
+
+TEST_F(Scrolling, TheBarWindowsFollowTheAreaOnItsForm) {
+    Show(ViewKind::Gantt);
+    EXPECT_EQ(machine.scrollBars.size(), 3u) << "also the one at the window's left edge";
+    host.Resize(area, {0, 0, 300, 500});
+    EXPECT_EQ(machine.scrollBars.at(Record().scroll.verticalBar.window).rect.left, 500 - 17);
+
+    const auto barsAfter = [&](const host::Event& event) {
+        host.Send(area, event);
+        return machine.scrollBars.size();
+    };
+    EXPECT_EQ(barsAfter({.code = EventCode::Visibility, .visible = false}), 0u);
+    EXPECT_EQ(barsAfter({EventCode::Draw}), 0u);
+    host.Send(area, {.code = EventCode::Visibility, .visible = true});
+    EXPECT_EQ(barsAfter({EventCode::Draw}), 3u);
+    EXPECT_EQ(barsAfter({.code = EventCode::PageChange, .page = 2}), 3u) << "it lies on every page";
+    EXPECT_EQ(barsAfter({EventCode::Destroy}), 0u);
+
+    area = host.CreateArea({.rect = {0, 0, 600, 800}, .page = 1});
+    EXPECT_GT(barsAfter({EventCode::Draw}), 0u);
+    EXPECT_EQ(barsAfter({.code = EventCode::PageChange, .page = 2}), 0u);
+}
+
+}  // namespace
+}  // namespace velto::test
