@@ -37,22 +37,32 @@ using Booleans = std::vector<bool>;
 
 struct Blob {
     std::string bytes;
+
+    bool operator==(const Blob&) const = default;
 };
 
 struct PictureFormat {
     Text type;  // MIME
     std::string bytes;
+
+    bool operator==(const PictureFormat&) const = default;
 };
 
 struct Picture {
     std::vector<PictureFormat> formats;
+
+    bool operator==(const Picture&) const = default;
 };
 
 struct Pointer {
     std::string variableName;
+
+    bool operator==(const Pointer&) const = default;
 };
 
-struct Undefined {};
+struct Undefined {
+    bool operator==(const Undefined&) const = default;
+};
 
 using Value = std::variant<Undefined, int32_t, double, Date, Text, Blob, Picture, Pointer, Longs, Integers, Reals,
                            Dates, Texts, Booleans>;

@@ -15,7 +15,7 @@ Field PropertyField(AreaUser& user, UserProperty property) {
     switch (property) {
         case UserProperty::Name:       return {&user.name, kRedraw};
         case UserProperty::Picture:    return {&user.pictureId, kRedraw};
-        case UserProperty::TimeZone:   return {&user.timeZone, kRedraw};
+        case UserProperty::TimeZone:   return {&user.timeZone};
         case UserProperty::ZoneOffset: return {&user.zoneOffset};
         case UserProperty::RowHeight:  return {&user.rowHeight, kRedraw, {.least = 0}};
         case UserProperty::Parent:     return {&user.parentId, kRedraw | kRelayout};
@@ -78,6 +78,7 @@ ResultCode CmdGetUserProperty(CalendarArea* area, int32_t id, UserProperty prope
 }
 
 ResultCode CmdSetUserPicture(CalendarArea& area, int32_t id, int32_t pictureId) {
+    if (UserFind(area, id)) area.marks.redraw = true;  // also when the picture is refused
     return CmdSetUserProperty(area, id, UserProperty::Picture, pictureId, {});
 }
 

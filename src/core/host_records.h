@@ -157,11 +157,9 @@ struct HostAreaEvent {
 struct HostAreaData {
     std::byte unused1[30];
     Wire<int16_t> page;  // the form page that the area lies on
-    std::byte unused2[11];
-    uint8_t flag;
-    std::byte unused3[18];
+    std::byte unused2[30];
     Wire<void*> window;
-    std::byte unused4[10];
+    std::byte unused3[10];
 };
 
 // What the drop event points to.
@@ -203,7 +201,7 @@ static_assert(offsetof(HostCallBlock, param1) == 1372 && offsetof(HostCallBlock,
 static_assert(offsetof(HostCallBlock, date) == 1414 && offsetof(HostCallBlock, number) == 1420);
 static_assert(sizeof(HostAreaEvent) == 20 && offsetof(HostAreaEvent, reply) == 18);
 static_assert(sizeof(HostAreaData) == 80 && offsetof(HostAreaData, page) == 30);
-static_assert(offsetof(HostAreaData, flag) == 43 && offsetof(HostAreaData, window) == 62);
+static_assert(offsetof(HostAreaData, window) == 62);
 static_assert(sizeof(HostDropData) == 106 && offsetof(HostDropData, firstNumber) == 38);
 static_assert(offsetof(HostDropData, screenY) == 48 && offsetof(HostDropData, sourceName) == 60);
 static_assert(offsetof(HostInitData, interfaceVersion) == 20 && offsetof(HostInitData, callback) == 24);

@@ -49,6 +49,9 @@ int32_t PositionOf(const AppointmentList& list, const Appointment* appt) {
 
 // ---- Adding ----
 
+// The host may ask for any step, but a larger one would only take memory.
+constexpr int32_t kLargestGrowthStep = 100000;
+
 AppointmentColors DefaultColors(const AreaColors& colors) {
     const SpanColors span{colors.defaultMain, colors.defaultBody, colors.defaultTitle, colors.defaultText};
     return {span, span, colors.defaultSelectedTitle, colors.defaultSelectedText};
@@ -107,6 +110,7 @@ DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
 
 Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values) {
     AppointmentList& list = area.appointments;
+    list.all.growthStep = std::min(area.options.appointmentGrowthStep, kLargestGrowthStep);
     if (list.lastId == INT32_MAX || !ArrayReserve(list.all, list.all.count + 1)) return nullptr;
     auto* appt = new Appointment;
     appt->id = ApptId{++list.lastId};

@@ -32,6 +32,7 @@ void ApptRemoveBySource(CalendarArea& area, int32_t id) {
 void AreaReload(CalendarArea& area) {
     LinkClearAll(area);
     ArrayFree(area.groups);
+    area.input.lastTip = ApptId::None;
     for (const int32_t id : ReloadingCalendarIds(area)) ApptRemoveBySource(area, id);
 
     AreaFireEvent(area, AreaEvent::Reload, {.span = LayoutDisplayedRange(area)});

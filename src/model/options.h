@@ -68,7 +68,7 @@ enum class AreaOption : int32_t {
     MonthCellScrollBars = 54,     // Days whose lists overflow get a scroll bar; flag; 1
     BarTexts = 55,                // Timeline bars show their texts, kept in sight while they scroll; flag; 1
     CurrentTimeOffset = 56,       // Seconds added to the current time; any number; 0
-    AppointmentGrowthStep = 57,   // Has no effect; 1 or more; 100
+    AppointmentGrowthStep = 57,   // The least that the list of appointments grows by, which nothing shows; 1 or more; 100
     AllDayBandUsedHeight = 58,    // The height that the all-day bars take; read only; from the last draw
     CellTopInset = 59,            // The room above the text of a side-table cell; any number; 0
     MonthEntryHeight = 61,        // The least height of a listed entry, and that of a bar; 10 or more; 16
@@ -209,7 +209,7 @@ struct AreaOptions {
 
     // Loading and export
     bool reloadOnRangeChange = true;
-    int32_t appointmentGrowthStep = 100;  // only read back: the list grows in proportion to its size
+    int32_t appointmentGrowthStep = 100;
     bool exportUtc = false;
     int16_t exportWidth = 0;  // used when both are above 0
     int16_t exportHeight = 0;

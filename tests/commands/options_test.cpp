@@ -72,6 +72,12 @@ TEST_F(Options, IgnoreOrConvertWhatTheyDoNotAccept) {
     EXPECT_EQ(Get(O::DayWidth), 0);
 }
 
+TEST_F(Options, TheAppointmentListGrowsByItsStepWithinReason) {
+    EXPECT_EQ(Set(O::AppointmentGrowthStep, INT32_MAX), INT32_MAX);
+    AddAllDay(1, March(10), March(10));
+    EXPECT_EQ(Record().appointments.all.capacity, 100001);
+}
+
 TEST_F(Options, AskForARedrawByTheirOwnRule) {
     const std::tuple<AreaOption, int32_t, bool> kCases[] = {
         {O::ShowRuler, 1, false},        {O::ShowRuler, 0, true},    {O::LineHeight, 3, false},

@@ -1,6 +1,7 @@
 // The rows, bars and side table of the Gantt chart.
 #include <random>
 
+#include "commands/styled_text.h"
 #include "tests/headless/machine.h"
 #include "tests/views/rows/row_view_test.h"
 #include "views/day_cells.h"
@@ -178,6 +179,25 @@ TEST_F(GanttTest, ADragShowsItsTimesItsMarqueeAndItsLink) {
     EXPECT_EQ(LabelsIn({32, 100, 800, 600}), (Labels{"Meeting", "9:00", "17:00"}));
     EXPECT_EQ(Fills("#C6D6EF"), Rects{*drag.marquee});
     EXPECT_EQ(paths(), pathsAtRest + 1);
+}
+
+TEST_F(GanttTest, RowHeightsFollowTheCommandsThatAskForNoRedraw) {
+    AddChild(1, 0);
+    Set(AreaOption::RowHeightMode, 0);
+    Call(Cmd::AddStyle, 1, u"Arial", 30);
+    Call(Cmd::AssignStyle, 1, TextElement::FirstColumnCells);
+    const int32_t inLargeType = TotalHeight();
+    Call(Cmd::RemoveStyle, 1);
+    EXPECT_EQ(TotalHeight(), 20);
+
+    Call(Cmd::SetStyledText, ApptText::Title, 1, u"Three lines of text in a narrow first column");
+    EXPECT_EQ(TotalHeight(), 33);
+    Call(Cmd::SetStyledText, ApptText::Title, 1, u"Task");
+    EXPECT_EQ(TotalHeight(), 20);
+    Call(Cmd::AddStyle, 1, u"Arial", 30);
+    EXPECT_EQ(TotalHeight(), inLargeType);
+    Set(1, ApptProperty::ShowSecondSpan, 1);
+    EXPECT_GT(TotalHeight(), inLargeType);
 }
 
 TEST_F(GanttTest, TheLinkDotsGoWhenControlIsReleased) {
