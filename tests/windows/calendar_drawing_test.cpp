@@ -1,6 +1,4 @@
 // A calendar area of the bundle paints real pixels, in its window, on a printer and in a picture.
-#include <objbase.h>
-
 #include "host/windows/surface.h"
 #include "model/color_slots.h"
 #include "render/graphics.h"
@@ -27,8 +25,6 @@ void PaintPng(const std::string& png, const host::Surface& surface) {
 
 // A base class, so that it is there before the area.
 struct Window {
-    Window() { CoInitialize(nullptr); }
-
     host::Surface surface{kSize, kSize};
 };
 
