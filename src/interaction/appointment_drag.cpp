@@ -43,7 +43,7 @@ bool FollowUser(const CalendarArea& area, Appointment& appt, const ApptDrag& dra
     if (drag.origin.kind != DragKind::Move || !area.options.moveBetweenUsers) return false;
     const int32_t userId = UserIdAtPoint(area, drag.pointer);
     if (userId == 0 || ApptFindUser(appt, userId)) return false;
-    appt.users = appt.ghost.users;
+    ApptSetUsers(appt, ApptUserIds(appt.ghost.users));  // without the shapes of back then
     ApptRemoveUser(appt, drag.pressUser);
     ApptAddUser(appt, userId);
     return true;
