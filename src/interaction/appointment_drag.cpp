@@ -120,8 +120,8 @@ void DragSizeNewAppt(CalendarArea& area, const Press& press, Appointment& appt) 
     appt.justCreated = true;
     ApptDrag drag = Begin(area, press, appt, DragKind::EndEdge);
     const int32_t key = Track(area, press, drag) ? AskForKey(area, drag) : 0;
+    DragSettle(area, drag.snapshots, key > 0);
     if (key <= 0) {
-        SnapshotRestore(area, drag.snapshots);
         ApptRemove(area, drag.id);
     } else if (Appointment* created = ApptFindById(area, drag.id)) {
         ApptSetKey(area, *created, key);

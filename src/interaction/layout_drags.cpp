@@ -45,7 +45,7 @@ void MoveTimeMarkerTo(CalendarArea& area, PointF point) {
 int32_t ZoomedDays(int32_t days, double pull) {
     const double gain = pull < 0 && days < kFewDays ? kFewDaysZoomOutGain : 1;
     const double share = std::clamp(pull * gain, -1.0, 1.0);
-    return std::max(std::abs(share) < kZoomDeadZone ? days : Truncate(days - days * share), 1);
+    return std::clamp(std::abs(share) < kZoomDeadZone ? days : Truncate(days - days * share), 1, kMostDisplayedDays);
 }
 
 void ShowDays(CalendarArea& area, int32_t days) {

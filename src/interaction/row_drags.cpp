@@ -71,6 +71,7 @@ void DragTaskRow(CalendarArea& area, const Press& press) {
     if (!dragged || !sibling) return;
     if (AreaFireEvent(area, AreaEvent::TaskRowDropped, {.value = dragged->key, .second = sibling->key}) == 0) {
         ApptMoveBefore(area, id, target->id);
+        area.marks.redraw = true;
     }
 }
 
@@ -82,6 +83,7 @@ void DragUserRow(CalendarArea& area, const Press& press) {
     if (!target || !UserFind(area, id) || !UserFind(area, target->id)) return;
     if (AreaFireEvent(area, AreaEvent::UserRowDropped, {.value = id, .second = target->id}) == 0) {
         UserMove(area, id, target->id);
+        area.marks.redraw = true;
     }
 }
 

@@ -50,6 +50,27 @@ TEST_F(DragRules, ADragCutShortIsUndoneAndNotReported) {
     EXPECT_EQ(Describe(kMeeting), "1: 11th 10:00 to 11th 14:00 for 1");
 }
 
+// A method that opens a dialog lets the host draw the area before it answers, and the dialog takes the release.
+TEST_F(DragRules, ANewAppointmentRefusedInADialogIsDrawnAway) {
+    Show(ViewKind::Days);
+    bool markedAtTheEnd = false;
+    react = [&](const host::MethodCall& call) {
+        if (call.event == ToNumber(AreaEvent::Created)) Draw();
+        if (call.event == ToNumber(AreaEvent::Click)) markedAtTheEnd = Record().marks.redraw;
+        return 0;
+    };
+    Play({At(12, Time(9)), {At(12, Time(11))}});
+    EXPECT_TRUE(markedAtTheEnd);
+}
+
+TEST_F(DragRules, ZoomingOutStopsAtTheLongestRange) {
+    Show(ViewKind::Gantt);
+    Call(Cmd::SetDayCount, kMostDisplayedDays - 1);
+    Call(Cmd::SetVisibleDays, 0);
+    Play({{700, 5}, {{200, 5}}});
+    EXPECT_EQ(Call(Cmd::GetDayCount), kMostDisplayedDays);
+}
+
 TEST_F(DragRules, AnEdgeFollowsTheGridAsItScrolls) {
     Show(ViewKind::Days);
     const PixelPoint edge = On(kMeeting, DragKind::EndEdge);
