@@ -9,10 +9,10 @@ using velto::FormatSlot, velto::TextElement;
 constexpr int32_t kWholeArea = 0;
 constexpr int32_t kEveryItem = 0;
 
-void SetLook(Calendar& calendar) {
+void SetLook(Calendar& calendar, ViewKind view) {
     calendar.SetFont(TextElement::Labels, 11);
     calendar.SetFont(TextElement::RulerLabels, 11);
-    calendar.SetFont(TextElement::DayHeader, 12, velto::kFontBold);
+    calendar.SetFont(TextElement::DayHeader, view == ViewKind::Gantt ? 10 : 12, velto::kFontBold);
     calendar.SetFont(TextElement::MonthTitle, 16, velto::kFontBold);
     calendar.SetFont(TextElement::AppointmentTitle, 11, velto::kFontBold);
     calendar.SetFont(TextElement::AppointmentText, 11);
@@ -138,8 +138,6 @@ void ShowSample(Calendar& calendar, ViewKind view) {
     calendar.Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
     calendar.Call(Cmd::SetView, view);
     calendar.Call(Cmd::SetDisplayedDate, calendar.monday);
-    SetLook(calendar);
-    AllowEditing(calendar);
     if (view == ViewKind::Gantt) {
         FillProject(calendar);
     } else if (view == ViewKind::UserRows) {
@@ -148,6 +146,8 @@ void ShowSample(Calendar& calendar, ViewKind view) {
         FillTeam(calendar);
         FitTeamToView(calendar, view);
     }
+    SetLook(calendar, view);  // last, since "every item" means those that are there
+    AllowEditing(calendar);
 }
 
 }  // namespace demo

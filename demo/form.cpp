@@ -138,6 +138,7 @@ void Form::InvalidateChanged() {
 }
 
 void Form::Paint() {
+    InvalidateChanged();  // a draw clears the area's mark, however little of it is then shown
     PAINTSTRUCT paint;
     BeginPaint(window_, &paint);
     for (const auto& [area, surface] : {std::pair{picker, &pickerSurface_}, {calendar.area, &calendarSurface_}}) {

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool picturesOnly = argc > 2;
+    if (picturesOnly) SetCursorPos(0, 0);  // where it brings up no tip
     host::Host host(entry);
     demo::Form form(host, picturesOnly ? demo::kMondayOfPictures : demo::MondayOfThisWeek());
     if (!picturesOnly) {

@@ -109,7 +109,6 @@ void FillProject(Calendar& calendar) {
     calendar.Call(Cmd::SetColumnProperty, velto::kFirstColumnId, ColumnProperty::Title, 0, u"Task");
     calendar.Call(Cmd::SetColumnProperty, velto::kFirstColumnId, ColumnProperty::Width, 155);
     calendar.Call(Cmd::AddColumn, kOwnerColumn, 55, u"Owner", u"", velto::HAlign::Left);
-    calendar.Call(Cmd::ModifyStyle, velto::TextElement::DayHeader, u"Arial", 10, 0);
     calendar.SetColor(ColorSlot::Link, 0, kGrey.strong);
 
     for (const Row& row : kRows) AddTask(calendar, row);
