@@ -205,6 +205,17 @@ void ApptRemoveMany(CalendarArea& area, std::span<const ApptId> ids) {
     LinkDeleteForAppts(area, removed);
 }
 
+void ApptRemoveOfCalendar(CalendarArea& area, int32_t calendarId) {
+    const auto belongs = [&](const Appointment& appt) {
+        if (appt.calendarId == calendarId) return true;
+        if (appt.masterId == ApptId::None) return false;
+        // Until the next draw, occurrences may still name their master's former calendar.
+        const Appointment* master = ApptFindById(area, appt.masterId);
+        return !master || master->calendarId == calendarId;
+    };
+    LinkDeleteForAppts(area, RemoveIf(area, belongs));
+}
+
 void ApptRemoveOccurrences(CalendarArea& area, std::span<const ApptId> masterIds) {
     ApptIdSet masters;
     for (const ApptId id : masterIds) {

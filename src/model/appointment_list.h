@@ -76,6 +76,7 @@ void ApptRefreshSeries(CalendarArea& area, Appointment& appt);
 // so they are re-entrant.
 ResultCode ApptRemove(CalendarArea& area, ApptId id);
 void ApptRemoveMany(CalendarArea& area, std::span<const ApptId> ids);
+void ApptRemoveOfCalendar(CalendarArea& area, int32_t calendarId);
 // These leave links alone and send nothing.
 void ApptRemoveOccurrences(CalendarArea& area, std::span<const ApptId> masterIds);
 void ApptClearAll(CalendarArea& area);

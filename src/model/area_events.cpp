@@ -49,9 +49,12 @@ int32_t AreaFireEvent(CalendarArea& area, AreaEvent event, const EventValues& va
     return answer;
 }
 
-// A command that fails in the callback method is still about that method's occurrence.
+// A command that fails in the callback method is still about that method's occurrence. One that fails while the
+// method hears of a failure is not reported: it would fail again and again, until the host's stack is used up.
 void AreaReportFailure(CalendarArea& area, ResultCode code) {
+    if (std::exchange(area.callback.reportingFailure, true)) return;
     AreaFireEvent(area, AreaEvent::CommandFailed, {.value = ToNumber(code), .occurrence = area.callback.occurrence});
+    area.callback.reportingFailure = false;
 }
 
 void AreaRequestRedraw(CalendarArea& area, RedrawReason reason) {

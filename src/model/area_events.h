@@ -11,42 +11,45 @@
 
 namespace velto {
 
+// Each: when it is sent; what it tells; what the answer does.
+// clang-format off
 enum class AreaEvent : int32_t {
-    Reload = 1,
-    Moved = 2,
-    Resized = 3,
-    Created = 4,
-    Deleting = 5,
-    AppointmentDoubleClick = 6,
-    AppointmentClick = 7,
-    DoubleClick = 8,
-    Click = 9,
-    Drop = 10,
-    BeforeCreate = 11,
-    BeforeMove = 12,
-    BeforeResize = 13,
-    CommandFailed = 14,
-    OccurrenceDeleted = 15,
-    LinkDoubleClick = 16,
-    LinkClick = 17,
-    LinkCreated = 18,
-    LinkDeleting = 19,
-    AllDayBandResized = 22,
-    TaskRowDropped = 23,
-    OverflowClick = 24,
-    OverflowDoubleClick = 25,
-    Dragging = 26,
-    EditMenu = 27,
-    CreateStarted = 28,
-    BeforeTip = 29,
-    Scrolled = 30,
-    UserRowDropped = 31,
-    MarkerDragStarted = 32,
-    MarkerMoved = 33,
-    MarkerDragEnded = 34,
-    ColumnClick = 35,
-    ColumnDoubleClick = 36,
+    Reload = 1,                  // The area wants its appointments; the displayed range; unused
+    Moved = 2,                   // An appointment has been moved; the appointment; not 0 undoes the drag
+    Resized = 3,                 // An appointment has been resized; the appointment; not 0 undoes the drag
+    Created = 4,                 // A new appointment has been drawn; the appointment; above 0 becomes its key, else it is removed
+    Deleting = 5,                // The user deletes an appointment; the appointment; not 0 keeps it
+    AppointmentDoubleClick = 6,  // An appointment is double-clicked; the appointment; unused
+    AppointmentClick = 7,        // An appointment is clicked; the appointment; unused
+    DoubleClick = 8,             // A double click ends; the key under it or 0, and the point; unused
+    Click = 9,                   // A click ends; the key under it or 0, and the point; unused
+    Drop = 10,                   // Something is dropped on the area; the key under it or 0, and the point; unused
+    BeforeCreate = 11,           // The user starts to draw an appointment; the point; not 0 prevents it
+    BeforeMove = 12,             // An appointment is pressed; the appointment; not 0 prevents the move
+    BeforeResize = 13,           // An appointment's edge is pressed; the appointment; not 0 prevents the resize
+    CommandFailed = 14,          // A command has failed; the result code; unused
+    OccurrenceDeleted = 15,      // A deleted occurrence has become an exception; the appointment; unused
+    LinkDoubleClick = 16,        // A link is double-clicked; the link's id; unused
+    LinkClick = 17,              // A link is clicked; the link's id; unused
+    LinkCreated = 18,            // A link has been drawn; the two keys, then the type; an unused id other than 0 keeps it
+    LinkDeleting = 19,           // A link is deleted; the link's id; not 0 keeps it, unless its task has gone
+    AllDayBandResized = 22,      // The all-day band's splitter has moved; 1; unused
+    TaskRowDropped = 23,         // A task row is dropped on another; its key, and the other's as the second extra; not 0 refuses
+    OverflowClick = 24,          // A day's overflow icon is clicked; the day; unused
+    OverflowDoubleClick = 25,    // A day's overflow icon is double-clicked; the day; unused
+    Dragging = 26,               // A drag reaches a new place; the appointment as it would be; not 0 shows the "no" cursor
+    EditMenu = 27,               // An edit command is chosen; 1 to 7 in the host's order; not 0 refuses clear (5) and select all (6)
+    CreateStarted = 28,          // A new appointment is about to be sized; the appointment; unused
+    BeforeTip = 29,              // A tip is about to show; the appointment; not 0 prevents it
+    Scrolled = 30,               // A scroll has been drawn; vertical 1, band 2, horizontal 3 or side table 4, and the range; unused
+    UserRowDropped = 31,         // A user row is dropped on another; its id, and the other's as the second extra; not 0 refuses
+    MarkerDragStarted = 32,      // The time marker is pressed; its timestamp; unused
+    MarkerMoved = 33,            // The time marker has moved; its timestamp, date and time; unused
+    MarkerDragEnded = 34,        // The time marker is released; its timestamp; unused
+    ColumnClick = 35,            // A column's title is clicked; the column's id; unused
+    ColumnDoubleClick = 36,      // A column's title is double-clicked; the column's id; unused
 };
+// clang-format on
 
 constexpr int32_t kAreaEventCount = 36;
 
@@ -75,6 +78,7 @@ struct AreaCallback {
     std::bitset<kAreaEventCount> enabled{0x3FF};  // by event - 1; the first ten to begin with
     DynArray<AreaEvent> suppressed;               // until the end of the next press
     int32_t occurrence = 0;
+    bool reportingFailure = false;
     PreviousValues previous;
 };
 

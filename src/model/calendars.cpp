@@ -22,11 +22,7 @@ const CalendarSource* SourceFind(const CalendarArea& area, int32_t id) {
 
 void ApptRemoveBySource(CalendarArea& area, int32_t id) {
     if (area.calendars.count == 1 && area.calendars[0].id == id) return ApptClearAll(area);
-    DynArray<ApptId> ids;
-    for (const Appointment* appt : area.appointments.all) {
-        if (appt->calendarId == id) ArrayAppend(ids, appt->id);
-    }
-    ApptRemoveMany(area, ids);
+    ApptRemoveOfCalendar(area, id);
 }
 
 void AreaReload(CalendarArea& area) {

@@ -77,6 +77,13 @@ TEST_F(AreaEvents, NestedEventsLeaveTheOuterOccurrenceReadable) {
     EXPECT_EQ(Call(Cmd::GetEventOccurrence), 0);
 }
 
+TEST_F(AreaEvents, AMethodThatFailsOnHearingOfAFailureDoesNotCallItself) {
+    react = [&](const host::MethodCall&) -> int32_t { return Call(Cmd::RemoveUser, 99); };
+    Call(Cmd::RemoveAppointment, 99);
+    Call(Cmd::RemoveColumn, 99);
+    EXPECT_EQ(TakeFailures(), (std::vector{ResultCode::NoSuchAppointment, ResultCode::NoSuchColumn}));
+}
+
 TEST_F(AreaEvents, NoRedrawIsAskedForWhileTheHostDraws) {
     host.onRedraw = [&](int32_t) {
         Record().form.currentEvent = HostEvent::Draw;
