@@ -6,19 +6,22 @@
 
 namespace velto {
 
+// Each: the part; what the id and the row name.
+// clang-format off
 enum class AreaPart : int32_t {
-    Content = 1,
-    AllDayBand = 2,
-    Header = 3,
-    AllDaySplitter = 4,
-    Whole = 5,
-    WithoutScrollBars = 6,
-    SideTable = 7,
-    SideTableSplitter = 8,
-    Appointment = 9,  // by key
-    Column = 10,      // by id
-    Cell = 11,        // by column id, and a task's key or a user's id
+    Content = 1,            // Where the appointments are; unused
+    AllDayBand = 2,         // The all-day band; unused
+    Header = 3,             // The headers or the scale; unused
+    AllDaySplitter = 4,     // The strip below the all-day band; unused
+    Whole = 5,              // The whole area; unused
+    WithoutScrollBars = 6,  // The area without its scroll bars; unused
+    SideTable = 7,          // The side table; unused
+    SideTableSplitter = 8,  // The strip between side table and content; unused
+    Appointment = 9,        // An appointment as last drawn; its key
+    Column = 10,            // A column of the side table; its id
+    Cell = 11,              // A cell of the side table; the column's id, and a task's key or a user's id
 };
+// clang-format on
 
 ClickKind CmdGetClickKind(CalendarArea& area);
 void CmdGetLastClick(CalendarArea& area, int32_t& zone, CalDate& date, int32_t& time, int32_t& user);

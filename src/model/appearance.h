@@ -73,23 +73,26 @@ struct AreaLook {
     AreaIcons icons;
 };
 
+// Each: what it formats; the pattern that a new area has.
+// clang-format off
 enum class FormatSlot : int32_t {
-    DayHeader = 1,
-    TimeOfDay = 2,
-    ScaleHour = 3,
-    WeekAndYear = 4,
-    ScaleWeek = 5,
-    ScaleMonth = 6,
-    ShortMonth = 7,
-    ScaleQuarter = 8,
-    ScaleQuarterInYear = 9,
-    ScaleYear = 10,
-    MonthGridWeek = 11,
-    MonthRow = 12,
-    Ruler = 13,
-    RulerMinutes = 14,
-    Corner = 15,
+    DayHeader = 1,           // Day headers and day rows; empty, for 4D's date format
+    TimeOfDay = 2,           // Times before titles and beside a drag; empty, for 4D's time format
+    ScaleHour = 3,           // Hours on a scale; %H
+    WeekAndYear = 4,         // Nothing, it is only stored; KW %W (%Y)
+    ScaleWeek = 5,           // Weeks on a timeline; KW %W
+    ScaleMonth = 6,          // Months on a timeline; %B %Y
+    ShortMonth = 7,          // Nothing, it is only stored; %m
+    ScaleQuarter = 8,        // Quarters on a timeline; Q%q / %Y
+    ScaleQuarterInYear = 9,  // Quarters inside a timeline's years; Q%q
+    ScaleYear = 10,          // Years on a timeline; %Y
+    MonthGridWeek = 11,      // The week column of the month grid; KW %W
+    MonthRow = 12,           // Month rows; %B %Y
+    Ruler = 13,              // The ruler; empty, for the format of times
+    RulerMinutes = 14,       // The ruler between full hours, with RulerMinuteFormat; :%M
+    Corner = 15,             // The corner above the ruler; %Y
 };
+// clang-format on
 
 struct AreaTexts {
     DateNames names = DateEnglishNames();

@@ -7,25 +7,27 @@
 
 namespace velto {
 
+// clang-format off
 enum class HitZone : int32_t {
-    RightOfContent = -4,
-    LeftOfContent = -3,
-    AboveContent = -2,
-    BelowContent = -1,
-    None = 0,
-    Header = 1,
-    AllDayBand = 2,
-    Content = 3,
-    VerticalBar = 4,
-    HorizontalBar = 5,
-    SideTableSplitter = 6,
-    SideTableBar = 7,
-    SideTable = 8,
-    AllDaySplitter = 9,
-    AllDayBar = 10,
-    OverflowIcon = 11,
-    TimeMarker = 12,
+    RightOfContent = -4,    // In no part, and right of the content
+    LeftOfContent = -3,     // In no part, and left of the content
+    AboveContent = -2,      // In no part, and above the content
+    BelowContent = -1,      // In no part, and below the content
+    None = 0,               // Within the content's bounds, but in no user's column
+    Header = 1,             // The headers or the scale
+    AllDayBand = 2,         // The all-day band
+    Content = 3,            // Where the appointments are
+    VerticalBar = 4,        // The vertical scroll bar
+    HorizontalBar = 5,      // The horizontal scroll bar
+    SideTableSplitter = 6,  // The strip between side table and content
+    SideTableBar = 7,       // The side table's scroll bar
+    SideTable = 8,          // The side table
+    AllDaySplitter = 9,     // The strip below the all-day band
+    AllDayBar = 10,         // The all-day band's scroll bar
+    OverflowIcon = 11,      // The arrow of a day of the month grid that has more than it shows
+    TimeMarker = 12,        // The handle of the current-time line
 };
+// clang-format on
 
 enum class ClickKind : int32_t { None = 0, Single = 4, Double = 13 };
 enum class SelectionMode : int32_t { None = 0, Single = 1, Multiple = 2 };

@@ -19,31 +19,36 @@ struct AreaPicture {
 };
 
 // The pictures that every area has.
+// clang-format off
 enum BuiltInPicture : int32_t {
-    kPictureReminderWhite = -1,
-    kPictureRepeatWhite = -2,
-    kPictureCheck = -3,
-    kPictureNoAccess = -4,
-    kPictureReminderBlack = -101,
-    kPictureRepeatBlack = -102,
+    kPictureReminderWhite = -1,    // A white bell, which turns black in the lists of the month grid
+    kPictureRepeatWhite = -2,      // White arrows in a circle, which turn black likewise
+    kPictureCheck = -3,            // A tick
+    kPictureNoAccess = -4,         // A no-entry sign
+    kPictureReminderBlack = -101,  // A black bell
+    kPictureRepeatBlack = -102,    // Black arrows in a circle
 };
+// clang-format on
 
+// Each: the text; the item that keeps its style.
+// clang-format off
 enum class TextElement : int32_t {
-    AppointmentTitle = 1,
-    AppointmentText = 2,
-    Labels = 3,
-    MonthTitle = 4,
-    FirstColumnCells = 5,
-    ColumnTitle = 6,
-    ColumnCells = 7,
-    RulerDigits = 8,
-    OneCell = 9,
-    UserHeader = 10,
-    DayHeader = 11,
-    HighlightText = 12,
-    CurrentTimeLabel = 13,
-    RulerLabels = 14,
+    AppointmentTitle = 1,   // The title of an appointment; an appointment
+    AppointmentText = 2,    // The text of an appointment, and the users under its bar; an appointment
+    Labels = 3,             // Scales, the month grid, and the headers that have no style of their own; the area
+    MonthTitle = 4,         // The title of the month grid; the area
+    FirstColumnCells = 5,   // The cells of the first column; the area
+    ColumnTitle = 6,        // The title of a column; a column
+    ColumnCells = 7,        // The cells of a column; a column
+    RulerDigits = 8,        // The leading digits of the ruler's labels; the area
+    OneCell = 9,            // One cell; a column and a row
+    UserHeader = 10,        // A user's name in a header; a user
+    DayHeader = 11,         // Day headers; the area
+    HighlightText = 12,     // The text of a time highlight; a highlight
+    CurrentTimeLabel = 13,  // The label beside the current-time line; the area
+    RulerLabels = 14,       // The ruler's labels; the area
 };
+// clang-format on
 
 struct AreaStyles {
     DynArray<TextStyle> all;

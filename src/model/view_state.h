@@ -9,17 +9,19 @@ namespace velto {
 
 struct CalendarArea;
 
+// clang-format off
 enum class ViewKind : int32_t {
-    Day = 1,
-    Days = 2,
-    Month = 3,
-    UserColumns = 4,  // each split into days
-    UserRows = 5,
-    Gantt = 6,
-    DayRows = 7,
-    MonthRows = 8,
-    SplitDays = 9,  // each split among the users
+    Day = 1,          // One day as a time grid
+    Days = 2,         // Several days as a time grid
+    Month = 3,        // A month grid
+    UserColumns = 4,  // A column for each user, split into days
+    UserRows = 5,     // A timeline with a row for each user
+    Gantt = 6,        // A timeline with a row for each task, and the links between them
+    DayRows = 7,      // A row for each day, with a block of hours for each user
+    MonthRows = 8,    // A row for each month
+    SplitDays = 9,    // A column for each day, split among the users
 };
+// clang-format on
 
 // Time runs downwards.
 constexpr bool ViewIsTimeGrid(ViewKind kind) {
