@@ -244,9 +244,6 @@ void Run(void (*handler)(const HostParams&), const HostParams& call) {
     handler(call);
 }
 
-template <Answer answer>
-void Run(std::nullptr_t, const HostParams&) {}
-
 template <class Result, class... Types>
 constexpr bool Fits(Result (*)(Types...), std::string_view parameters) {
     const CommandParams params = CommandParseParams(parameters);
@@ -256,10 +253,6 @@ constexpr bool Fits(Result (*)(Types...), std::string_view parameters) {
 
 constexpr bool Fits(void (*)(const HostParams&), std::string_view parameters) {
     return parameters.empty();
-}
-
-constexpr bool Fits(std::nullptr_t, std::string_view) {
-    return true;
 }
 
 }  // namespace velto::frame

@@ -4,7 +4,7 @@
 // registry; its record stays valid until the outermost call of the entry point returns.
 #pragma once
 
-#include "core/ustring.h"
+#include "core/array.h"
 
 namespace velto {
 
@@ -13,7 +13,6 @@ enum class AreaKind { Calendar, MonthCalendar };
 struct AreaEntry {
     void* record = nullptr;  // owned
     int32_t id = 0;
-    UString name;
     AreaKind kind = AreaKind::Calendar;
     void (*release)(void* record) = nullptr;
 };
@@ -27,8 +26,8 @@ int32_t RegistryAddEntry(AreaEntry entry);
 
 // Takes over a record whose type names its kind as `kKind`.
 template <class Area>
-int32_t RegistryAdd(Area* record, TextView name) {
-    return RegistryAddEntry({record, 0, name, Area::kKind, [](void* owned) { delete static_cast<Area*>(owned); }});
+int32_t RegistryAdd(Area* record) {
+    return RegistryAddEntry({record, 0, Area::kKind, [](void* owned) { delete static_cast<Area*>(owned); }});
 }
 
 const AreaEntry* RegistryFindEntry(int32_t id);

@@ -184,10 +184,6 @@ void SpanFillTimes(DateTimeSpan& span) {
     span.end = DateToSeconds(span.endDate, span.endSeconds);
 }
 
-void SpanFillFromTimes(DateTimeSpan& span) {
-    span = SpanFromTimes(span.start, span.end);
-}
-
 DateTimeSpan SpanShifted(const DateTimeSpan& span, int64_t seconds) {
     const auto [earlier, later] = std::minmax(span.start, span.end);
     seconds = std::clamp<int64_t>(seconds, -int64_t{earlier}, kLastTimestamp - later);

@@ -112,8 +112,6 @@ DateTimeSpan SpanFromTimes(Timestamp start, Timestamp end);
 
 // Recomputes the timestamps after dates or seconds of day have changed.
 void SpanFillTimes(DateTimeSpan& span);
-// Recomputes dates and seconds of day after the timestamps have changed.
-void SpanFillFromTimes(DateTimeSpan& span);
 
 // Keeps the duration, and stops where timestamps begin and end.
 [[nodiscard]] DateTimeSpan SpanShifted(const DateTimeSpan& span, int64_t seconds);

@@ -7,7 +7,7 @@
 namespace velto {
 namespace {
 
-enum class AreaParam { Event = 0, Rect = 1, Name = 2, PrivateData = 3, DesignText = 5 };
+enum class AreaParam { Event = 0, Rect = 1, PrivateData = 3, DesignText = 5 };
 
 // Offsets into the event record.
 constexpr size_t kWheelStepsOffset = 2;
@@ -18,11 +18,6 @@ constexpr int16_t kHorizontalWheel = 512;
 
 void* Param(const HostParams& params, AreaParam which) {
     return params.parameters[ToNumber(which)];
-}
-
-TextView TextParam(const HostParams& params, AreaParam which) {
-    const auto* text = static_cast<const HostText*>(Param(params, which));
-    return text ? HostTextView(*text) : TextView();
 }
 
 int16_t EventWord(const HostParams& params, size_t offset) {
@@ -39,12 +34,9 @@ HostRect HostEventRect(const HostParams& params) {
     return WireRead<HostRect>(Param(params, AreaParam::Rect));
 }
 
-TextView HostEventAreaName(const HostParams& params) {
-    return TextParam(params, AreaParam::Name);
-}
-
 TextView HostEventDesignText(const HostParams& params) {
-    return TextParam(params, AreaParam::DesignText);
+    const auto* text = static_cast<const HostText*>(Param(params, AreaParam::DesignText));
+    return text ? HostTextView(*text) : TextView();
 }
 
 int32_t HostEventAreaId(const HostParams& params) {

@@ -22,7 +22,6 @@ enum class HostReply : int16_t {
 
 HostAreaEvent& HostEventOf(const HostParams& params);
 HostRect HostEventRect(const HostParams& params);
-TextView HostEventAreaName(const HostParams& params);
 // The text that the form editor wants shown in the area.
 TextView HostEventDesignText(const HostParams& params);
 

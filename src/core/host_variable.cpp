@@ -149,10 +149,6 @@ int32_t HostVarToLong(const HostVariable& variable) {
     return variable.kind == HostKind::Real ? Truncate(WireRead<double>(variable.value)) : 0;
 }
 
-UString HostVarToText(const HostVariable& variable) {
-    return variable.kind == HostKind::Text ? HostReadText(WireRead<HostText>(variable.value)) : UString();
-}
-
 ByteArray HostVarBlobBytes(const HostVariable& variable) {
     return variable.kind == HostKind::Blob ? HostGetBlobBytes(BlockOf(variable).handle) : ByteArray();
 }

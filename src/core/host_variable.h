@@ -19,7 +19,6 @@ void HostVarClear(HostVariable& variable);
 // A longint, or a real truncated; 0 for any other kind.
 int32_t HostVarToLong(const HostVariable& variable);
 // Empty for any other kind.
-UString HostVarToText(const HostVariable& variable);
 ByteArray HostVarBlobBytes(const HostVariable& variable);
 
 // -1 when the variable is no array.

@@ -109,10 +109,6 @@ void UStringReplaceAll(UString& text, TextView pattern, TextView replacement) {
     text = std::move(result);
 }
 
-bool UStringEqualsCStr(TextView text, std::string_view other) {
-    return std::ranges::equal(text, other, {}, {}, [](char byte) { return char16_t{static_cast<uint8_t>(byte)}; });
-}
-
 bool UStringEqualsIgnoringCase(TextView text, TextView other) {
     return std::ranges::equal(text, other, {}, AsciiUpper, AsciiUpper);
 }

@@ -64,7 +64,6 @@ constexpr char16_t AsciiUpper(char16_t unit) {
     return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
 }
 
-bool UStringEqualsCStr(TextView text, std::string_view other);
 // Letters A to Z match in either case.
 bool UStringEqualsIgnoringCase(TextView text, TextView other);
 

@@ -13,15 +13,10 @@ bool HasChanged(const Appointment& appt, const AppointmentSnapshot& snapshot) {
            appt.allDay != snapshot.allDay || !std::ranges::equal(appt.users, snapshot.users, {}, userId, userId);
 }
 
-PreviousValues ValuesOf(const AppointmentSnapshot& snapshot) {
-    PreviousValues values{snapshot.span, snapshot.allDay, {}};
-    for (const AppointmentUserEntry& user : snapshot.users) ArrayAppend(values.userIds, user.userId);
-    return values;
-}
-
 // The method may itself cause a report, after which the values of this one must be there again.
 bool IsAccepted(CalendarArea& area, const Appointment& appt, const AppointmentSnapshot& snapshot, AreaEvent event) {
-    PreviousValues outer = std::exchange(area.callback.previous, ValuesOf(snapshot));
+    PreviousValues outer =
+        std::exchange(area.callback.previous, {snapshot.span, snapshot.allDay, ApptUserIds(snapshot.users)});
     const int32_t answer = AreaFireEvent(area, event, EventAbout(appt));
     area.callback.previous = std::move(outer);
     return answer == 0;

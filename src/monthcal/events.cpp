@@ -17,7 +17,7 @@ int32_t MonthCalCreate(const HostParams& call) {
     picker->rect = RectFromHost(HostEventRect(call));
     picker->window = picker->cursors.window = data.window;
     picker->page = data.page;
-    return RegistryAdd(picker, HostEventAreaName(call));
+    return RegistryAdd(picker);
 }
 
 void OnDestroy(MonthCalendarArea&, const HostParams& call) {

@@ -50,9 +50,9 @@ void AreaInitDefaults(CalendarArea& area) {
 }
 
 // Null while the plug-in does not run.
-CalendarArea* AreaCreate(TextView name, const RectF& rect) {
+CalendarArea* AreaCreate(const RectF& rect) {
     auto* area = new CalendarArea;
-    const int32_t id = RegistryAdd(area, name);
+    const int32_t id = RegistryAdd(area);
     if (id == 0) return nullptr;
     area->id = id;
     area->layout.area = area->layout.inner = rect;
@@ -71,7 +71,7 @@ void AreaDestroy(CalendarArea& area) {
 
 int32_t AreaCreateOnForm(const HostParams& call) {
     const HostAreaData data = HostGetAreaEventData(call);
-    CalendarArea* area = AreaCreate(HostEventAreaName(call), RectFromHost(HostEventRect(call)));
+    CalendarArea* area = AreaCreate(RectFromHost(HostEventRect(call)));
     if (!area) return 0;
     area->form.window = area->input.cursors.window = data.window;
     area->form.page = data.page;
@@ -84,7 +84,7 @@ int32_t AreaCreateOnForm(const HostParams& call) {
 
 int32_t CmdCreateOffscreenArea(int32_t width, int32_t height) {
     if (width < 1 || height < 1) return 0;
-    CalendarArea* area = AreaCreate({}, {.right = ToFloat(width), .bottom = ToFloat(height)});
+    CalendarArea* area = AreaCreate({.right = ToFloat(width), .bottom = ToFloat(height)});
     if (!area) return 0;
     area->form.offscreen = true;
     area->form.window = WindowInForeground();
