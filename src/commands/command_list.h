@@ -617,16 +617,16 @@ COMMAND(27, GetClickKind, HitTests, CmdGetClickKind,
         "Whether the last press was a click (4) or a double click (13).")
 COMMAND(46, GetLastClick, HitTests, CmdGetLastClick,
         "area:A zone:L* date:D* time:H* user:L*", None, "",
-        "Where the last press was.")
+        "The zone of the last press, and the date, time and user now under the point of its release.")
 COMMAND(147, GetInfoAtPoint, HitTests, CmdGetInfoAtPoint,
         "area:A x:L y:L date:D* time:H* inAllDayBand:L* user:L* key:L*", None, "",
         "What lies under a point of the window.")
 COMMAND(221, GetDropInfo, HitTests, CmdGetDropInfo,
         "area:A x:R y:R", Text, "",
-        "What lies under a point, as JSON; 0 and 0 for the last click.")
+        "What lies under a point of the window, as JSON; 0 and 0 for where the last click ended.")
 COMMAND(156, GetPartRect, HitTests, CmdGetPartRect,
         "area:A part:L id:L row:L left:R* top:R* right:R* bottom:R*", None, "",
-        "Where a part of the area is drawn.")
+        "Where a part of the area lies in the window; zeros for an unknown part or item.")
 COMMAND(43, GetDragSource, HitTests, CmdGetDragSource,
         "area:A source:Z* firstNumber:L* secondNumber:L*", None, "",
         "The variable that was last dropped on the area.")
