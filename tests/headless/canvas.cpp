@@ -1,9 +1,13 @@
-// The headless build has no graphics objects and can make no canvas; its drawing is observed as SVG.
+// The headless build has no graphics objects, and its canvas shows nothing; its drawing is observed as SVG.
 #include "render/canvas.h"
 
 #include "render/graphics.h"
 
 namespace velto {
+
+struct Canvas {};
+
+constexpr RectF kScreen{.right = 3840, .bottom = 2160};
 
 void GraphicsInit() {}
 void GraphicsRelease() {}
@@ -12,8 +16,10 @@ bool GraphicsIsHardware() {
     return false;
 }
 
-std::shared_ptr<Canvas> CanvasForDevice(void*, float, RectF&) {
-    return nullptr;
+std::shared_ptr<Canvas> CanvasForDevice(void* deviceContext, float, RectF& bounds) {
+    if (!deviceContext) return nullptr;
+    bounds = kScreen;
+    return std::make_shared<Canvas>();
 }
 
 std::shared_ptr<Canvas> CanvasForBitmap(int32_t, int32_t, float, float) {
