@@ -31,6 +31,7 @@ bool Export(Calendar& calendar, ImageKind kind, const std::filesystem::path& fil
 }
 
 bool WritePictures(Form& form, const std::filesystem::path& folder) {
+    SetCursorPos(0, 0);  // where it brings up no tip
     bool written = form.SaveScreenshot(folder / "form.png");
     form.calendar.host.Call(Cmd::MonthCalSetStyle, form.picker, kFlatPicker);
     form.ShowView(ViewKind::Month);
@@ -54,7 +55,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool picturesOnly = argc > 2;
-    if (picturesOnly) SetCursorPos(0, 0);  // where it brings up no tip
     host::Host host(entry);
     demo::Form form(host, picturesOnly ? demo::kMondayOfPictures : demo::MondayOfThisWeek());
     if (!picturesOnly) {
