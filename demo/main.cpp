@@ -31,7 +31,6 @@ bool Export(Calendar& calendar, ImageKind kind, const std::filesystem::path& fil
 }
 
 bool WritePictures(Form& form, const std::filesystem::path& folder) {
-    SetCursorPos(0, 0);  // where it brings up no tip
     bool written = form.SaveScreenshot(folder / "form.png");
     form.calendar.host.Call(Cmd::MonthCalSetStyle, form.picker, kFlatPicker);
     form.ShowView(ViewKind::Month);
