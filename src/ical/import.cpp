@@ -33,11 +33,14 @@ std::optional<WideTime> EndOf(const EventDraft& event, WideTime start, const Tim
     return elapsed >= 0 ? std::optional(start + elapsed) : std::nullopt;
 }
 
+WideTime LastWritableTime() {
+    return WideTimeOf(kICalLastDate, kLastSecondOfDay);
+}
+
 // From midnight to midnight is whole days, which here end with their last second.
 DateTimeSpan SpanOfEvent(WideTime start, WideTime end) {
     if (start % kSecondsPerDay == 0 && end % kSecondsPerDay == 0 && end > start) --end;
-    const WideTime latest = std::max(start, WideTimeOf(kICalLastDate, kLastSecondOfDay));
-    return SpanMake(WideTimeSplit(start), WideTimeSplit(std::min(end, latest)));
+    return SpanMake(WideTimeSplit(start), WideTimeSplit(std::min(end, LastWritableTime())));
 }
 
 // A series keeps its time of day on the area's clock, whereas that of the file keeps it on a clock that may change on
@@ -79,11 +82,11 @@ void ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
     if (event.rule.frequency != Frequency::None) StoreSeries(context, *appt);
 }
 
-// An event without a start, or with one before 1970, is skipped.
+// An event without a start, or with one that the area's zone puts before 1970 or after 9999, is skipped.
 ResultCode FinishEvent(ImportContext& context) {
     if (!context.event.start) return ResultCode::Ok;
     const WideTime start = ZonedTimeIn(*context.event.start, context.zones.area);
-    if (start < 0) return ResultCode::Ok;
+    if (start < 0 || start > LastWritableTime()) return ResultCode::Ok;
     if (start == 0) return ResultCode::ICalStartAtZero;
     const std::optional<WideTime> end = EndOf(context.event, start, context.zones.area);
     if (!end) return ResultCode::ICalBadEnd;
