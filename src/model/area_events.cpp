@@ -8,9 +8,14 @@
 namespace velto {
 namespace {
 
+bool MayNest(AreaEvent event) {
+    return event != AreaEvent::Reload && event != AreaEvent::CommandFailed;
+}
+
 bool IsSent(const CalendarArea& area, AreaEvent event) {
     const AreaCallback& callback = area.callback;
-    return callback.method != 0 && AreaEventIsEnabled(area, event) && !ArrayContains(callback.suppressed, event);
+    return callback.method != 0 && AreaEventIsEnabled(area, event) && !ArrayContains(callback.suppressed, event) &&
+           (MayNest(event) || !AreaIsHearing(area, event));
 }
 
 int32_t CallMethod(const CalendarArea& area, AreaEvent event, const EventValues& values) {
@@ -37,24 +42,29 @@ bool AreaEventIsEnabled(const CalendarArea& area, AreaEvent event) {
     return AreaEventExists(event) && area.callback.enabled[ToNumber(event) - 1];
 }
 
+bool AreaIsHearing(const CalendarArea& area, AreaEvent event) {
+    return AreaEventExists(event) && area.callback.hearing[ToNumber(event) - 1];
+}
+
 EventValues EventAbout(const Appointment& appt) {
     return {appt.key, appt.span, appt.allDay, ApptFirstUserId(appt), appt.occurrence};
 }
 
 int32_t AreaFireEvent(CalendarArea& area, AreaEvent event, const EventValues& values) {
     if (!IsSent(area, event)) return 0;
-    const int32_t outerOccurrence = std::exchange(area.callback.occurrence, values.occurrence);
+    AreaCallback& callback = area.callback;
+    const int32_t outerOccurrence = std::exchange(callback.occurrence, values.occurrence);
+    const bool outerHearing = callback.hearing[ToNumber(event) - 1];
+    callback.hearing[ToNumber(event) - 1] = true;
     const int32_t answer = CallMethod(area, event, values);
-    area.callback.occurrence = outerOccurrence;
+    callback.hearing[ToNumber(event) - 1] = outerHearing;
+    callback.occurrence = outerOccurrence;
     return answer;
 }
 
-// A command that fails in the callback method is still about that method's occurrence. One that fails while the
-// method hears of a failure is not reported: it would fail again and again, until the host's stack is used up.
+// A command that fails in the callback method is still about that method's occurrence.
 void AreaReportFailure(CalendarArea& area, ResultCode code) {
-    if (std::exchange(area.callback.reportingFailure, true)) return;
     AreaFireEvent(area, AreaEvent::CommandFailed, {.value = ToNumber(code), .occurrence = area.callback.occurrence});
-    area.callback.reportingFailure = false;
 }
 
 void AreaRequestRedraw(CalendarArea& area, RedrawReason reason) {

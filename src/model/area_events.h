@@ -77,18 +77,22 @@ struct AreaCallback {
     int32_t method = 0;                           // 0 sends nothing
     std::bitset<kAreaEventCount> enabled{0x3FF};  // by event - 1; the first ten to begin with
     DynArray<AreaEvent> suppressed;               // until the end of the next press
+    std::bitset<kAreaEventCount> hearing;         // by event - 1; the events that the method is answering now
     int32_t occurrence = 0;
-    bool reportingFailure = false;
     PreviousValues previous;
 };
 
 // False for a number that is no event.
 bool AreaEventIsEnabled(const CalendarArea& area, AreaEvent event);
+// Whether the method is answering the event now, perhaps further out on the stack.
+bool AreaIsHearing(const CalendarArea& area, AreaEvent event);
 
 // Key, span, all-day flag and first user: what most events say about an appointment.
 EventValues EventAbout(const Appointment& appt);
 
-// The method's answer; 0, which refuses nothing, when the event is not sent.
+// The method's answer; 0, which refuses nothing, when the event is not sent. The Reload and CommandFailed events are
+// not sent while the method answers the same one: its natural answer, loading or a command that fails again, would
+// raise them again and again, until the host's stack is used up.
 int32_t AreaFireEvent(CalendarArea& area, AreaEvent event, const EventValues& values = {});
 void AreaReportFailure(CalendarArea& area, ResultCode code);
 

@@ -25,14 +25,16 @@ void ApptRemoveBySource(CalendarArea& area, int32_t id) {
     ApptRemoveOfCalendar(area, id);
 }
 
+// A reload that the method asks for while it loads, directly or by a setting that reloads, joins the one under way:
+// the method is loading already, so what it has loaded stays and it hears no second Reload event.
 void AreaReload(CalendarArea& area) {
-    LinkClearAll(area);
-    ArrayFree(area.groups);
-    area.input.lastTip = ApptId::None;
-    for (const int32_t id : ReloadingCalendarIds(area)) ApptRemoveBySource(area, id);
-
-    AreaFireEvent(area, AreaEvent::Reload, {.span = LayoutDisplayedRange(area)});
-
+    if (!AreaIsHearing(area, AreaEvent::Reload)) {
+        LinkClearAll(area);
+        ArrayFree(area.groups);
+        area.input.lastTip = ApptId::None;
+        for (const int32_t id : ReloadingCalendarIds(area)) ApptRemoveBySource(area, id);
+        AreaFireEvent(area, AreaEvent::Reload, {.span = LayoutDisplayedRange(area)});
+    }
     for (Appointment* appt : area.appointments.all) ApptRefreshSeries(area, *appt);
     area.marks.reloadPending = area.marks.redraw = true;
     AreaRequestRelayout(area);

@@ -87,6 +87,30 @@ TEST_F(Calendars, AReloadEmptiesThoseThatAskForItAndDropsLinksAndGroups) {
     EXPECT_EQ(TakeFailures(), (std::vector{NoSuchLink, NoSuchGroup}));
 }
 
+// The method's natural answers to the Reload event: it loads, and changes a setting that reloads on the way.
+TEST_F(Calendars, AReloadThatTheMethodAsksForWhileItLoadsJoinsTheOneUnderWay) {
+    const std::function<void()> reloads[] = {
+        [&] { Call(Cmd::Reload); },
+        [&] { Call(Cmd::SetMonthWeekRows, 0); },
+        [&] { Call(Cmd::SetDisplayedDate, March(17)); },
+        [&] { Call(Cmd::SetView, ViewKind::Month); },
+    };
+    for (size_t answer = 0; answer < std::size(reloads); ++answer) {
+        react = [&](const host::MethodCall& call) {
+            if (AreaEvent{call.event} != AreaEvent::Reload) return 0;
+            Add(10, {March(11), Time(9)}, {March(11), Time(10)});
+            reloads[answer]();
+            Add(11, {March(12), Time(9)}, {March(12), Time(10)});
+            return 0;
+        };
+        heard.clear();
+        Call(Cmd::Reload);
+        EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), 1u) << answer;
+        EXPECT_EQ(Keys(), (Longs{3, 10, 11})) << answer;
+        EXPECT_TRUE(host.WantsRedraw(area));
+    }
+}
+
 using Links = Calendars;
 
 TEST_F(Links, FailuresAreAnsweredAndReportedEachInItsWay) {

@@ -84,6 +84,21 @@ TEST_F(AreaEvents, AMethodThatFailsOnHearingOfAFailureDoesNotCallItself) {
     EXPECT_EQ(TakeFailures(), (std::vector{ResultCode::NoSuchAppointment, ResultCode::NoSuchColumn}));
 }
 
+// Whatever sends the Reload event, the method that answers it does not hear it again; other events it does.
+TEST_F(AreaEvents, TheReloadEventIsNotSentWithinItself) {
+    react = [&](const host::MethodCall& call) {
+        if (AreaEvent{call.event} == AreaEvent::Reload) {
+            EXPECT_EQ(AreaFireEvent(Record(), AreaEvent::Reload), 0);
+            AreaFireEvent(Record(), AreaEvent::Click, {.value = 1});
+        }
+        return 1;
+    };
+    EXPECT_EQ(AreaFireEvent(Record(), AreaEvent::Reload), 1);
+    EXPECT_EQ(AreaFireEvent(Record(), AreaEvent::Reload), 1);
+    EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), 2u);
+    EXPECT_EQ(ValuesOf(AreaEvent::Click), (Longs{1, 1}));
+}
+
 TEST_F(AreaEvents, NoRedrawIsAskedForWhileTheHostDraws) {
     host.onRedraw = [&](int32_t) {
         Record().form.currentEvent = HostEvent::Draw;
