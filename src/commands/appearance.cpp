@@ -38,15 +38,15 @@ void CmdSetLineDash(CalendarArea& area, LineKind kind, double offset, const Host
     LineStyle* line = FindLine(area.look, kind);
     const DynArray<double> values = HostArrayNumbers(lengths);
     if (!line || !IsNumberArray(lengths) || values.count == 1) return;
+    area.marks.redraw |= !values.empty() || !line->dashes.lengths.empty();
     line->dashes = {};
     if (values.empty()) return;
     line->dashes.offset = ToFloat(offset);
     for (const double length : values) ArrayAppend(line->dashes.lengths, ToFloat(length));
-    area.marks.redraw = true;
 }
 
 void CmdSetLineWidth(CalendarArea& area, LineKind kind, double width) {
-    if (LineStyle* line = FindLine(area.look, kind)) line->width = ToFloat(width);
+    if (LineStyle* line = FindLine(area.look, kind)) AreaChange(area, line->width, ToFloat(width));
 }
 
 void CmdSetRoundedCorners(CalendarArea& area, bool on) {

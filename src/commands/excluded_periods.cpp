@@ -32,7 +32,9 @@ ResultCode CmdSetExcludedPeriods(CalendarArea& area, const HostVariable& startDa
     if (!starts || !ends || starts->count != ends->count) return ResultCode::ArraySizesDiffer;
     DynArray<DateTimeSpan> periods;
     for (int32_t row = 0; row < starts->count; ++row) ArrayAppend(periods, SpanMake((*starts)[row], (*ends)[row]));
+    const bool hadPeriods = !area.excluded.periods.empty();
     ExcludedPeriodsSet(area.excluded, std::move(periods));
+    area.marks.redraw |= hadPeriods || !area.excluded.periods.empty();
     return ResultCode::Ok;
 }
 

@@ -33,11 +33,15 @@ ResultCode CmdSetStyledText(CalendarArea& area, ApptText which, int32_t key, con
         const Color16 color = which == ApptText::Title ? appt.colors.span.title : appt.colors.span.text;
         StyledTextParse(text, markup, DefaultFont(area, appt, which), color);
         ApptRefreshSeries(area, appt);
+        area.marks.redraw = true;
     });
 }
 
 ResultCode CmdClearStyledText(CalendarArea& area, ApptText which, int32_t key) {
-    return ForText(area, which, key, [](Appointment&, StyledText& text) { ArrayFree(text.runs); });
+    return ForText(area, which, key, [&](Appointment&, StyledText& text) {
+        area.marks.redraw |= !text.runs.empty();
+        ArrayFree(text.runs);
+    });
 }
 
 OrFailure<int32_t> CmdCountStyledRuns(CalendarArea& area, ApptText which, int32_t key) {
@@ -55,6 +59,7 @@ ResultCode CmdAddStyledRun(CalendarArea& area, ApptText which, int32_t key, int3
                                 .color = ColorFromChannels(red, green, blue, AlphaFromPercent(opacity)),
                                 .start = first,
                                 .end = last});
+        area.marks.redraw = true;
     });
 }
 

@@ -14,6 +14,11 @@ TimeHighlight MakeHighlight(int32_t start, int32_t end, CalDate date = {}, std::
     return {.start = std::clamp(start, 0, end), .end = end, .date = date, .fill = fill};
 }
 
+bool AnyHighlight(const CalendarArea& area) {
+    const auto hasSome = [](const AreaUser& user) { return !user.highlights.empty(); };
+    return !area.highlights.empty() || std::ranges::any_of(area.users.all, hasSome);
+}
+
 void ClearAllHighlights(CalendarArea& area) {
     ArrayFree(area.highlights);
     for (AreaUser& user : area.users.all) ArrayFree(user.highlights);
@@ -64,6 +69,7 @@ int32_t CmdAddTimeHighlight(CalendarArea& area, int32_t start, int32_t end, CalD
     TimeHighlight* added = TimeRangeAdd(area, userId, MakeHighlight(start, end, date, fill));
     if (!added) return 0;
     added->text = text;
+    area.marks.redraw = true;
     return added->id;
 }
 
@@ -101,7 +107,7 @@ ResultCode CmdGetTimeHighlightIds(CalendarArea& area, int32_t userId, HostVariab
 ResultCode CmdSetTimeHighlightText(CalendarArea& area, int32_t id, HighlightMode mode, CalDate /*unused*/,
                                    double /*unused*/, const UString& text) {
     return ForItem<TimeHighlight>(area, id, [&](TimeHighlight& highlight) {
-        if (mode == HighlightMode::Text) highlight.text = text;
+        if (mode == HighlightMode::Text) AreaChange(area, highlight.text, text);
     });
 }
 
@@ -113,8 +119,14 @@ ResultCode CmdGetTimeHighlightText(CalendarArea& area, int32_t id, HighlightMode
 }
 
 void CmdClearTimeHighlights(CalendarArea& area, int32_t userId) {
-    if (userId == kEveryone) return ClearAllHighlights(area);
-    if (DynArray<TimeHighlight>* list = TimeRangeListOf(area, userId)) ArrayFree(*list);
+    if (userId == kEveryone) {
+        area.marks.redraw |= AnyHighlight(area);
+        return ClearAllHighlights(area);
+    }
+    if (DynArray<TimeHighlight>* list = TimeRangeListOf(area, userId)) {
+        area.marks.redraw |= !list->empty();
+        ArrayFree(*list);
+    }
 }
 
 }  // namespace velto

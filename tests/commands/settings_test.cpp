@@ -1,4 +1,6 @@
 // Formats, lines, the dim overlay and the settings for editing.
+#include "commands/styled_text.h"
+#include "commands/time_highlights.h"
 #include "model/area.h"
 #include "tests/support/calendar_test.h"
 
@@ -29,6 +31,38 @@ TEST_F(Settings, ADashPatternNeedsTwoNumbersOrNone) {
     EXPECT_EQ(dashes.lengths.count, 3);
     Call(Cmd::SetLineDash, LineKind::MinorGrid, 9, Reals{});
     EXPECT_TRUE(dashes.lengths.empty() && dashes.offset == 0);
+}
+
+// Each change has the host draw the area again, and a command that changes nothing does not.
+TEST_F(Settings, WhatChangesThePictureAsksForARedraw) {
+    Add(1, {March(10), Time(9)}, {March(10), Time(10)});
+    int32_t highlight = 0;
+    const std::pair<std::function<void()>, bool> changes[] = {
+        {[&] { highlight = Call(Cmd::AddTimeHighlight, Time(12), Time(13), Date{}, 0, 0, 0, 0xFFFF, 50.0, u""); },
+         true},
+        {[&] { Call(Cmd::SetTimeHighlightText, highlight, HighlightMode::Text, Date{}, 0.0, u"Lunch"); }, true},
+        {[&] { Call(Cmd::SetTimeHighlightText, highlight, HighlightMode::Text, Date{}, 0.0, u"Lunch"); }, false},
+        {[&] { Call(Cmd::ClearTimeHighlights, 0); }, true},
+        {[&] { Call(Cmd::ClearTimeHighlights, -1); }, false},
+        {[&] { Call(Cmd::SetStyledText, ApptText::Title, 1, u"<SPAN STYLE=\"font-weight:bold\">Board</SPAN>"); }, true},
+        {[&] { Call(Cmd::ClearStyledText, ApptText::Title, 1); }, true},
+        {[&] { Call(Cmd::ClearStyledText, ApptText::Title, 1); }, false},
+        {[&] { Call(Cmd::AddStyledRun, ApptText::Title, 1, 1, 3, u"", 14, 1, 0xFFFF, 0, 0, 100.0); }, true},
+        {[&] { Call(Cmd::SetExcludedPeriods, Dates{March(10)}, Longs{0}, Dates{March(11)}, Longs{0}); }, true},
+        {[&] { Call(Cmd::SetExcludedPeriods, Dates{}, Longs{}, Dates{}, Longs{}); }, true},
+        {[&] { Call(Cmd::SetExcludedPeriods, Dates{}, Longs{}, Dates{}, Longs{}); }, false},
+        {[&] { Call(Cmd::SetLineDash, LineKind::MinorGrid, 0.0, Reals{}); }, true},
+        {[&] { Call(Cmd::SetLineDash, LineKind::MinorGrid, 0.0, Reals{}); }, false},
+        {[&] { Call(Cmd::SetLineWidth, LineKind::MajorGrid, 2.0); }, true},
+        {[&] { Call(Cmd::SetLineWidth, LineKind::MajorGrid, 2.0); }, false},
+    };
+    for (size_t row = 0; row < std::size(changes); ++row) {
+        Draw();
+        ASSERT_FALSE(host.WantsRedraw(area)) << row;
+        changes[row].first();
+        EXPECT_EQ(host.WantsRedraw(area), changes[row].second) << row;
+    }
+    EXPECT_TRUE(TakeFailures().empty());
 }
 
 TEST_F(Settings, UndimmedKeysAreCountedAndRedrawOnlyUnderTheOverlay) {
