@@ -76,6 +76,8 @@ LaneItems LaneItemsGather(CalendarArea& area) {
     for (Appointment* appt : appts) {
         ArrayClear(appt->segments);
         appt->firstLane = 1;
+        // What is not drawn, such as the appointments of a hidden calendar, pushes nothing aside.
+        if (!appt->visible) continue;
         const bool inAllDayBand = appt->allDay && ViewIsTimeGrid(kind);
         if (!inAllDayBand && !SpanMeets(appt->span, stretch)) continue;
         LaneItem item{.appt = appt,
