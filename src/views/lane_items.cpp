@@ -77,9 +77,8 @@ LaneItems LaneItemsGather(CalendarArea& area) {
         ArrayClear(appt->segments);
         appt->firstLane = 1;
         // What is not drawn, such as the appointments of a hidden calendar, pushes nothing aside.
-        if (!appt->visible) continue;
+        if (!appt->visible || !SpanMeets(appt->span, stretch)) continue;
         const bool inAllDayBand = appt->allDay && ViewIsTimeGrid(kind);
-        if (!inAllDayBand && !SpanMeets(appt->span, stretch)) continue;
         LaneItem item{.appt = appt,
                       .start = appt->span.start,
                       .end = appt->span.end,

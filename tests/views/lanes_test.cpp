@@ -159,8 +159,11 @@ protected:
             if (shown) order.push_back(entry.appt);
             if (shown || !plain.CutsDays()) EXPECT_EQ(ApptFirstLane(*entry.appt), entry.segments[0].lane);
             if (shown && plain.CutsDays() && ViewHasLanes(plain.kind)) ExpectSegments(entry);
-            if (entry.appt->allDay && ViewIsTimeGrid(plain.kind))
-                allDayRows = std::max(allDayRows, entry.segments[0].lane);
+            if (!shown || !entry.appt->allDay || !ViewIsTimeGrid(plain.kind)) continue;
+            for (const PlainSegment& segment : entry.segments) {
+                if (SpanMeets(SpanFromTimes(segment.start, segment.end), record.layout.shown.range))
+                    allDayRows = std::max(allDayRows, segment.lane);
+            }
         }
         EXPECT_TRUE(std::ranges::equal(record.layout.drawIndex, order));
         EXPECT_EQ(record.layout.shown.allDayRows, allDayRows);
