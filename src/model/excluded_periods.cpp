@@ -1,6 +1,8 @@
 // The hidden minutes of a timeline, as sorted runs with running totals.
 #include "model/excluded_periods.h"
 
+#include <limits>
+
 #include "core/numbers.h"
 
 namespace velto {
@@ -82,8 +84,28 @@ int32_t ExcludedPeriodsHiddenBefore(const ExcludedPeriods& excluded, CalDate dat
     return run ? std::clamp(run->end, day.start, day.end) - day.start : 0;
 }
 
-int32_t ExcludedPeriodsHiddenUntil(const ExcludedPeriods& excluded, Timestamp moment) {
-    return excluded.periods.empty() ? 0 : HiddenBeforeMinute(excluded, MinuteAt(excluded.range, moment) + 1);
+// Periods that were just removed leave their runs until the next pass covers the range again.
+int64_t ExcludedPeriodsCloseUp(const ExcludedPeriods& excluded, int64_t moment) {
+    const int64_t sinceStart = moment - excluded.range.start;
+    if (excluded.periods.empty() || sinceStart <= 0) return moment;
+    const int64_t minute = std::min<int64_t>(sinceStart / kSecondsPerMinute, std::numeric_limits<int32_t>::max());
+    int64_t hidden = int64_t{HiddenBeforeMinute(excluded, static_cast<int32_t>(minute))} * kSecondsPerMinute;
+    const HiddenRun* run = RunStartedBy(excluded, static_cast<int32_t>(minute));
+    if (run && minute < run->end) hidden += sinceStart - minute * kSecondsPerMinute;
+    return moment - hidden;
+}
+
+int64_t ExcludedPeriodsOpenUp(const ExcludedPeriods& excluded, int64_t closedUp) {
+    const int64_t sinceStart = closedUp - excluded.range.start;
+    if (excluded.periods.empty() || sinceStart < 0) return closedUp;
+    // Where each run closes up, in shown seconds since the start: it grows from run to run, as runs never touch.
+    const auto closesAt = [](const HiddenRun& run) {
+        return int64_t{run.start - run.hiddenEarlier} * kSecondsPerMinute;
+    };
+    const HiddenRun* next = std::ranges::upper_bound(excluded.runs, sinceStart, {}, closesAt);
+    if (next == excluded.runs.begin()) return closedUp;
+    const HiddenRun& run = next[-1];
+    return closedUp + int64_t{run.hiddenEarlier + run.end - run.start} * kSecondsPerMinute;
 }
 
 }  // namespace velto

@@ -32,7 +32,12 @@ void ExcludedPeriodsBuildMask(ExcludedPeriods& excluded, const DateTimeSpan& ran
 int32_t ExcludedPeriodsShownMinutes(const ExcludedPeriods& excluded, CalDate date);
 // At the start of the day.
 int32_t ExcludedPeriodsHiddenBefore(const ExcludedPeriods& excluded, CalDate date);
-// From the start of the range, through the first minute that begins at or after the moment.
-int32_t ExcludedPeriodsHiddenUntil(const ExcludedPeriods& excluded, Timestamp moment);
+
+// A moment less the hidden time between the start of the range and it, so that the hidden stretches close up.
+// One inside a hidden minute lies where that stretch closed up.
+int64_t ExcludedPeriodsCloseUp(const ExcludedPeriods& excluded, int64_t moment);
+// The moment that closes up to the given one. Where a hidden stretch closed up, the moment after it, so that a
+// point there reads the time that follows the stretch.
+int64_t ExcludedPeriodsOpenUp(const ExcludedPeriods& excluded, int64_t closedUp);
 
 }  // namespace velto

@@ -76,8 +76,9 @@ LaneItems LaneItemsGather(CalendarArea& area) {
     for (Appointment* appt : appts) {
         ArrayClear(appt->segments);
         appt->firstLane = 1;
+        // What is not drawn, such as the appointments of a hidden calendar, pushes nothing aside.
+        if (!appt->visible || !SpanMeets(appt->span, stretch)) continue;
         const bool inAllDayBand = appt->allDay && ViewIsTimeGrid(kind);
-        if (!inAllDayBand && !SpanMeets(appt->span, stretch)) continue;
         LaneItem item{.appt = appt,
                       .start = appt->span.start,
                       .end = appt->span.end,

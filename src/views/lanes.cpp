@@ -119,14 +119,14 @@ void PackDisplayedDays(LaneWork& work) {
     }
 }
 
-// The drawing order and the height of the all-day band go by first lanes, also outside the displayed range.
+// The drawing order goes by first lanes, also those outside the displayed range.
 void PackOtherFirstDays(LaneWork& work) {
     const DateTimeSpan& range = work.area.layout.shown.range;
     DaySweep sweep;
     for (int32_t index = 0; index < work.items.all.count && sweep.budget > 0; ++index) {
         const LaneItem& item = work.items.all[index];
         const bool packed = index < sweep.admitted || (item.start >= range.start && item.start <= range.end);
-        if (!packed && (item.shown || item.inAllDayBand)) PackDay(work, sweep, DayOf(item.start));
+        if (!packed && item.shown) PackDay(work, sweep, DayOf(item.start));
     }
 }
 
@@ -138,12 +138,20 @@ void Pack(LaneWork& work) {
 
 // ---- The results ----
 
+// The all-day band holds the lanes that its appointments take on the displayed days.
+int32_t AllDayRowsOf(const LaneItem& item) {
+    if (!item.inAllDayBand || !item.shown) return 0;
+    int32_t rows = 1;
+    for (const AppointmentSegment& segment : item.appt->segments) rows = std::max(rows, segment.lane);
+    return rows;
+}
+
 void StoreFirstLanes(LaneWork& work) {
     int32_t& allDayRows = work.area.layout.shown.allDayRows = 0;
     const bool knowsAll = LanesSpanDays(work.area.view.kind);
     for (const LaneItem& item : work.items.all) {
         if (item.firstLane > 1 && (item.shown || knowsAll)) item.appt->firstLane = item.firstLane;
-        if (item.inAllDayBand) allDayRows = std::max(allDayRows, item.firstLane);
+        allDayRows = std::max(allDayRows, AllDayRowsOf(item));
     }
 }
 

@@ -30,8 +30,14 @@ double PixelsOf(const CalendarArea& area, double seconds) {
     return scale > 0 && std::isfinite(scale) ? seconds / scale : 0;
 }
 
+// Drawing cuts a position down to its pixel, so what it puts into a pixel begins at the first whole second at or
+// after the pixel's left edge. Reading that second, a point gives a time that is drawn where the point is.
+double SecondsAtPixel(double pixels, double secondsPerPixel) {
+    return std::ceil(pixels * secondsPerPixel);
+}
+
 DateTime MomentAfter(const CalendarArea& area, Timestamp start, double pixels) {
-    return DateFromSeconds(Truncate<Timestamp>(start + std::trunc(pixels * area.options.secondsPerPixel)));
+    return DateFromSeconds(Truncate<Timestamp>(start + SecondsAtPixel(pixels, area.options.secondsPerPixel)));
 }
 
 // ---- Time grids ----
@@ -54,19 +60,19 @@ DateTime TimeGridMomentAt(const CalendarArea& area, PointF point) {
 
 // ---- Timelines and rows ----
 
+// The inverse of TimelineXOfTime, for every x: in the days and out past their ends, where drags may stray.
 DateTime TimelineMomentAt(const CalendarArea& area, PointF point) {
     const AreaLayout& layout = area.layout;
-    if (const DayCell* cell = DayCellsAtPoint(layout.dayCells, point)) {
-        const double hidden = ExcludedPeriodsHiddenBefore(area.excluded, cell->date) * kSecondsPerMinute;
-        return {cell->date, Truncate(hidden + (point.x - cell->rect.left) * area.options.secondsPerPixel)};
-    }
-    const double x = point.x - layout.content.left;
-    const bool inHeader = RectIsHit(layout.header, point);
-    if (RectIsHit(layout.content, point) || (inHeader && area.view.kind == ViewKind::Gantt)) {
-        return MomentAfter(area, DateToSeconds(area.view.baseDate, 0), x + area.scroll.timeline.value);
-    }
-    const DateTime moment = MomentAfter(area, layout.visible.start, x);
-    return {inHeader ? CalDate{} : moment.date, moment.seconds};
+    const double shownSeconds =
+        SecondsAtPixel(point.x - layout.content.left + area.scroll.timeline.value, area.options.secondsPerPixel);
+    const double closedUp =
+        std::clamp(DateToSeconds(area.view.baseDate, 0) + shownSeconds, 0.0, double{kLastTimestamp});
+    const Timestamp moment = Saturate<Timestamp>(ExcludedPeriodsOpenUp(area.excluded, Truncate<int64_t>(closedUp)));
+    const DateTime found = DateFromSeconds(moment);
+    // Over the side table the user rows' header has no day.
+    const bool hasDay = !RectIsHit(layout.header, point) || area.view.kind == ViewKind::Gantt ||
+                        DayCellsAtPoint(layout.dayCells, point);
+    return {hasDay ? found.date : CalDate{}, found.seconds};
 }
 
 DateTime DayRowsMomentAt(const CalendarArea& area, PointF point) {
@@ -75,7 +81,7 @@ DateTime DayRowsMomentAt(const CalendarArea& area, PointF point) {
     const AreaUser* user = UserAtPoint(area, point);
     if (user && !user->rect.empty()) {
         const double scale = DayRowsSecondsInSight(area) / double{user->rect.width()};
-        moment.seconds = Truncate(scale * (point.x - user->rect.left) + area.scroll.firstVisibleTime);
+        moment.seconds = Truncate(SecondsAtPixel(point.x - user->rect.left, scale) + area.scroll.firstVisibleTime);
     }
     return moment;
 }
@@ -125,8 +131,8 @@ float TimeGridYOfTime(const CalendarArea& area, int32_t secondsOfDay) {
 
 int32_t TimelineXOfTime(const CalendarArea& area, Timestamp moment) {
     if (!ViewIsTimeline(area.view.kind)) return 0;
-    const double hidden = double{kSecondsPerMinute} * ExcludedPeriodsHiddenUntil(area.excluded, moment);
-    const double shownSeconds = moment - hidden - DateToSeconds(area.view.baseDate, 0);
+    const double shownSeconds =
+        static_cast<double>(ExcludedPeriodsCloseUp(area.excluded, moment) - DateToSeconds(area.view.baseDate, 0));
     // Rounded to a float first, so that a moment that lies on a whole pixel is not cut down to the one before.
     return Truncate(ToFloat(PixelsOf(area, shownSeconds) + area.layout.content.left - area.scroll.timeline.value));
 }

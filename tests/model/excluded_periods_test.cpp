@@ -52,9 +52,24 @@ struct PlainMask {
 
     int64_t Minute(int64_t moment) const { return CeilDivide(moment - range.start, 60); }
 
-    int64_t HiddenUntil(Timestamp moment) const {
-        const int64_t through = std::clamp<int64_t>(Minute(moment), 0, hidden.size() - 1);
-        return std::count(hidden.begin(), hidden.begin() + through + 1, true);
+    // Less the hidden time before it.
+    int64_t ClosedUp(Timestamp moment) const {
+        const int64_t since = int64_t{moment} - range.start;
+        if (since <= 0) return moment;
+        const int64_t minute = since / 60;
+        const auto before = hidden.begin() + std::min<int64_t>(minute, std::ssize(hidden));
+        int64_t hiddenSeconds = 60 * std::count(hidden.begin(), before, true);
+        if (minute < std::ssize(hidden) && hidden[minute]) hiddenSeconds += since - minute * 60;
+        return moment - hiddenSeconds;
+    }
+
+    // The moment itself, or the end of the hidden stretch it lies in.
+    int64_t Shown(Timestamp moment) const {
+        const int64_t since = int64_t{moment} - range.start;
+        int64_t minute = since / 60;
+        if (since < 0 || minute >= std::ssize(hidden) || !hidden[minute]) return moment;
+        while (minute < std::ssize(hidden) && hidden[minute]) ++minute;
+        return range.start + minute * 60;
     }
 
     // Shown minutes, and hidden minutes before the first of them.
@@ -85,8 +100,10 @@ TEST(ExcludedPeriodMask, AgreesWithAFlagForEachMinute) {
             const std::pair day(ExcludedPeriodsShownMinutes(excluded, date),
                                 ExcludedPeriodsHiddenBefore(excluded, date));
             EXPECT_EQ(day, mask.OfDay(date)) << "round " << round;
-            const Timestamp probe = moment();
-            EXPECT_EQ(ExcludedPeriodsHiddenUntil(excluded, probe), mask.HiddenUntil(probe)) << "round " << round;
+            const Timestamp probe = moment() + random() % 2 * (random() % 3600);
+            const int64_t closedUp = ExcludedPeriodsCloseUp(excluded, probe);
+            EXPECT_EQ(closedUp, mask.ClosedUp(probe)) << "round " << round;
+            EXPECT_EQ(ExcludedPeriodsOpenUp(excluded, closedUp), mask.Shown(probe)) << "round " << round;
         }
     }
 }

@@ -72,6 +72,24 @@ TEST_F(AllDayBand, WrappedBarsGrowAndAFixedBandScrollsToTheLast) {
     EXPECT_EQ(Bars(2), (Rects{{11, 0, 100, 29}}));
 }
 
+TEST_F(AllDayBand, HoldsTheRowsOfTheDisplayedDaysOnly) {
+    AddAllDay(1, {28, 2, 2025}, March(10));  // from earlier, and on the first day
+    AddAllDay(2, March(10), March(11));
+    AddAllDay(3, March(11), March(12));
+    Show(ViewKind::Days);
+    const float band = Record().layout.allDayBand.height();
+    EXPECT_EQ(band, 3 * 20) << "two rows and a free one";
+
+    for (int32_t key = 4; key < 40; ++key) AddAllDay(key, {1, 7, 2025}, {3, 7, 2025});
+    AddAllDay(40, {28, 2, 2025}, {5, 3, 2025});  // overlaps the first, before the week
+    Draw();
+    EXPECT_EQ(Record().layout.allDayBand.height(), band);
+    EXPECT_EQ(Content().height(), kContentHeight);
+    Call(Cmd::SetDisplayedDate, Date{30, 6, 2025});
+    Draw();
+    EXPECT_EQ(Record().layout.allDayBand.height(), (36 + 1) * 20);
+}
+
 TEST_F(AllDayBand, ABandTallerThanTheAreaPaintsNothingBelowIt) {
     for (int32_t key = 1; key <= 40; ++key) AddAllDay(key, March(10), March(10));
     DrawContext window;

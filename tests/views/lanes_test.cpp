@@ -11,6 +11,9 @@ namespace {
 
 // ---- The plain method ----
 
+// Its appointments are not drawn, and take no room.
+constexpr int32_t kHiddenCalendar = 5;
+
 struct PlainSegment {
     Timestamp start = 0;
     Timestamp end = 0;
@@ -31,6 +34,7 @@ struct PlainLanes {
 
     explicit PlainLanes(const CalendarArea& area) : kind(area.view.kind) {
         for (const Appointment* appt : area.appointments.all) {
+            if (appt->calendarId == kHiddenCalendar) continue;
             const AppointmentGroup* group = GroupFind(area, appt->groupId);
             entries.push_back({appt, group ? group->span : appt->span});
         }
@@ -100,7 +104,6 @@ struct PlainLanes {
 // ---- The tests ----
 
 constexpr int32_t kUsers = 4;
-constexpr int32_t kHiddenCalendar = 5;
 
 class LanesTest : public CalendarTest {
 protected:
@@ -156,8 +159,11 @@ protected:
             if (shown) order.push_back(entry.appt);
             if (shown || !plain.CutsDays()) EXPECT_EQ(ApptFirstLane(*entry.appt), entry.segments[0].lane);
             if (shown && plain.CutsDays() && ViewHasLanes(plain.kind)) ExpectSegments(entry);
-            if (entry.appt->allDay && ViewIsTimeGrid(plain.kind))
-                allDayRows = std::max(allDayRows, entry.segments[0].lane);
+            if (!shown || !entry.appt->allDay || !ViewIsTimeGrid(plain.kind)) continue;
+            for (const PlainSegment& segment : entry.segments) {
+                if (SpanMeets(SpanFromTimes(segment.start, segment.end), record.layout.shown.range))
+                    allDayRows = std::max(allDayRows, segment.lane);
+            }
         }
         EXPECT_TRUE(std::ranges::equal(record.layout.drawIndex, order));
         EXPECT_EQ(record.layout.shown.allDayRows, allDayRows);

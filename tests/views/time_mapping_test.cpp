@@ -66,6 +66,105 @@ TEST_F(TimeMapping, ATimelineGoesOnPastItsEdges) {
     EXPECT_EQ(MomentAt(25, 5000), DayAndTime(11, Time(18)));
 }
 
+// The four views that draw time across, with the shape that each draws into, and lunch, the nights and all of
+// Wednesday hidden on the timelines.
+class TimeAcross : public TimeMapping {
+protected:
+    static constexpr ViewKind kKinds[] = {ViewKind::UserRows, ViewKind::Gantt, ViewKind::DayRows, ViewKind::MonthRows};
+
+    TimeAcross() {
+        AddUsers(1);
+        Call(Cmd::SetUsersPerPage, 1);
+        Dates starts, ends;
+        Longs startTimes, endTimes;
+        const auto exclude = [&](Moment start, Moment end) {
+            starts.push_back(start.date);
+            startTimes.push_back(start.time);
+            ends.push_back(end.date);
+            endTimes.push_back(end.time);
+        };
+        for (int16_t day = 10; day <= 16; ++day) {
+            exclude({March(day), Time(12)}, {March(day), Time(13)});
+            exclude({March(day), Time(18)}, {March(day + 1), Time(8)});
+        }
+        exclude({March(12)}, {March(13)});
+        Call(Cmd::SetExcludedPeriods, starts, startTimes, ends, endTimes);
+    }
+
+    static int32_t UserOf(ViewKind kind) { return kind == ViewKind::UserRows || kind == ViewKind::DayRows; }
+
+    static Timestamp At(Moment moment) {
+        return DateToSeconds({moment.date.day, moment.date.month, moment.date.year}, moment.time);
+    }
+
+    Timestamp ReadAt(PointF point) {
+        const DateTime moment = LayoutPointToDateTime(Record(), point);
+        return DateIsSet(moment.date) ? DateToSeconds(moment.date, moment.seconds) : 0;
+    }
+};
+
+TEST_F(TimeAcross, TheMiddleOfABarReadsTheMiddleOfItsTime) {
+    const struct {
+        Moment start, end;
+    } appointments[] = {
+        {{March(11), Time(14)}, {March(11), Time(15)}},     // after lunch
+        {{March(13), Time(9)}, {March(13), Time(11)}},      // after a night and a whole day
+        {{March(14), Time(11)}, {March(14), Time(15)}},     // over lunch
+        {{March(15), Time(16)}, {March(15), Time(17, 30)}}  // after two periods on the same day
+    };
+    for (int32_t key = 1; key <= std::ssize(appointments); ++key) {
+        Add(key, appointments[key - 1].start, appointments[key - 1].end, 1);
+    }
+    for (const ViewKind kind : kKinds) {
+        Show(kind);
+        for (int32_t key = 1; key <= std::ssize(appointments); ++key) {
+            const auto& [start, end] = appointments[key - 1];
+            const Timestamp from = At(start), to = At(end);
+            // On a timeline the bar over lunch shows 11:00 to 12:00 and 13:00 to 15:00.
+            const bool overLunch = key == 3 && ViewIsTimeline(kind);
+            const Timestamp middle = overLunch ? At({March(14), Time(13, 30)}) : from + (to - from) / 2;
+            const RectF box = ApptUserShape(Appt(key), UserOf(kind)).box.rects[0].rect;
+            const Timestamp read = ReadAt({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+            EXPECT_NEAR(read, middle, Record().options.secondsPerPixel) << static_cast<int>(kind) << " " << key;
+        }
+    }
+}
+
+TEST_F(TimeAcross, WhatIsMadeWhereAPointReadsIsDrawnThere) {
+    for (const ViewKind kind : kKinds) {
+        Show(kind);
+        int32_t key = 0;
+        for (const float x : {3, 151, 222, 333, 498, 611, 690}) {
+            const PointF point{Content().left + x, Content().top + 10};
+            const DateTime moment = LayoutPointToDateTime(Record(), point);
+            const Date date{moment.date.day, moment.date.month, moment.date.year};
+            Add(++key, {date, moment.seconds}, {date, moment.seconds + Time(0, 10)}, 1);
+            Draw();
+            const Rects boxes = Boxes(key, UserOf(kind));
+            EXPECT_EQ(boxes.empty() ? -1 : boxes[0].left, x) << static_cast<int>(kind) << " at " << x;
+            Call(Cmd::RemoveAppointment, key);
+        }
+    }
+}
+
+TEST_F(TimeAcross, EveryPixelOfATimelineReadsATimeThatIsDrawnInIt) {
+    Call(Cmd::SetDayCount, 14);
+    Call(Cmd::SetVisibleDays, 6);
+    for (const ViewKind kind : {ViewKind::UserRows, ViewKind::Gantt}) {
+        Show(kind);
+        for (const int32_t scroll : {0, 417}) {
+            Record().scroll.timeline.value = scroll;
+            Timestamp before = 0;
+            for (float x = 0; x < kContentWidth; ++x) {
+                const Timestamp read = ReadAt({Content().left + x, Content().top + 10});
+                ASSERT_EQ(TimelineXOfTime(Record(), read), Content().left + x) << static_cast<int>(kind) << " " << x;
+                ASSERT_GT(read, before);
+                before = read;
+            }
+        }
+    }
+}
+
 TEST_F(TimeMapping, DayRowsGiveTheTimeInAUsersBlock) {
     AddUsers(1);
     Call(Cmd::SetUsersPerPage, 2);

@@ -90,7 +90,9 @@ DynArray<DateBar> DateRowsBars(const CalendarArea& area, const DateRowUnit& unit
 void DateRowsDrawBar(CalendarArea& area, DrawContext& context, Appointment& appt, int32_t userId, const DateBar& bar,
                      double startX, double endX, const RectF& clip) {
     const float top = RowLaneTop(area, bar.row.rect, bar.lane);
-    const RectF rect = BarRect(Truncate(startX), Truncate(endX), top, area.options.lineHeight);
+    // One shorter than a pixel still shows, and can be hit, wherever it lies in its pixel.
+    const int32_t left = Truncate(startX);
+    const RectF rect = BarRect(left, std::max(Truncate(endX), left + 1), top, area.options.lineHeight);
     const RectF shown = RectIntersect(rect, clip);
     if (shown.empty()) return;
 

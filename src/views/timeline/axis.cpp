@@ -38,8 +38,8 @@ CalDate TimelineDate(const CalendarArea& area, int32_t day) {
 int64_t TimelineShownMinutes(const CalendarArea& area, int32_t day, int32_t minute) {
     const int64_t minutes = int64_t{day} * kMinutesPerDay + minute;
     if (minutes <= 0) return minutes;
-    const int64_t lastMinute = DateToSeconds(area.view.baseDate, 0) + (minutes - 1) * kSecondsPerMinute;
-    return minutes - ExcludedPeriodsHiddenUntil(area.excluded, Saturate<Timestamp>(lastMinute));
+    const int64_t start = DateToSeconds(area.view.baseDate, 0);
+    return (ExcludedPeriodsCloseUp(area.excluded, start + minutes * kSecondsPerMinute) - start) / kSecondsPerMinute;
 }
 
 float TimelineXOfDay(const CalendarArea& area, int32_t day, int32_t minute) {

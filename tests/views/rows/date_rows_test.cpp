@@ -64,6 +64,28 @@ TEST_F(MonthRowsTest, ABarRunsThroughItsMonthsAndStaysOutOfTheDaysTheyLack) {
     EXPECT_EQ(Get(AreaOption::TotalRowHeight), 20 + 3 * 40);
 }
 
+TEST_F(MonthRowsTest, AnAppointmentShorterThanAPixelShowsAndCanBeHit) {
+    // A half-hour is under half a pixel, and these begin at every part of one.
+    for (int16_t day = 1; day <= 31; ++day) {
+        const int32_t start = Time(0, day * 47 % (23 * 60));
+        Add(day, {{day, 1, 2025}, start}, {{day, 1, 2025}, start + Time(0, 30)});
+    }
+    Draw();
+    for (int32_t key = 1; key <= 31; ++key) {
+        const Rects boxes = Boxes(key);
+        ASSERT_EQ(boxes.size(), 1u) << key;
+        EXPECT_EQ(boxes[0].width(), 1) << key;
+        Date date;
+        int32_t time = 0, inBand = 0, user = 0, found = 0;
+        Call(Cmd::GetInfoAtPoint, Truncate(boxes[0].left), Truncate(boxes[0].top) + 5, &date, &time, &inBand, &user,
+             &found);
+        EXPECT_EQ(found, key);
+    }
+    EXPECT_EQ(std::ranges::count_if(
+                  Svg().children, [](const host::XmlElement& bar) { return bar.name == "rect" && !bar["id"].empty(); }),
+              31);
+}
+
 TEST_F(MonthRowsTest, MarkedDaysAndHighlightsFillTheirCells) {
     Call(Cmd::AddMarkedDay, Date{2, 1, 2025}, 0xFFFF, 0, 0);
     Call(Cmd::AddTimeHighlight, Time(6), Time(12), Date{}, 0, 0, 0, 0xFFFF, 1.0, u"");
