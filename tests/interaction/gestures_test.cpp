@@ -185,7 +185,7 @@ const Case kCases[] = {
      {ColumnClick}, {"columns 100 10"}},
     {"ZoomOut", ViewKind::Gantt,
      [](InputTest&) { return Pull({500, 5}, -160, 0); },
-     {}, {"days 10 of 10"}},
+     {Reload}, {"tasks", "days 10 of 10"}},
     {"ZoomIn", ViewKind::UserRows,
      [](InputTest&) { return Gesture{{200, 5}, {{900, 5}, {500, 5}}}; },
      {}, {"days 2 of 7"}},
