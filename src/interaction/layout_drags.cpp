@@ -65,6 +65,7 @@ void ShowDays(CalendarArea& area, int32_t days) {
     if (ScrollTo(area, ScrollKind::Horizontal, area.scroll.timeline.value)) {
         AreaRequestRedraw(area, RedrawReason::WhileTracking);
     }
+    AreaSyncLinked(area);
 }
 
 void DragCellThumb(CalendarArea& area, const Press& press, const DayCell& pressed) {
@@ -85,6 +86,7 @@ void DragSideTableSplitter(CalendarArea& area, const Press& press) {
     CursorSelect(area.input.cursors, CursorId::SizeHorizontal);
     TrackAndRedraw(area, press, Follow::Horizontal, [&](PointF pointer) {
         area.options.sideTableWidth = SizeAfter(width, pointer.x - press.point.x);
+        AreaSyncLinked(area);
         return true;
     });
     area.marks.redraw = true;

@@ -79,8 +79,11 @@ void ScrollOnBarAction(const ScrollNotice& notice) {
         if (bar.window != notice.bar) continue;
         bar.thumbTracked = notice.request == ScrollRequest::ThumbTrack;
         const bool moved = ScrollApplyAction(*area, role, notice);
+        if (moved) AreaSyncLinked(*area);
         // The end of a scroll, a thumb drag's too, is drawn at once, so that the method hears of it now.
         if (moved || notice.request == ScrollRequest::Other) RepaintArea(*area);
+        const CalendarArea* linked = AreaFindById<CalendarArea>(area->options.linkedArea);
+        if (moved && linked && !linked->form.offscreen) RepaintArea(*linked);
     }
 }
 

@@ -132,6 +132,57 @@ TEST_F(Scrolling, TheSideTableScrollsAsFarAsItsColumnsReach) {
     EXPECT_EQ(offset.maximum, 0);
 }
 
+// Two areas, one above the other, that show the same days at the same place whatever scrolls them.
+TEST_F(Scrolling, ALinkedAreaFollowsEveryScroll) {
+    Show(ViewKind::UserRows);
+    Set(AreaOption::ReloadOnRangeChange, 0);
+    Call(Cmd::SetDayCount, 30);
+    Draw();
+    const int32_t linked = host.Call(Cmd::CreateOffscreenArea, 800, 600);
+    host.Call(Cmd::SetView, linked, ViewKind::Gantt);
+    Set(AreaOption::LinkedArea, linked);
+    const auto expectFollowed = [&](const char* scroll) {
+        SCOPED_TRACE(scroll);
+        const CalendarArea& other = *AreaFindById<CalendarArea>(linked);
+        EXPECT_EQ(other.scroll.timeline.value, Record().scroll.timeline.value);
+        EXPECT_EQ(other.view.visibleDays, Record().view.visibleDays);
+        EXPECT_EQ(other.view.dayCount, Record().view.dayCount);
+        EXPECT_EQ(other.options.sideTableWidth, Record().options.sideTableWidth);
+        EXPECT_TRUE(other.marks.redraw);
+    };
+    const WindowHandle bar = Record().scroll.horizontalBar.window;
+    const std::pair<const char*, std::function<void()>> scrolls[] = {
+        {"auto-scroll",
+         [&] {
+             Play({On(kMeeting), std::vector(5, PixelPoint{850, On(kMeeting).y})});
+         }},
+        {"line", [&] { ClickScrollBar(bar, LineForward); }},
+        {"page", [&] { ClickScrollBar(bar, PageForward); }},
+        {"thumb", [&] { ClickScrollBar(bar, ThumbTrack, 300); }},
+        {"zoom",
+         [&] {
+             Play({{500, 5}, {{400, 5}}});
+         }},
+        {"splitter",
+         [&] {
+             Play({Middle(Part(AreaPart::SideTableSplitter)), {{250, 300}}});
+         }},
+        {"go to a date", [&] { Call(Cmd::GotoDate, March(20)); }},
+    };
+    for (const auto& [name, scroll] : scrolls) {
+        AreaFindById<CalendarArea>(linked)->marks.redraw = false;
+        const auto shown = [&] {
+            const CalendarArea& record = Record();
+            return std::tuple{record.scroll.timeline.value, record.view.visibleDays, record.options.sideTableWidth};
+        };
+        const auto before = shown();
+        scroll();
+        EXPECT_NE(shown(), before) << name << " scrolls nothing";
+        expectFollowed(name);
+        Draw();
+    }
+}
+
 TEST_F(Scrolling, ACrowdedDayOfTheMonthScrollsOrShowsAnIcon) {
     Show(ViewKind::Month);
     const RectF track = CrowdedCell().scrollTrack;
