@@ -13,14 +13,11 @@ constexpr int32_t kMostMonthWeekRows = 28;
 }  // namespace
 
 void ReloadOnRangeChange(CalendarArea& area) {
-    area.marks.redraw = true;
-    AreaRequestRelayout(area);
-    if (area.options.reloadOnRangeChange) AreaReload(area);
+    AreaReloadOnRangeChange(area);
 }
 
 void ReloadIfRangeMoved(CalendarArea& area, const DateTimeSpan& before) {
-    const DateTimeSpan now = LayoutDisplayedRange(area);
-    if (now.start != before.start || now.end != before.end) ReloadOnRangeChange(area);
+    AreaReloadIfRangeMoved(area, before);
 }
 
 void CmdSetView(CalendarArea& area, ViewKind kind) {

@@ -38,8 +38,11 @@ std::optional<int64_t> ScrollUserRows(CalendarArea& area, HitZone zone) {
 }  // namespace
 
 std::optional<int64_t> DragAutoScroll(CalendarArea& area, HitZone zone) {
-    if (ViewIsTimeGrid(area.view.kind)) return ScrollTimeGrid(area, zone);
-    return area.view.kind == ViewKind::UserRows ? ScrollUserRows(area, zone) : std::nullopt;
+    std::optional<int64_t> scrolled;
+    if (ViewIsTimeGrid(area.view.kind)) scrolled = ScrollTimeGrid(area, zone);
+    if (area.view.kind == ViewKind::UserRows) scrolled = ScrollUserRows(area, zone);
+    if (scrolled) AreaSyncLinked(area);
+    return scrolled;
 }
 
 }  // namespace velto

@@ -116,7 +116,8 @@ void InputMouseDownContent(CalendarArea& area, const Press& press, bool inBand) 
         key = InputMouseDownGrid(area, press, inBand);
     }
     const AreaEvent event = ClickEvent(area, AreaEvent::Click, AreaEvent::DoubleClick);
-    AreaFireEvent(area, event, EventAtPoint(area, InputUpdateMousePoint(area), key));
+    area.input.clickPoint = InputUpdateMousePoint(area);  // where it was released
+    AreaFireEvent(area, event, EventAtPoint(area, area.input.clickPoint, key));
     area.marks.redraw |= press.view == ViewKind::Gantt;
 }
 

@@ -59,6 +59,19 @@ DateTimeSpan MovedInGrid(const CalendarArea& area, const Appointment& appt, cons
     return DragSpanMovedTo(origin.span, start + DragDaysTo(area, origin.moment.date, pointer));
 }
 
+// An all-day appointment taken out of the band into the hours has no length of its own there. It gets the
+// length that a press on empty space starts a new one with, an hour where the area has no time step, and
+// lies around the pointer as closely as the step allows.
+std::optional<DateTimeSpan> TimedFromBand(const CalendarArea& area, const Appointment& appt, PointF pointer,
+                                          int64_t unseenScroll) {
+    const std::optional<int64_t> moment = MomentUnder(area, appt, pointer);
+    if (!moment) return std::nullopt;
+    const int64_t step = DragTimeStep(area);
+    const int64_t length = step > 0 ? step : kSecondsPerHour;
+    const int64_t start = DragSnap(area, *moment + unseenScroll - length / 2);
+    return DragSpan(start, start + length);
+}
+
 DateTimeSpan Limited(DateTimeSpan span, const DragOrigin& origin) {
     const Timestamp earliest = origin.earliestStart;
     const Timestamp latest = origin.latestEnd;
@@ -74,6 +87,7 @@ DragOrigin DragOriginOf(const CalendarArea& area, const Appointment& appt, DragK
     const LinkBounds bounds = AreaIsGanttLike(area) ? LinkComputeBounds(area, appt) : LinkBounds{};
     return {.kind = kind,
             .span = appt.span,
+            .allDay = appt.allDay,
             .point = point,
             .moment = LayoutPointToDateTime(area, point),
             .firstVisibleTime = area.scroll.firstVisibleTime,
@@ -86,7 +100,11 @@ std::optional<DateTimeSpan> DragCandidateSpan(const CalendarArea& area, const Ap
                                               const DragOrigin& origin, PointF pointer, int64_t unseenScroll) {
     const bool moves = origin.kind == DragKind::Move;
     DateTimeSpan span;
-    if (moves && (appt.allDay || !ViewHasRows(area.view.kind))) {
+    if (moves && origin.allDay && !appt.allDay && ViewIsTimeGrid(area.view.kind)) {
+        const std::optional<DateTimeSpan> timed = TimedFromBand(area, appt, pointer, unseenScroll);
+        if (!timed) return std::nullopt;
+        span = *timed;
+    } else if (moves && (appt.allDay || !ViewHasRows(area.view.kind))) {
         span = MovedInGrid(area, appt, origin, pointer);
     } else if (const std::optional<int64_t> drawn = MomentUnder(area, appt, pointer)) {
         const int64_t moment = *drawn + unseenScroll;

@@ -9,6 +9,7 @@ namespace velto {
 struct DragOrigin {
     DragKind kind = DragKind::Move;
     DateTimeSpan span;
+    bool allDay = false;
     PointF point;
     DateTime moment;  // under the point
     int32_t firstVisibleTime = 0;

@@ -5,7 +5,9 @@
 
 #include "interaction/hit_test.h"
 #include "interaction/scrolling.h"
+#include "model/calendars.h"
 #include "views/day_cells.h"
+#include "views/time_marks.h"
 
 namespace velto {
 namespace {
@@ -34,9 +36,16 @@ int32_t MarkerValue(const CalendarArea& area) {
     return static_cast<int32_t>(area.options.timeMarker);
 }
 
+// A time grid draws the marker across all its days, so there the marker keeps its date and only its time
+// follows the pointer.
 void MoveTimeMarkerTo(CalendarArea& area, PointF point) {
-    const DateTimeSpan moment = EventAtPoint(area, point, 0).span;
+    DateTimeSpan moment = EventAtPoint(area, point, 0).span;
     if (!DateIsSet(moment.startDate)) return;
+    if (!ViewIsTimeline(area.view.kind)) {
+        const Timestamp start =
+            DateToSeconds(DateFromSeconds(CurrentTimeMarked(area.options)).date, moment.startSeconds);
+        moment = SpanFromTimes(start, start);
+    }
     area.options.timeMarker = moment.start;
     AreaFireEvent(area, AreaEvent::MarkerMoved, {MarkerValue(area), moment});
 }
@@ -56,6 +65,7 @@ void ShowDays(CalendarArea& area, int32_t days) {
     if (ScrollTo(area, ScrollKind::Horizontal, area.scroll.timeline.value)) {
         AreaRequestRedraw(area, RedrawReason::WhileTracking);
     }
+    AreaSyncLinked(area);
 }
 
 void DragCellThumb(CalendarArea& area, const Press& press, const DayCell& pressed) {
@@ -76,6 +86,7 @@ void DragSideTableSplitter(CalendarArea& area, const Press& press) {
     CursorSelect(area.input.cursors, CursorId::SizeHorizontal);
     TrackAndRedraw(area, press, Follow::Horizontal, [&](PointF pointer) {
         area.options.sideTableWidth = SizeAfter(width, pointer.x - press.point.x);
+        AreaSyncLinked(area);
         return true;
     });
     area.marks.redraw = true;
@@ -126,11 +137,14 @@ void DragHeaderZoom(CalendarArea& area, const Press& press) {
     if (press.point.x < area.layout.content.left || width < 1) return;
     const ViewSettings& view = area.view;
     const int32_t days = view.visibleDays > 0 ? std::min(view.visibleDays, view.dayCount) : view.dayCount;
+    const DateTimeSpan range = LayoutDisplayedRange(area);
     TrackPointer(area, press, Follow::Horizontal, [&](PointF pointer) {
         ShowDays(area, ZoomedDays(days, (pointer.x - press.point.x) / width));
         return true;
     });
     area.marks.redraw = true;
+    // Once, at the release: more days are shown, and the host fills them.
+    AreaReloadIfRangeMoved(area, range);
 }
 
 void DragCellScroller(CalendarArea& area, const Press& press, DayCell& cell) {

@@ -97,13 +97,15 @@ void InputHandlePress(CalendarArea& area) {
     const Press press{InputUpdateMousePoint(area), area.view.kind};
     const HitZone zone = AreaHitZone(area, press.point);
     CountClick(input, press.point);
+    // The method may ask about this click while it hears of it.
+    input.clickZone = zone;
+    input.clickPoint = press.point;
 
     input.pressed = true;
     PressZone(area, press, zone);
     input.pressed = false;
 
     ArrayClear(area.callback.suppressed);
-    input.clickZone = zone;
     input.clickAwaitsDraw = true;
     input.clickPoint = InputGetMousePoint(area.form.window);
 }

@@ -45,6 +45,7 @@ int32_t ScaleFactor(int64_t total) {
 // ---- From the windows to the area ----
 
 bool ScrollApplyAction(CalendarArea& area, const BarRole& role, const ScrollNotice& notice) {
+    const int64_t first = ScrollExtentOf(area, role.kind).first;
     area.scroll.pending = role.kind;
     switch (notice.request) {
         case ScrollRequest::LineBack:
@@ -59,10 +60,14 @@ bool ScrollApplyAction(CalendarArea& area, const BarRole& role, const ScrollNoti
         case ScrollRequest::ThumbRelease:
             // The method hears of a thumb drag once, by the notice that ends it.
             area.scroll.pending = ScrollKind::None;
-            return ScrollTo(area, role.kind, int64_t{notice.thumb} * (area.scroll.*role.record).scaleFactor + 1);
+            return ScrollTo(area, role.kind, int64_t{notice.thumb} * (area.scroll.*role.record).scaleFactor + first);
         default:
             return false;
     }
+}
+
+void RepaintArea(const CalendarArea& area) {
+    WindowInvalidate(area.form.window, ToPixels(area.layout.area));
 }
 
 // This runs in the window's message handling, outside any call of the host, so it asks nothing of the host.
@@ -73,24 +78,25 @@ void ScrollOnBarAction(const ScrollNotice& notice) {
         ScrollBarWindow& bar = area->scroll.*role.record;
         if (bar.window != notice.bar) continue;
         bar.thumbTracked = notice.request == ScrollRequest::ThumbTrack;
-        if (ScrollApplyAction(*area, role, notice)) WindowInvalidate(area->form.window, ToPixels(area->layout.area));
+        const bool moved = ScrollApplyAction(*area, role, notice);
+        if (moved) AreaSyncLinked(*area);
+        // The end of a scroll, a thumb drag's too, is drawn at once, so that the method hears of it now.
+        if (moved || notice.request == ScrollRequest::Other) RepaintArea(*area);
+        const CalendarArea* linked = AreaFindById<CalendarArea>(area->options.linkedArea);
+        if (moved && linked && !linked->form.offscreen) RepaintArea(*linked);
     }
 }
 
 // ---- From the area to the windows ----
 
-int32_t SideTableScrollMaximum(const CalendarArea& area) {
-    if (area.columns.count == 1) return 0;
-    int64_t width = 0;
-    for (const AreaColumn& column : area.columns) width += column.visible ? column.width : 0;
-    return Saturate<int32_t>(width - 1);
-}
-
+// The thumb at the top stands for the first position and at the bottom for the last, scaled up to reach it.
 void ScrollBarUpdate(ScrollBarWindow& bar, const ScrollExtent& extent) {
     bar.scaleFactor = ScaleFactor(extent.total);
-    const auto scaled = [&](int64_t value) { return Saturate<int32_t>(value / bar.scaleFactor); };
-    const ScrollRange range{scaled(extent.total + extent.page - 1), scaled(extent.page + bar.scaleFactor),
-                            scaled(extent.position - 1)};
+    const int64_t factor = bar.scaleFactor;
+    const auto scaled = [&](int64_t value) { return Saturate<int32_t>(value / factor); };
+    const int64_t lastThumb = (std::max<int64_t>(extent.total - extent.first, 0) + factor - 1) / factor;
+    const int32_t page = scaled(extent.page + factor);
+    const ScrollRange range{Saturate<int32_t>(lastThumb + page - 1), page, scaled(extent.position - extent.first)};
     ScrollWindowSetRange(bar.window, range, !std::exchange(bar.thumbTracked, false));
 }
 
@@ -123,7 +129,6 @@ void ScrollBarsDetach(CalendarArea& area) {
 }
 
 void ScrollSync(CalendarArea& area) {
-    if (ViewHasRows(area.view.kind)) area.scroll.sideTable.maximum = SideTableScrollMaximum(area);
     for (const BarRole& role : kBars) ScrollBarSync(area, role);
 }
 

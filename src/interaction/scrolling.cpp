@@ -36,7 +36,7 @@ ScrollExtent TimeExtent(const CalendarArea& area) {
     const int64_t dayStart = area.view.dayStart;
     const int64_t page = TimeGridSecondsInSight(area) / kSecondsPerMinute;
     return {(area.scroll.firstVisibleTime - dayStart) / kSecondsPerMinute,
-            (area.view.dayEnd - dayStart) / kSecondsPerMinute - page + 1, page};
+            (area.view.dayEnd - dayStart) / kSecondsPerMinute - page, page};
 }
 
 // ---- By users, whose rank counts the visible ones from 1 ----
@@ -52,7 +52,7 @@ DynArray<int32_t> VisibleUserPositions(const CalendarArea& area) {
 ScrollExtent UserExtent(const CalendarArea& area) {
     const DynArray<int32_t> positions = VisibleUserPositions(area);
     const int64_t rank = std::ranges::upper_bound(positions, area.scroll.firstUser) - positions.begin();
-    return {rank, int64_t{positions.count} - area.view.usersPerPage + 1, area.view.usersPerPage};
+    return {rank, int64_t{positions.count} - area.view.usersPerPage + 1, area.view.usersPerPage, 1};
 }
 
 bool ScrollUsersTo(CalendarArea& area, int64_t rank) {

@@ -10,6 +10,7 @@ struct ScrollExtent {
     int64_t position = 0;
     int64_t total = 0;  // the last position
     int64_t page = 0;
+    int64_t first = 0;  // 1 for the users, whose rank counts from 1
 };
 
 ScrollExtent ScrollExtentOf(const CalendarArea& area, ScrollKind bar);

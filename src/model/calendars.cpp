@@ -40,4 +40,15 @@ void AreaReload(CalendarArea& area) {
     AreaRequestRelayout(area);
 }
 
+void AreaReloadOnRangeChange(CalendarArea& area) {
+    area.marks.redraw = true;
+    AreaRequestRelayout(area);
+    if (area.options.reloadOnRangeChange) AreaReload(area);
+}
+
+void AreaReloadIfRangeMoved(CalendarArea& area, const DateTimeSpan& before) {
+    const DateTimeSpan now = LayoutDisplayedRange(area);
+    if (now.start != before.start || now.end != before.end) AreaReloadOnRangeChange(area);
+}
+
 }  // namespace velto

@@ -19,5 +19,10 @@ void ApptRemoveBySource(CalendarArea& area, int32_t id);
 // Re-entrant: drops links, groups and the appointments of reloading calendars, and asks the host for the
 // displayed range.
 void AreaReload(CalendarArea& area);
+// Re-entrant. For a setting that may have moved the displayed range: marks the area, and reloads it when the
+// host has asked for that.
+void AreaReloadOnRangeChange(CalendarArea& area);
+// The same, but only when the range is no longer the one from before the change.
+void AreaReloadIfRangeMoved(CalendarArea& area, const DateTimeSpan& before);
 
 }  // namespace velto

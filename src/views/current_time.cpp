@@ -16,13 +16,6 @@ constexpr float kGridHandleReach = 10;
 constexpr float kLabelPadding = 2.5f;
 constexpr float kLabelCorner = 10;
 
-Timestamp MarkedMinute(const AreaOptions& options) {
-    const Timestamp moment = options.timeMarker != 0
-                                 ? options.timeMarker
-                                 : Saturate<Timestamp>(int64_t{DateNowSeconds()} + options.currentTimeOffset);
-    return moment - moment % kSecondsPerMinute;
-}
-
 void DrawOnTimeline(CalendarArea& area, DrawContext& context, Timestamp moment) {
     AreaLayout& layout = area.layout;
     const RectF& content = layout.content;
@@ -55,14 +48,21 @@ void DrawOnTimeGrid(CalendarArea& area, DrawContext& context, Timestamp moment) 
 
 }  // namespace
 
+Timestamp CurrentTimeMarked(const AreaOptions& options) {
+    const Timestamp moment = options.timeMarker != 0
+                                 ? options.timeMarker
+                                 : Saturate<Timestamp>(int64_t{DateNowSeconds()} + options.currentTimeOffset);
+    return moment - moment % kSecondsPerMinute;
+}
+
 void ViewDrawCurrentTime(CalendarArea& area, DrawContext& context) {
     area.layout.timeMarkerHandle = {};
     area.layout.currentTimePosition = 0;
     if (!area.options.showCurrentTime) return;
     if (ViewIsTimeline(area.view.kind)) {
-        DrawOnTimeline(area, context, MarkedMinute(area.options));
+        DrawOnTimeline(area, context, CurrentTimeMarked(area.options));
     } else {
-        DrawOnTimeGrid(area, context, MarkedMinute(area.options));
+        DrawOnTimeGrid(area, context, CurrentTimeMarked(area.options));
     }
 }
 

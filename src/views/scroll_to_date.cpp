@@ -37,6 +37,7 @@ ResultCode ScrollToDate(CalendarArea& area, CalDate date) {
         if (ViewIsTimeline(view.kind)) ScrollTimelineTo(area, day);
     }
     area.marks.redraw = true;
+    AreaSyncLinked(area);
     return ResultCode::Ok;
 }
 

@@ -6,6 +6,8 @@
 
 namespace velto {
 
+// The minute that the time marker stands at: its own time, or now.
+Timestamp CurrentTimeMarked(const AreaOptions& options);
 // Also records where the line and its handle lie.
 void ViewDrawCurrentTime(CalendarArea& area, DrawContext& context);
 void TimelineDrawCurrentTimeLabel(const CalendarArea& area, DrawContext& context);

@@ -71,6 +71,35 @@ TEST_F(DragRules, ZoomingOutStopsAtTheLongestRange) {
     EXPECT_EQ(Call(Cmd::GetDayCount), kMostDisplayedDays);
 }
 
+// A host that loads on the Reload event fills the days that a zoom out adds; a zoom in adds none.
+TEST_F(DragRules, AZoomThatAddsDaysReloads) {
+    Show(ViewKind::Gantt);
+    react = [&](const host::MethodCall& call) {
+        if (call.event == ToNumber(AreaEvent::Reload)) Add(60, {call.endDate, Time(9)}, {call.endDate, Time(10)});
+        return 0;
+    };
+    Play({{500, 5}, {{400, 5}, {340, 5}}});
+    EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), 1u);
+    EXPECT_EQ(Call(Cmd::GetDayCount), 10);
+    EXPECT_EQ(Describe(60), "60: 19th 9:00 to 19th 10:00 for 0");
+    Play({{500, 5}, {{700, 5}}});
+    EXPECT_EQ(Heard(), Events{});
+}
+
+TEST_F(DragRules, TheTimeMarkerOfAWeekKeepsItsDay) {
+    Show(ViewKind::Days);
+    Set(AreaOption::TimeMarkerDraggable, 1);
+    Set(AreaOption::ShowCurrentTime, 1);
+    Set(AreaOption::TimeMarker, static_cast<int32_t>(DateToSeconds({13, 3, 2025}, Time(10))));
+    Draw();
+    const PixelPoint handle = Middle(Record().layout.timeMarkerHandle);
+    Play({handle, {Later(handle, Time(2))}});
+    const DateTime marker = DateFromSeconds(static_cast<Timestamp>(Get(AreaOption::TimeMarker)));
+    EXPECT_EQ(marker.date, (CalDate{13, 3, 2025}));
+    EXPECT_NEAR(marker.seconds, Time(12), kSecondsPerMinute);
+    EXPECT_EQ(Last(AreaEvent::MarkerMoved).startDate, March(13));
+}
+
 TEST_F(DragRules, AnEdgeFollowsTheGridAsItScrolls) {
     Show(ViewKind::Days);
     const PixelPoint edge = On(kMeeting, DragKind::EndEdge);
@@ -124,6 +153,7 @@ TEST_F(DragRules, SettingsAndPathsOfAnyValueAreSafe) {
             const PixelPoint places[] = {On(kHoliday, DragKind::EndEdge), On(kHoliday), {500, 300}, {500, 5}};
             Call(Cmd::SetTimeStep, value);
             Set(AreaOption::FixedScale, 1);
+            Set(AreaOption::ReloadOnRangeChange, 0);  // a zoom out would take the plan away
             for (const AreaOption option :
                  {AreaOption::SecondsPerPixel, AreaOption::ScrollStepPixels, AreaOption::ScrollStepSeconds}) {
                 Set(option, value);

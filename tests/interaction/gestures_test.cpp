@@ -55,6 +55,12 @@ const Case kCases[] = {
          return Gesture{t.On(kReview), {{t.On(kReview).x, t.On(kHoliday).y}}};
      },
      kMove, {"2: 13th 0:00 to 13th 23:59 all day for 2"}, Moved},
+    {"MoveOutOfTheBand", ViewKind::Days,
+     [](InputTest& t) {
+         t.Set(AreaOption::MoveAcrossAllDayBand, 1);
+         return Gesture{t.On(kHoliday), {t.At(12, Time(15, 20))}};
+     },
+     kMove, {"3: 12th 15:00 to 12th 16:00 for 3"}, Moved},
     {"MoveAGroup", ViewKind::Days,
      [](InputTest& t) {
          t.Call(Cmd::SetGroupOption, t.Call(Cmd::AddGroup, Reals{kMeeting, kReview}), GroupOption::Follow, 1.0);
@@ -179,7 +185,7 @@ const Case kCases[] = {
      {ColumnClick}, {"columns 100 10"}},
     {"ZoomOut", ViewKind::Gantt,
      [](InputTest&) { return Pull({500, 5}, -160, 0); },
-     {}, {"days 10 of 10"}},
+     {Reload}, {"tasks", "days 10 of 10"}},
     {"ZoomIn", ViewKind::UserRows,
      [](InputTest&) { return Gesture{{200, 5}, {{900, 5}, {500, 5}}}; },
      {}, {"days 2 of 7"}},

@@ -32,6 +32,27 @@ TEST_F(Pointing, ADoubleClickIsASecondPressOnTheSamePixelInTime) {
     EXPECT_EQ(date, March(11));
 }
 
+// The method that asks about the last click while it hears of one learns of that click.
+TEST_F(Pointing, TheLastClickIsTheOneBeingReported) {
+    Show(ViewKind::Days);
+    std::vector<std::pair<HitZone, Date>> told;
+    react = [&](const host::MethodCall&) {
+        int32_t zone = 0;
+        Date date;
+        Call(Cmd::GetLastClick, &zone, &date);
+        told.emplace_back(HitZone{zone}, date);
+        return 0;
+    };
+    const std::tuple<PixelPoint, HitZone, Date> clicks[] = {{On(kHoliday), HitZone::AllDayBand, March(10)},
+                                                            {On(kReview), HitZone::Content, March(13)},
+                                                            {At(12, Time(9)), HitZone::Content, March(12)}};
+    for (const auto& [point, zone, date] : clicks) {
+        told.clear();
+        Play({point});
+        EXPECT_EQ(told, (std::vector(heard.size(), std::pair{zone, date}))) << date.day;
+    }
+}
+
 TEST_F(Pointing, ClicksSelectAsTheModeAllows) {
     const std::pair<SelectionMode, Longs> cases[] = {
         {SelectionMode::None, {}}, {SelectionMode::Single, {kReview}}, {SelectionMode::Multiple, {kMeeting, kReview}}};

@@ -1,4 +1,5 @@
 // The scroll bars and the wheel.
+#include "commands/columns.h"
 #include "commands/users.h"
 #include "tests/interaction/input_test.h"
 #include "views/day_cells.h"
@@ -25,21 +26,32 @@ protected:
     DayCell& Cell() { return *DayCellsFindDate(Record().layout.dayCells, {19, 3, 2025}); }
 };
 
+// The thumb's travel, 0 to the maximum less the page, stands for the first to the last position.
+int32_t LastThumb(const ScrollRange& range) {
+    return range.maximum - range.page + 1;
+}
+
 TEST_F(Scrolling, TheVerticalBarMovesTheHours) {
     Show(ViewKind::Days);
     const WindowHandle bar = Record().scroll.verticalBar.window;
-    EXPECT_EQ(machine.scrollBars.at(bar).range, (ScrollRange{1440, 721, 479}));
-    const std::tuple<ScrollRequest, int32_t, Longs> cases[] = {
-        {LineForward, Time(8, 30), {1}}, {LineBack, Time(8), {1}}, {PageForward, Time(12), {1}}, {PageBack, 0, {1}},
-        {ThumbTrack, Time(2, 1), {}},    {Other, Time(2, 1), {1}}};
-    for (const auto& [request, time, reported] : cases) {
+    EXPECT_EQ(machine.scrollBars.at(bar).range, (ScrollRange{1440, 721, 480}));
+    EXPECT_EQ(LastThumb(machine.scrollBars.at(bar).range), 720) << "12:00, with 12 hours in sight";
+    // The end of a scroll draws at once, so its report follows without waiting for another draw.
+    const std::tuple<ScrollRequest, int32_t, int32_t, Longs, bool> cases[] = {
+        {LineForward, 0, Time(8, 30), {1}, true}, {LineBack, 0, Time(8), {1}, true},
+        {PageForward, 0, Time(12), {1}, true},    {PageBack, 0, 0, {1}, true},
+        {ThumbTrack, 120, Time(2), {}, true},     {ThumbTrack, 0, 0, {}, true},
+        {ThumbTrack, 720, Time(12), {}, true},    {ThumbRelease, 720, Time(12), {}, false},
+        {Other, 0, Time(12), {1}, true}};
+    for (const auto& [request, thumb, time, reported, redrawn] : cases) {
         heard.clear();
-        ClickScrollBar(bar, request, 120);
+        const int32_t invalidations = machine.invalidations;
+        ClickScrollBar(bar, request, thumb);
+        EXPECT_EQ(machine.invalidations - invalidations, int32_t{redrawn});
         Draw();
         EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), time);
         EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), reported);
     }
-    EXPECT_EQ(machine.invalidations, 5);
 }
 
 TEST_F(Scrolling, ALongTimelineIsScaledToFitTheThumb) {
@@ -49,11 +61,13 @@ TEST_F(Scrolling, ALongTimelineIsScaledToFitTheThumb) {
     const ScrollOffset& timeline = Record().scroll.timeline;
     const WindowHandle bar = Record().scroll.horizontalBar.window;
     ClickScrollBar(bar, ThumbRelease, 1000);
-    EXPECT_EQ(timeline.value, 10001);
+    EXPECT_EQ(timeline.value, 10000);
     Draw();
     EXPECT_EQ(machine.scrollBars.at(bar).range.position, 1000);
-    ClickScrollBar(bar, ThumbRelease, 65535);
+    ClickScrollBar(bar, ThumbRelease, LastThumb(machine.scrollBars.at(bar).range));
     EXPECT_EQ(timeline.value, timeline.maximum);
+    ClickScrollBar(bar, ThumbRelease, 0);
+    EXPECT_EQ(timeline.value, 0);
 }
 
 TEST_F(Scrolling, UsersScrollByTheVisibleOnes) {
@@ -80,6 +94,8 @@ TEST_F(Scrolling, TheWheelScrollsWhatIsUnderTheMouse) {
     EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), Longs{2});
 
     Show(ViewKind::Gantt);
+    Call(Cmd::SetColumnProperty, kNotes, ColumnProperty::Width, 200);
+    Draw();
     const int32_t linked = host.Call(Cmd::CreateOffscreenArea, 800, 600);
     Set(AreaOption::LinkedArea, linked);
     Wheel({400, 400}, -3, true);
@@ -88,6 +104,83 @@ TEST_F(Scrolling, TheWheelScrollsWhatIsUnderTheMouse) {
     EXPECT_EQ(AreaFindById<CalendarArea>(linked)->scroll.timeline.value, 15);
     EXPECT_EQ(Get(AreaOption::SideTableOffset), 10);
     EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), (Longs{3, 4, 1}));
+}
+
+TEST_F(Scrolling, TheSideTableScrollsAsFarAsItsColumnsReach) {
+    Show(ViewKind::Gantt);
+    const ScrollOffset& offset = Record().scroll.sideTable;
+    const WindowHandle bar = Record().scroll.sideTableBar.window;
+    const auto thumbToTheEnd = [&] {
+        ClickScrollBar(bar, ThumbRelease, LastThumb(machine.scrollBars.at(bar).range));
+        Draw();
+    };
+    thumbToTheEnd();
+    EXPECT_EQ(offset.value, 0) << "every column is in sight";
+    Wheel({50, 400}, -2, true);
+    EXPECT_EQ(offset.value, 0);
+
+    Call(Cmd::SetColumnProperty, kNotes, ColumnProperty::Width, 200);
+    Draw();
+    thumbToTheEnd();
+    EXPECT_GT(offset.value, 0);
+    EXPECT_EQ(Part(AreaPart::Column, kNotes).right, Part(AreaPart::SideTable).right) << "and nothing beyond it";
+
+    // Wider than its columns: the table goes back to its start.
+    Set(AreaOption::SideTableWidth, 500);
+    Draw();
+    EXPECT_EQ(offset.value, 0);
+    EXPECT_EQ(offset.maximum, 0);
+}
+
+// Two areas, one above the other, that show the same days at the same place whatever scrolls them.
+TEST_F(Scrolling, ALinkedAreaFollowsEveryScroll) {
+    Show(ViewKind::UserRows);
+    Set(AreaOption::ReloadOnRangeChange, 0);
+    Call(Cmd::SetDayCount, 30);
+    Draw();
+    const int32_t linked = host.Call(Cmd::CreateOffscreenArea, 800, 600);
+    host.Call(Cmd::SetView, linked, ViewKind::Gantt);
+    Set(AreaOption::LinkedArea, linked);
+    const auto expectFollowed = [&](const char* scroll) {
+        SCOPED_TRACE(scroll);
+        const CalendarArea& other = *AreaFindById<CalendarArea>(linked);
+        EXPECT_EQ(other.scroll.timeline.value, Record().scroll.timeline.value);
+        EXPECT_EQ(other.view.visibleDays, Record().view.visibleDays);
+        EXPECT_EQ(other.view.dayCount, Record().view.dayCount);
+        EXPECT_EQ(other.options.sideTableWidth, Record().options.sideTableWidth);
+        EXPECT_TRUE(other.marks.redraw);
+    };
+    const WindowHandle bar = Record().scroll.horizontalBar.window;
+    const std::pair<const char*, std::function<void()>> scrolls[] = {
+        {"auto-scroll",
+         [&] {
+             Play({On(kMeeting), std::vector(5, PixelPoint{850, On(kMeeting).y})});
+         }},
+        {"line", [&] { ClickScrollBar(bar, LineForward); }},
+        {"page", [&] { ClickScrollBar(bar, PageForward); }},
+        {"thumb", [&] { ClickScrollBar(bar, ThumbTrack, 300); }},
+        {"zoom",
+         [&] {
+             Play({{500, 5}, {{400, 5}}});
+         }},
+        {"splitter",
+         [&] {
+             Play({Middle(Part(AreaPart::SideTableSplitter)), {{250, 300}}});
+         }},
+        {"go to a date", [&] { Call(Cmd::GotoDate, March(20)); }},
+    };
+    for (const auto& [name, scroll] : scrolls) {
+        AreaFindById<CalendarArea>(linked)->marks.redraw = false;
+        const auto shown = [&] {
+            const CalendarArea& record = Record();
+            return std::tuple{record.scroll.timeline.value, record.view.visibleDays, record.options.sideTableWidth};
+        };
+        const auto before = shown();
+        scroll();
+        EXPECT_NE(shown(), before) << name << " scrolls nothing";
+        expectFollowed(name);
+        Draw();
+    }
 }
 
 TEST_F(Scrolling, ACrowdedDayOfTheMonthScrollsOrShowsAnIcon) {

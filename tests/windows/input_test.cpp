@@ -108,7 +108,7 @@ TEST_F(RealInput, TheBarsOfTheSecondAreaOutliveTheFirst) {
     EXPECT_EQ(host.Call(Cmd::GetFirstVisibleTime, second), Time(8, 30));
     EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE));
     host.Send(second, EventCode::Draw);
-    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 8 * 60 + 30 - 1);
+    EXPECT_EQ(GetScrollPos(bar, SB_CTL), 8 * 60 + 30) << "a minute for each position, from 0:00";
 
     host.Send(second, EventCode::Destroy);
     EXPECT_EQ(Procedure(), HostProcedure);

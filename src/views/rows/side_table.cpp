@@ -61,9 +61,23 @@ float ScrolledLeft(const CalendarArea& area) {
     return std::trunc(area.layout.inner.left - ToFloat(area.scroll.sideTable.value));
 }
 
+// The table scrolls only as far as its columns reach past its right edge. A single column takes the table's
+// width, so it always fits.
+void LimitSideTableScroll(CalendarArea& area) {
+    int64_t width = 0;
+    if (area.columns.count != 1) {
+        for (const AreaColumn& column : area.columns) width += column.visible ? std::max(column.width, 0) : 0;
+    }
+    const int64_t inSight = Truncate(area.layout.sideTable.right - area.layout.inner.left);
+    ScrollOffset& offset = area.scroll.sideTable;
+    offset.maximum = Saturate<int32_t>(std::max<int64_t>(width - inSight, 0));
+    offset.value = std::clamp(offset.value, 0, offset.maximum);
+}
+
 }  // namespace
 
 void SideTableLayoutColumns(CalendarArea& area) {
+    LimitSideTableScroll(area);
     const RectF& table = area.layout.sideTable;
     float left = ScrolledLeft(area);
     for (AreaColumn& column : area.columns) {
