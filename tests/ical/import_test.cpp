@@ -49,7 +49,7 @@ TEST_F(ICalImport, UnfoldsAndUnescapesTexts) {
                                           "SUM\r\n MARY;LANGUAGE=de: Gr\xC3\r\n\t\xBC\r ße\n"
                                           "DESCRIPTION;ALTREP=\"cid:a;b\":a\\,b\\;c\\\\n\\N\\x: \\\n"
                                           "LOCATION-TYPE:office\nsummary:lower\nSEQUENCE:-3\nPRIORITY:4");
-    EXPECT_EQ(Utf8(appt.title.text), "Grüße");
+    EXPECT_EQ(Utf8(appt.title.text), " Grüße");
     EXPECT_EQ(Utf8(appt.description.text), "a,b;c\\n\rx: \\");
     EXPECT_EQ(Utf8(appt.location), "");
     EXPECT_EQ((Longs{appt.sequence, appt.priority}), (Longs{0, 4}));
