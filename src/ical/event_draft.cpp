@@ -58,6 +58,8 @@ ResultCode EventReadProperty(EventDraft& event, const ContentLine& line, ImportZ
     auto [name, parameters, value] = line;
     if (name == "DTSTART") return ICalParseDateTimeProperty(line, zones, event.start);
     if (name == "DTEND") return ICalParseDateTimeProperty(line, zones, event.end);
+    // A RANGE beyond the one instance is not followed: the instances after it keep the series' times.
+    if (name == "RECURRENCE-ID") return ICalParseDateTimeProperty(line, zones, event.recurrenceId);
     if (name == "DURATION") return ReadDuration(value, event);
     if (name == "RRULE") return RRuleParse(value, zones.area, event.rule);
     if (name == "EXDATE") return ICalParseExdate(line, zones, event.exceptions);
