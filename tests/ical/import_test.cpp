@@ -93,6 +93,22 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
     EXPECT_EQ(Exceptions(appt), "2024-01-15 02:00:00;2024-01-22 02:00:00;2024-01-29 02:00:00;");
 }
 
+TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
+    const auto moved = [](const std::string& uid, const std::string& original) {
+        return Event("UID:" + uid + "\nDTSTART:20250310T120000\nDURATION:PT1H\nRECURRENCE-ID:" + original);
+    };
+    const std::string series = Event("UID:a\n" + kMorning + "RRULE:FREQ=DAILY;COUNT=5");
+    ASSERT_EQ(Import(File(moved("a", "20250106T083000Z") + moved("b", "20250107T083000Z") + moved("a", "2025") +
+                          series + moved("a", "20250108T083000Z"))),
+              ResultCode::Ok);
+    ASSERT_EQ(All().count, 5);
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;");
+    EXPECT_EQ(Utf8(All()[0]->uid), "a");  // imported as an appointment of its own
+
+    ASSERT_EQ(Import(File(moved("a", "20250109T083000Z"))), ResultCode::Ok);
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;");
+}
+
 TEST_F(ICalImport, MonthlyDaysFollowTheStartOverMidnight) {
     const std::string rule = "\nDURATION:PT1H\nRRULE:FREQ=MONTHLY;BYDAY=SU;BYMONTHDAY=1,15,31,-1,-31";
     EXPECT_EQ(ToLongs(ImportEvent("DTSTART;TZID=US/Pacific:20240115T170000" + rule).rule.entries),
