@@ -40,6 +40,13 @@ ResultCode ICalParseExdate(const ContentLine& line, ImportZones& zones, DynArray
     return ResultCode::Ok;
 }
 
+// A RANGE beyond the one instance is not followed: the instances after it keep the series' times. Files that were
+// read before this property was known must still be read, so one that we cannot read leaves the series whole.
+ResultCode ReadRecurrenceId(const ContentLine& line, ImportZones& zones, EventDraft& event) {
+    if (ICalParseDateTimeProperty(line, zones, event.recurrenceId) != ResultCode::Ok) event.recurrenceId.reset();
+    return ResultCode::Ok;
+}
+
 ResultCode ReadDuration(std::string_view value, EventDraft& event) {
     event.duration = ICalParseDuration(value);
     return event.duration > 0 ? ResultCode::Ok : ResultCode::ICalZeroDuration;
@@ -58,6 +65,7 @@ ResultCode EventReadProperty(EventDraft& event, const ContentLine& line, ImportZ
     auto [name, parameters, value] = line;
     if (name == "DTSTART") return ICalParseDateTimeProperty(line, zones, event.start);
     if (name == "DTEND") return ICalParseDateTimeProperty(line, zones, event.end);
+    if (name == "RECURRENCE-ID") return ReadRecurrenceId(line, zones, event);
     if (name == "DURATION") return ReadDuration(value, event);
     if (name == "RRULE") return RRuleParse(value, zones.area, event.rule);
     if (name == "EXDATE") return ICalParseExdate(line, zones, event.exceptions);

@@ -10,7 +10,8 @@ namespace velto {
 struct EventDraft {
     std::optional<ZonedTime> start;
     std::optional<ZonedTime> end;
-    int64_t duration = 0;  // seconds; wins over the end
+    std::optional<ZonedTime> recurrenceId;  // the original start of an instance of a series that was moved
+    int64_t duration = 0;                   // seconds; wins over the end
     UString title;
     UString description;
     UString location;

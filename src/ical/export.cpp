@@ -17,7 +17,7 @@ constexpr int32_t kLowestPriority = 9;
 
 struct ExportContext {
     const TimeZone& zone;
-    const bool inUtc;  // else timed appointments are written as they stand, with the zone's name
+    const bool inUtc;  // for single timed appointments; else they are written as they stand, with the zone's name
     const WideTime now = ClockUtcSeconds();
     ByteArray out{};
 };
@@ -54,24 +54,22 @@ void WriteDays(ByteArray& out, const DateTimeSpan& span) {
     ICalWriteLine(out, "D");
 }
 
-// Returns by how many days the start as written differs from the appointment's own. A series whose days
-// could not follow its start into UTC keeps its local times.
-int64_t WriteTimes(ExportContext& context, const Appointment& appt) {
+// A series is written in its zone's local time, as every other program keeps its hour on that clock; in UTC its
+// hour would move with each change of the clocks.
+void WriteTimes(ExportContext& context, const Appointment& appt) {
     const DateTimeSpan& span = appt.span;
     const WideTime start = WideTimeOf(span.startDate, span.startSeconds);
     const WideTime end = WideTimeOf(span.endDate, span.endSeconds);
-    const WideTime utcStart = context.inUtc ? TzLocalToUtc(context.zone, start) : start;
-    const int64_t dayShift = WideTimeDayNumber(utcStart) - WideTimeDayNumber(start);
-    if (!context.inUtc || (dayShift != 0 && !RuleShiftsExactly(appt.rule))) {
+    if (!context.inUtc || appt.rule.frequency != Frequency::None) {
         WriteLocalTime(context, "DTSTART", start);
         WriteLocalTime(context, "DTEND", end);
-        return 0;
+        return;
     }
+    const WideTime utcStart = TzLocalToUtc(context.zone, start);
     WideTime utcEnd = TzLocalToUtc(context.zone, end);
     if (utcEnd < utcStart) utcEnd = utcStart + (end - start);  // it ends in the hour that the clocks skip
     WriteProperty(context.out, "DTSTART", ICalFormatUtc, utcStart);
     WriteProperty(context.out, "DTEND", ICalFormatUtc, utcEnd);
-    return dayShift;
 }
 
 void WriteTexts(ByteArray& out, const Appointment& appt) {
@@ -92,9 +90,9 @@ void ICalWriteExdates(ExportContext& context, const Appointment& appt) {
     }
 }
 
-void WriteSeries(ExportContext& context, const Appointment& appt, int64_t dayShift) {
+void WriteSeries(ExportContext& context, const Appointment& appt) {
     BytesAppendChars(context.out, "RRULE:");
-    RRuleWrite(context.out, RuleToParts(appt.rule, dayShift), context.zone, appt.allDay);
+    RRuleWrite(context.out, RuleToParts(appt.rule, appt.span.startDate), context.zone, appt.allDay);
     EndLine(context.out);
     ICalWriteExdates(context, appt);
 }
@@ -103,14 +101,13 @@ void ICalWriteEvent(ExportContext& context, const Appointment& appt) {
     ByteArray& out = context.out;
     ICalWriteLine(out, "BEGIN:VEVENT");
     WriteProperty(out, "DTSTAMP", ICalFormatUtc, context.now);
-    int64_t dayShift = 0;
     if (appt.allDay) {
         WriteDays(out, appt.span);
     } else {
-        dayShift = WriteTimes(context, appt);
+        WriteTimes(context, appt);
     }
     WriteTexts(out, appt);
-    if (appt.rule.frequency != Frequency::None) WriteSeries(context, appt, dayShift);
+    if (appt.rule.frequency != Frequency::None) WriteSeries(context, appt);
     WriteProperty(out, "SEQUENCE", ICalWriteNumber, appt.sequence);
     WriteProperty(out, "METHOD", ICalWriteText, appt.method.empty() ? u"PUBLISH" : appt.method.view());
     if (InRange(appt.priority, kHighestPriority, kLowestPriority)) {

@@ -13,6 +13,18 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A series of the file, and an instance of one that an event of its own replaces.
+struct SeriesOfFile {
+    TextView uid;  // that of the appointment, which outlives the import
+    ZonedTime start;
+    ApptId id;
+};
+
+struct MovedInstance {
+    UString uid;
+    ZonedTime originalStart;
+};
+
 struct ImportContext {
     CalendarArea& area;
     const int32_t calendarId;
@@ -21,6 +33,8 @@ struct ImportContext {
     bool ownFile = false;
     EventDraft event{};
     DynArray<ApptId> created{};
+    DynArray<SeriesOfFile> series{};
+    DynArray<MovedInstance> moved{};
 };
 
 // In the area's zone; nothing for an event without an end, or one that ends before it starts.
@@ -51,15 +65,33 @@ WideTime ExceptionInArea(const ZonedTime& exception, const ZonedTime& start, con
     return followsStart ? ZonedTimeIn(start, areaZone) + sinceStart : ZonedTimeIn(exception, areaZone);
 }
 
+void AddException(Appointment& appt, WideTime start) {
+    if (std::in_range<Timestamp>(start)) ArrayAppend(appt.rule.exceptions, static_cast<Timestamp>(start));
+}
+
+// UNTIL is the last moment at which an instance may start. In the area's zone it may fall earlier in its day than
+// the series' start, whose instances keep their time of day there, and then the day before is the last.
+CalDate LastDayOf(std::string_view until, const ZonedTime& start, const TimeZone& areaZone) {
+    constexpr size_t kDateDigits = 8;
+    ZonedTime last;
+    if (until.empty() || ICalParseDateTime(until, areaZone, start.zone, last) != ResultCode::Ok) return {};
+    const DateTime lastInArea = WideTimeSplit(ZonedTimeIn(last, areaZone));
+    const bool hasTime = until.size() > kDateDigits;
+    const int32_t startSeconds = WideTimeSplit(ZonedTimeIn(start, areaZone)).seconds;
+    return hasTime && lastInArea.seconds < startSeconds ? DateAddDays(lastInArea.date, -1) : lastInArea.date;
+}
+
 void StoreSeries(ImportContext& context, Appointment& appt) {
     EventDraft& event = context.event;
     const int64_t dayShift = DateToDayNumber(appt.span.startDate) - WideTimeDayNumber(event.start->time);
-    appt.rule = RuleFromParts(std::move(event.rule), {appt.span.startDate, dayShift, context.ownFile});
+    RuleParts& parts = event.rule;
+    if (!parts.untilText.empty()) parts.until = LastDayOf(parts.untilText, *event.start, context.zones.area);
+    appt.rule = RuleFromParts(std::move(parts), {appt.span.startDate, dayShift, context.ownFile});
     for (const ZonedTime& exception : event.exceptions) {
-        const WideTime local = ExceptionInArea(exception, *event.start, context.zones.area);
-        if (std::in_range<Timestamp>(local)) ArrayAppend(appt.rule.exceptions, static_cast<Timestamp>(local));
+        AddException(appt, ExceptionInArea(exception, *event.start, context.zones.area));
     }
     ApptMarkForExpansion(context.area, appt);
+    ArrayAppend(context.series, {appt.uid.view(), *event.start, appt.id});
 }
 
 void ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
@@ -79,6 +111,7 @@ void ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
     appt->extraText = std::move(event.stamp);
     appt->priority = event.priority;
     appt->sequence = event.sequence.value_or(appt->sequence);
+    if (event.recurrenceId) ArrayAppend(context.moved, {appt->uid, *event.recurrenceId});
     if (event.rule.frequency != Frequency::None) StoreSeries(context, *appt);
 }
 
@@ -113,6 +146,28 @@ ResultCode ReadProperty(ImportContext& context, const ContentLine& line) {
     return EventReadProperty(context.event, line, context.zones);
 }
 
+// An instance that an event of its own replaces is not shown by its series too, wherever the two stand in the file.
+void LeaveOutMovedInstances(ImportContext& context) {
+    if (context.moved.empty()) return;
+    struct ByUid {
+        bool operator()(const SeriesOfFile& series, TextView uid) const { return series.uid < uid; }
+        bool operator()(TextView uid, const SeriesOfFile& series) const { return uid < series.uid; }
+    };
+    std::sort(context.series.begin(), context.series.end(),
+              [](const SeriesOfFile& one, const SeriesOfFile& other) { return one.uid < other.uid; });
+    for (const MovedInstance& moved : context.moved) {
+        const auto [first, last] =
+            std::equal_range(context.series.begin(), context.series.end(), moved.uid.view(), ByUid{});
+        for (const SeriesOfFile* master = first; master != last; ++master) {
+            Appointment* appt = ApptFindById(context.area, master->id);
+            if (!appt) continue;
+            const WideTime original = ExceptionInArea(moved.originalStart, master->start, context.zones.area);
+            if (!ArrayContains(appt->rule.exceptions, original)) AddException(*appt, original);
+            ApptMarkForExpansion(context.area, *appt);
+        }
+    }
+}
+
 ResultCode ReadLines(ImportContext& context, LineReader reader) {
     while (!reader.rest.empty()) {
         const ContentLine line = ICalReadLine(reader);
@@ -130,7 +185,11 @@ ResultCode ICalImport(CalendarArea& area, int32_t calendarId, std::string_view u
     if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
     ImportContext context{area, calendarId, {TzZoneOf(area.timeZone)}};
     const ResultCode code = ReadLines(context, {utf8});
-    if (code != ResultCode::Ok) ApptRemoveMany(area, context.created);
+    if (code != ResultCode::Ok) {
+        ApptRemoveMany(area, context.created);
+    } else {
+        LeaveOutMovedInstances(context);
+    }
     return code;
 }
 

@@ -30,9 +30,9 @@ bool IsMonth(int32_t number) {
     return number >= kJanuary && number <= kDecember;
 }
 
-void ListWeekly(const Entries& entries, int64_t dayShift, RuleParts& parts) {
+void ListWeekly(const Entries& entries, RuleParts& parts) {
     for (const int32_t weekday : entries) {
-        if (IsWeekday(weekday)) ArrayAppend(parts.weekdays, {ShiftWeekday(weekday, dayShift)});
+        if (IsWeekday(weekday)) ArrayAppend(parts.weekdays, {weekday});
     }
 }
 
@@ -44,7 +44,20 @@ void ListMonthly(const Entries& entries, RuleParts& parts) {
     }
 }
 
-void ListYearly(const Entries& entries, RuleParts& parts) {
+bool IsWeek(int32_t number) {
+    constexpr int32_t kLastWeek = 53;
+    return number >= 1 && number <= kLastWeek;
+}
+
+// A week number matches the start's weekday of that week, whereas alone in an RRULE it means each day of the week.
+// So it goes last, where our own files look for it.
+void ListWeekday(const Entries& entries, CalDate start, RuleParts& parts) {
+    const bool hasWeeks =
+        std::ranges::any_of(entries, [](int32_t packed) { return IsWeek(YearlyEntryUnpack(packed).week); });
+    if (hasWeeks) ArrayAppend(parts.weekdays, {DateIsoWeekday(start)});
+}
+
+void ListYearly(const Entries& entries, CalDate start, RuleParts& parts) {
     RuleParts unpaired;
     for (const int32_t packed : entries) {
         const YearlyEntry entry = YearlyEntryUnpack(packed);
@@ -63,6 +76,7 @@ void ListYearly(const Entries& entries, RuleParts& parts) {
     }
     ArrayAppendItems(parts.weekdays, unpaired.weekdays);
     ArrayAppendItems(parts.months, unpaired.months);
+    ListWeekday(entries, start, parts);
 }
 
 // ---- To entries ----
@@ -178,9 +192,17 @@ void AddWithoutMonths(Entries& entries, const RuleParts& parts, CalDate start) {
     for (const int32_t day : parts.monthDays) AddDate(entries, day, start.month, start);
 }
 
-Entries YearlyEntries(const RuleParts& parts, const RuleOrigin& origin) {
+// Our own files give a week number's weekday, that of the start, as the last item of BYDAY.
+void DropWeekdayOfWeeks(RuleParts& parts, const RuleOrigin& origin) {
+    if (parts.weeks.empty() || parts.weekdays.empty()) return;
+    const RuleWeekday startDay{ShiftWeekday(DateIsoWeekday(origin.start), -origin.dayShift)};
+    if (parts.weekdays[parts.weekdays.count - 1] == startDay) ArraySetCount(parts.weekdays, parts.weekdays.count - 1);
+}
+
+Entries YearlyEntries(RuleParts& parts, const RuleOrigin& origin) {
     Entries entries;
     if (origin.ownFile) {
+        DropWeekdayOfWeeks(parts, origin);
         AddMonthsInStep(entries, parts);
     } else if (parts.months.empty()) {
         AddWithoutMonths(entries, parts, origin.start);
@@ -194,22 +216,39 @@ Entries YearlyEntries(const RuleParts& parts, const RuleOrigin& origin) {
     return entries;
 }
 
-}  // namespace
-
-bool RuleShiftsExactly(const RecurrenceRule& rule) {
-    return rule.frequency < Frequency::Weekly || (rule.frequency == Frequency::Weekly && rule.interval == 1);
+bool HasNoLists(const RuleParts& parts) {
+    return parts.weekdays.empty() && parts.monthDays.empty() && parts.yearDays.empty() && parts.months.empty() &&
+           parts.weeks.empty() && parts.setPositions.empty();
 }
 
-RuleParts RuleToParts(const RecurrenceRule& rule, int64_t dayShift) {
+// Alone, a monthly rule from the 29th to the 31st skips the months without that day, and a yearly one from 29 February
+// the years without it; a series of ours without entries would take the month's last day in their place.
+void AddDayOfStart(RuleParts& parts, const RuleOrigin& origin) {
+    constexpr int32_t kDaysOfEveryMonth = 28;
+    constexpr int32_t kLeapDay = 29;
+    if (origin.ownFile || !HasNoLists(parts)) return;
+    const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
+    if (parts.frequency == Frequency::Monthly && fileStart.day > kDaysOfEveryMonth) {
+        ArrayAppend(parts.monthDays, fileStart.day);
+    }
+    // Moved to another day, the start could not tell which day of February to match.
+    const bool onLeapDay = origin.start.day == kLeapDay && origin.start.month == kFebruary;
+    if (parts.frequency == Frequency::Yearly && onLeapDay && origin.dayShift == 0) ArrayAppend(parts.months, kFebruary);
+}
+
+}  // namespace
+
+RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
     RuleParts parts{rule.frequency, rule.interval, rule.count, rule.until};
-    if (rule.frequency == Frequency::Weekly) ListWeekly(rule.entries, dayShift, parts);
+    if (rule.frequency == Frequency::Weekly) ListWeekly(rule.entries, parts);
     if (rule.frequency == Frequency::Monthly) ListMonthly(rule.entries, parts);
-    if (rule.frequency == Frequency::Yearly) ListYearly(rule.entries, parts);
+    if (rule.frequency == Frequency::Yearly) ListYearly(rule.entries, start, parts);
     return parts;
 }
 
 RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
     ApplySetPositions(parts);
+    AddDayOfStart(parts, origin);
     RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
     // Some programs write "every working day" as a daily rule.
     if (rule.frequency == Frequency::Daily && rule.interval == 1 && !parts.weekdays.empty()) {

@@ -9,13 +9,12 @@
 
 namespace velto {
 
-// A start that falls on another day in the zone it is moved to takes the days of its series along: `dayShift` is by
-// how many days. Rules that count weeks, months or years cannot always follow, since a day may cross into the next.
-bool RuleShiftsExactly(const RecurrenceRule& rule);
+// The series starts on `start`, in the zone in which it is written.
+RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start);
 
-// The shift must be 0 for a rule that does not shift exactly.
-RuleParts RuleToParts(const RecurrenceRule& rule, int64_t dayShift);
-
+// A start that falls on another day in the area's zone than in the file's takes the days of its series along:
+// `dayShift` is by how many days. Rules that count weeks, months or years cannot always follow, since a day may cross
+// into the next.
 struct RuleOrigin {
     CalDate start;  // in the area's zone
     int64_t dayShift = 0;

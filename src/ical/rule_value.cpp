@@ -75,14 +75,15 @@ void ParseCount(std::string_view text, RuleParts& parts) {
     const int32_t count = TakeSignedNumber(text);
     if (count < 1) return;
     parts.count = count;
-    parts.until = {};
+    parts.untilText.clear();
 }
 
+// Which day it ends depends on the start, which may come later in the event.
 ResultCode ParseUntil(std::string_view text, const TimeZone& areaZone, RuleParts& parts) {
     ZonedTime until;
     const ResultCode code = ICalParseDateTime(text, areaZone, areaZone, until);
     if (code != ResultCode::Ok) return code;
-    parts.until = WideTimeSplit(ZonedTimeIn(until, areaZone)).date;
+    parts.untilText = text;
     parts.count = 0;
     return ResultCode::Ok;
 }

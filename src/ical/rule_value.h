@@ -19,7 +19,8 @@ struct RuleParts {
     Frequency frequency = Frequency::None;
     int32_t interval = 1;
     int32_t count = 0;
-    CalDate until{};  // in the area's zone
+    CalDate until{};          // in the area's zone
+    std::string untilText{};  // as read: the last moment at which an instance may start
     DynArray<RuleWeekday> weekdays{};
     DynArray<int32_t> monthDays{};
     DynArray<int32_t> yearDays{};

@@ -32,7 +32,6 @@ void WriteEscaped(ByteArray& out, TextView text) {
 }  // namespace
 
 UString ICalUnescapeText(std::string_view value) {
-    if (value.starts_with(' ')) value.remove_prefix(1);
     UString text;
     UStringAppendUtf8(text, value);
 

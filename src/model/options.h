@@ -38,7 +38,7 @@ enum class AreaOption : int32_t {
     ShowRuler = 24,               // The time ruler is shown; flag; 1
     ShowHeader = 25,              // Day headers, user names and the timeline's scale are shown; flag; 1
     ShowCurrentTime = 26,         // A line marks the current time; flag; 0
-    ExportUtc = 27,               // iCalendar files are written in UTC; flag; 0
+    ExportUtc = 27,               // iCalendar files give single appointments in UTC; a series keeps its zone and local times, since in UTC its hour would move by the daylight-saving hour for half the year; flag; 0
     AllDayBandHeight = 28,        // The height of the all-day band, 0 to fit its bars; any number; 0
     MonthStartsAtFirst = 29,      // The month grid starts at the first of the month, else at the displayed date; flag; 1
     AllDaySplitterDraggable = 30, // The user can resize the all-day band; flag; 0

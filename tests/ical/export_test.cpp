@@ -76,19 +76,37 @@ TEST_F(ICalExport, WritesTheMastersOfOneCalendar) {
     EXPECT_EQ(blob.bytes, "");
 }
 
-TEST_F(ICalExport, WritesUtcOnRequest) {
+TEST_F(ICalExport, WritesSingleAppointmentsInUtcOnRequest) {
     Call(Cmd::SetOption, AreaOption::ExportUtc, true);
     Add(1, {March(30), Time(0, 45)}, {March(30), Time(10)});
-    SetRule(1, Frequency::Weekly, {kSunday, kMonday});
-    EXPECT_EQ(Line("DTSTART:"), "20250329T234500Z");
-    EXPECT_EQ(Line("DTEND:"), "20250330T080000Z");
-    EXPECT_EQ(Line("RRULE:"), "FREQ=WEEKLY;INTERVAL=1;BYDAY=SA,SU");
-    SetRule(1, Frequency::Monthly, {InMonth(-1, kSunday)});  // not always the day after the last Saturday
-    EXPECT_EQ(Line("DTSTART"), ";TZID=Europe/Berlin:20250330T004500");
+    EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND:"), "20250329T234500Z 20250330T080000Z");
+    SetRule(1, Frequency::Weekly, {kSunday, kMonday});  // whose hour stays on the zone's clock
+    EXPECT_EQ(Line("DTSTART") + " " + Line("DTEND"),
+              ";TZID=Europe/Berlin:20250330T004500 ;TZID=Europe/Berlin:20250330T100000");
+    EXPECT_EQ(Line("RRULE:"), "FREQ=WEEKLY;INTERVAL=1;BYDAY=SU,MO");
 
     Call(Cmd::RemoveAppointment, 1);
     Add(2, {March(30), Time(1, 45)}, {March(30), Time(2, 15)});  // ends in the hour that is skipped
     EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND:"), "20250330T004500Z 20250330T011500Z");
+}
+
+// velto_utc.ics is what this writes, and tools/ical_occurrences.py lists beside it what other programs make of it.
+TEST_F(ICalExport, OtherProgramsSeeTheSeriesAsWeDo) {
+    const auto withoutProduct = [](const std::string& file) { return file.substr(file.find("CALSCALE")); };
+    Call(Cmd::SetOption, AreaOption::ExportUtc, true);
+    Add(1, {March(17), Time(10)}, {March(17), Time(11)}, 0, u"Across the change of clocks");
+    SetRule(1, Frequency::Weekly, {kMonday});
+    Call(Cmd::SetRecurrenceCount, 1, 4);
+    Add(2, {{14, 5, 2025}, Time(10)}, {{14, 5, 2025}, Time(11)}, 0, u"Wednesday of the 20th week");
+    SetRule(2, Frequency::Yearly, {Week(20)});
+    Call(Cmd::SetRecurrenceCount, 2, 3);
+    Add(3, {{1, 7, 2025}, Time(12)}, {{1, 7, 2025}, Time(13)}, 0, u"Once, in UTC");
+    for (const int32_t key : {1, 2, 3}) SetText(key, ApptProperty::Uid, u"velto-" + Text(1, u'0' + key));
+
+    Text zone;
+    const std::vector<std::string> expected = Expected("velto_utc", zone);
+    EXPECT_EQ(withoutProduct(Export()), withoutProduct(ReadSourceFile("tests/ical/samples/velto_utc.ics")));
+    EXPECT_EQ(Shown(), expected);
 }
 
 TEST_F(ICalExport, WritesOnlyValidItemsAndKeepsTheirSigns) {
@@ -101,7 +119,8 @@ TEST_F(ICalExport, WritesOnlyValidItemsAndKeepsTheirSigns) {
          "MONTHLY;INTERVAL=1;BYDAY=+2TU,-1FR;BYMONTHDAY=-1"},
         {Yearly,
          {-Month(1), InYear(-1, kSunday, 10), -100, -Week(2)},
-         "YEARLY;INTERVAL=1;BYDAY=-1SU;BYYEARDAY=-100;BYMONTH=10,12;BYWEEKNO=-2"},
+         "YEARLY;INTERVAL=1;BYDAY=-1SU,MO;BYYEARDAY=-100;BYMONTH=10,12;BYWEEKNO=-2"},
+        {Yearly, {Week(20), Week(60)}, "YEARLY;INTERVAL=1;BYDAY=MO;BYWEEKNO=20"},  // the start's weekday
     };
     AddAllDay(1, March(3), March(3));
     for (const auto& [frequency, entries, expected] : kCases) {
@@ -169,6 +188,24 @@ protected:
 private:
     std::mt19937 random_{5545};
 };
+
+// Other programs read these rules otherwise, and so would we in their files.
+TEST_F(ICalRoundTrip, OurClampedDaysAndWeekNumbersSurvive) {
+    const std::tuple<Date, Frequency, Longs> kCases[] = {
+        {{31, 1, 2025}, Frequency::Monthly, {}},
+        {{29, 2, 2024}, Frequency::Yearly, {}},
+        {{14, 5, 2025}, Frequency::Yearly, {Week(20), InYear(1, kWednesday, 5)}},
+    };
+    for (const auto& [start, frequency, entries] : kCases) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        Add(1, {start, Time(10)}, {start, Time(11)});
+        SetText(1, ApptProperty::Method, u"PUBLISH");
+        SetRule(1, frequency, entries);
+        ASSERT_EQ(Import(Export()), ResultCode::Ok);
+        ASSERT_EQ(All().count, 2);
+        EXPECT_EQ(Carried(*All()[1]), Carried(*All()[0])) << ToNumber(frequency);
+    }
+}
 
 TEST_F(ICalRoundTrip, RandomAppointmentsSurvive) {
     constexpr int32_t kCount = 100;

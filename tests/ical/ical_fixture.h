@@ -1,6 +1,8 @@
 // The fixture of the iCalendar tests: an area in Berlin.
 #pragma once
 
+#include <sstream>
+
 #include "model/area.h"
 #include "tests/support/calendar_test.h"
 
@@ -40,6 +42,46 @@ protected:
         const DateTimeSpan& span = appt.span;
         return Show({span.startDate, span.startSeconds}) + " to " + Show({span.endDate, span.endSeconds}) +
                (appt.allDay ? " all day" : "");
+    }
+
+    // Every appointment of the area and every instance of its series that starts before 2035, as the lists that
+    // tools/ical_occurrences.py writes beside the samples: in order, the start and end of each.
+    std::vector<std::string> Shown() {
+        constexpr int16_t kFirstYearNotListed = 2035;
+        constexpr int32_t kMostInstances = 1000;
+        std::vector<std::string> shown;
+        for (const Appointment* appt : All()) {
+            if (appt->occurrence != 0) continue;
+            shown.push_back(Show({appt->span.startDate, appt->span.startSeconds}) + " to " +
+                            Show({appt->span.endDate, appt->span.endSeconds}));
+            for (int32_t number = 1; appt->rule.frequency != Frequency::None && number <= kMostInstances; ++number) {
+                Date start, end;
+                int32_t startTime = 0, endTime = 0, leftOut = 0;
+                Call(Cmd::GetOccurrenceDates, appt->key, number, &start, &startTime, &end, &endTime, &leftOut);
+                if (leftOut) continue;
+                if (start.day == 0 || start.year >= kFirstYearNotListed) break;
+                shown.push_back(Show({{start.day, start.month, start.year}, startTime}) + " to " +
+                                Show({{end.day, end.month, end.year}, endTime}));
+            }
+        }
+        std::ranges::sort(shown);
+        return shown;
+    }
+
+    // The lines that tools/ical_occurrences.py lists for a sample, and the zone of the area that they are for.
+    static std::vector<std::string> Expected(const std::string& sample, Text& zone) {
+        std::istringstream lines(ReadSourceFile("tests/ical/samples/" + sample + ".expected"));
+        std::vector<std::string> expected;
+        for (std::string line; std::getline(lines, line);) {
+            const size_t zoneAt = line.find("in the time of ");
+            if (line.starts_with('#') && zoneAt != line.npos) {
+                const std::string name = line.substr(zoneAt + 15, line.find(':', zoneAt) - zoneAt - 15);
+                zone.assign(name.begin(), name.end());
+            } else if (!line.starts_with('#')) {
+                expected.push_back(line);
+            }
+        }
+        return expected;
     }
 };
 

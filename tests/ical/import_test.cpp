@@ -49,7 +49,7 @@ TEST_F(ICalImport, UnfoldsAndUnescapesTexts) {
                                           "SUM\r\n MARY;LANGUAGE=de: Gr\xC3\r\n\t\xBC\r ße\n"
                                           "DESCRIPTION;ALTREP=\"cid:a;b\":a\\,b\\;c\\\\n\\N\\x: \\\n"
                                           "LOCATION-TYPE:office\nsummary:lower\nSEQUENCE:-3\nPRIORITY:4");
-    EXPECT_EQ(Utf8(appt.title.text), "Grüße");
+    EXPECT_EQ(Utf8(appt.title.text), " Grüße");
     EXPECT_EQ(Utf8(appt.description.text), "a,b;c\\n\rx: \\");
     EXPECT_EQ(Utf8(appt.location), "");
     EXPECT_EQ((Longs{appt.sequence, appt.priority}), (Longs{0, 4}));
@@ -88,9 +88,25 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
         "RRULE:FREQ=WEEKLY;COUNT=3;INTERVAL=2;UNTIL=20241231T233000Z;BYDAY=WE,SU\n"
         "DTSTART;TZID=US/Pacific:20240107T170000\nDURATION:PT1H");
     EXPECT_EQ(ToLongs(appt.rule.entries), (Longs{kThursday, kMonday}));
-    EXPECT_EQ(appt.rule.until, (CalDate{1, 1, 2025}));
+    EXPECT_EQ(appt.rule.until, (CalDate{31, 12, 2024}));  // its last start in Pacific time is 30 December
     EXPECT_EQ((Longs{appt.rule.count, appt.rule.interval}), (Longs{0, 2}));
     EXPECT_EQ(Exceptions(appt), "2024-01-15 02:00:00;2024-01-22 02:00:00;2024-01-29 02:00:00;");
+}
+
+TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
+    const auto moved = [](const std::string& uid, const std::string& original) {
+        return Event("UID:" + uid + "\nDTSTART:20250310T120000\nDURATION:PT1H\nRECURRENCE-ID:" + original);
+    };
+    const std::string series = Event("UID:a\n" + kMorning + "RRULE:FREQ=DAILY;COUNT=5");
+    ASSERT_EQ(Import(File(moved("a", "20250106T083000Z") + moved("b", "20250107T083000Z") + moved("a", "2025") +
+                          series + moved("a", "20250108T083000Z"))),
+              ResultCode::Ok);
+    ASSERT_EQ(All().count, 5);
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;");
+    EXPECT_EQ(Utf8(All()[0]->uid), "a");  // imported as an appointment of its own
+
+    ASSERT_EQ(Import(File(moved("a", "20250109T083000Z"))), ResultCode::Ok);
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;");
 }
 
 TEST_F(ICalImport, MonthlyDaysFollowTheStartOverMidnight) {
@@ -214,6 +230,24 @@ TEST_F(ICalImport, ReadsAFileInTheMannerOfAppleCalendar) {
     EXPECT_EQ(Utf8(choir.url), "https://example.org/choir?parts=1,2");
     EXPECT_EQ(ToLongs(choir.rule.entries), Longs{InMonth(-1, kFriday)});
     EXPECT_EQ(choir.rule.until, (CalDate{30, 11, 2025}));
+}
+
+// In the manner of each program, one file for each of the ways in which their readings of a file have differed from
+// ours: instances moved by an event of their own, before or after their series, a RANGE among them; an UNTIL that
+// another zone puts early on its day, or that is exactly the last start; the 29th to 31st of a month, and 29 February,
+// which not every month and year has; zones renamed since our catalogue was made.
+TEST_F(ICalImport, FilesMeanTheSameAsToTheProgramsThatWroteThem) {
+    for (const std::string sample :
+         {"outlook", "google", "apple", "outlook_moved", "google_series", "apple_moved", "velto_utc", "thunderbird"}) {
+        Text zone;
+        const std::vector<std::string> expected = Expected(sample, zone);
+        Call(Cmd::SetTimeZone, zone);
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok) << sample;
+        EXPECT_EQ(Shown(), expected) << sample;
+    }
+    EXPECT_EQ(Utf8(All()[0]->title.text), " - sprint review (draft)");  // as typed
+    EXPECT_EQ(Utf8(All()[0]->description.text), " Notes are in the shared folder.");
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(TimeZones, ConvertsThroughUtc) {
     EXPECT_EQ(Convert(newYork, berlin, At({28, 3, 2015}, Time(22))), At({29, 3, 2015}, Time(4)));
     const int64_t skipped = At({29, 3, 2015}, Time(2, 30));
     EXPECT_EQ(Convert(berlin, u"W. Europe", skipped), skipped);
+    EXPECT_EQ(Convert(u"Europe/Kyiv", berlin, At({1, 7, 2015}, Time(12))), At({1, 7, 2015}, Time(11)));
 
     Date date{1, 1, 1970};
     int32_t time = Time(0, 30);
@@ -118,6 +119,10 @@ TEST_F(TimeZones, EveryNameLeadsIntoTheCatalogue) {
         {u"Nepal Standard Time", "Asia/Kathmandu"},
         {u"SA Eastern", "America/Argentina/Buenos_Aires"},
         {u"My Berlin office", "Europe/Berlin"},
+        {u"Europe/Kyiv", "Europe/Kiev"},  // renamed since the catalogue was made
+        {u"Asia/Yangon", "Asia/Rangoon"},
+        {u"America/Nuuk", "America/Godthab"},
+        {u"Pacific/Kanton", "Pacific/Enderbury"},
         {u"Berlin", "refused"},
         {u"utc", "refused"},
         {u"America/New York", "refused"},

@@ -175,7 +175,8 @@ inline constexpr TzOtherName kWindowsZoneKeys[] = {
     {u"Yakutsk Standard Time", u"Asia/Yakutsk"},
 };
 
-// Former IANA names, and what some calendar programs write.
+// Former IANA names, names given since the catalogue was made to zones that it holds under another one, and what
+// some calendar programs write.
 inline constexpr TzOtherName kZoneAliases[] = {
     {u"\"GMT +0001 (Standart) / GMT +0002 (Daylight)\"", u"Europe/Berlin"},
     {u"Africa/Asmera", u"Africa/Asmara"},
@@ -185,16 +186,21 @@ inline constexpr TzOtherName kZoneAliases[] = {
     {u"America/Fort_Wayne", u"America/Indiana/Indianapolis"},
     {u"America/Indianapolis", u"America/Indiana/Indianapolis"},
     {u"America/Knox_IN", u"America/Indiana/Knox"},
+    {u"America/Nuuk", u"America/Godthab"},
     {u"Asia/Calcutta", u"Asia/Kolkata"},
     {u"Asia/Katmandu", u"Asia/Kathmandu"},
+    {u"Asia/Yangon", u"Asia/Rangoon"},
     {u"Australia/Canberra", u"Australia/Sydney"},
     {u"Canada/Atlantic", u"America/Halifax"},
     {u"Canada/Eastern", u"America/Toronto"},
     {u"Canada/Mountain", u"America/Edmonton"},
     {u"Cuba", u"America/Havana"},
     {u"Egypt", u"Africa/Cairo"},
+    {u"Europe/Busingen", u"Europe/Zurich"},
+    {u"Europe/Kyiv", u"Europe/Kiev"},
     {u"Europe/Sarajevo", u"Europe/Belgrade"},
     {u"Libya", u"Africa/Tripoli"},
+    {u"Pacific/Kanton", u"Pacific/Enderbury"},
     {u"US-Eastern", u"America/New_York"},
     {u"US/Alaska", u"America/Anchorage"},
     {u"US/Aleutian", u"America/Adak"},
