@@ -24,7 +24,7 @@ Field OptionField(CalendarArea& area, AreaOption option) {
         case O::WrapText:                return {&o.wrapText, kRedrawOnChange, {.least = 0}};
         case O::OverlapMode:             return {&o.overlapMode, kRedrawOnChange, {0, 2}};
         case O::ScrollBarsOnDemand:      return {&o.scrollBarsOnDemand, kRedrawOnChange};
-        case O::DayWidth:                return {&o.dayWidth};
+        case O::DayWidth:                return {&o.dayWidth, kRedrawOnChange};
         case O::TimePrefix:              return {&o.timePrefix, kRedrawOnChange};
         case O::CreateByDragging:        return {&o.createByDragging, kRedrawOnChange};
         case O::DeleteKeys:              return {&o.deleteKeys, kRedrawOnChange};
@@ -62,7 +62,7 @@ Field OptionField(CalendarArea& area, AreaOption option) {
         case O::TextLines:               return {&o.textLines, kRedraw, {.least = 1}};
         case O::RulerTimeOffset:         return {&o.rulerTimeOffset, kRedraw};
         case O::LineHeight:              return {&o.lineHeight, kRedrawOnChange, {.least = 10}};
-        case O::MinuteGrid:              return {&o.minuteGrid};
+        case O::MinuteGrid:              return {&o.minuteGrid, kRedrawOnChange};
         case O::ShowWeekColumn:          return {&o.showWeekColumn, kRedrawOnChange};
         case O::WeekColumnWidth:         return {&o.weekColumnWidth, kRedrawOnChange};
         case O::MonthListMode:           return {&o.monthListMode, kRedrawOnChange};
@@ -87,7 +87,7 @@ Field OptionField(CalendarArea& area, AreaOption option) {
         case O::ContentCreatesAllDay:    return {&o.contentCreatesAllDay};
         case O::DraggedKey:              return {&o.draggedKey};
         case O::TimeMarkerDraggable:     return {&o.timeMarkerDraggable};
-        case O::TimeMarker:              return {&o.timeMarker};
+        case O::TimeMarker:              return {&o.timeMarker, kRedrawOnChange};
         case O::FrameWidth:              return {&o.frameWidth, kRedraw};
         case O::ReorderUsers:            return {&o.reorderUsers};
         case O::FillSelectedFrames:      return {&o.fillSelectedFrames, kRedraw};
@@ -99,7 +99,7 @@ Field OptionField(CalendarArea& area, AreaOption option) {
         case O::ThirdHeaderHeight:       return {&o.thirdHeaderHeight, kRedraw};
         case O::SeparatorsInHeader:      return {&o.separatorsInHeader, kRedraw};
         case O::ScrollStepSeconds:       return {&o.scrollStepSeconds};
-        case O::TextBesideBars:          return {&o.textBesideBars};
+        case O::TextBesideBars:          return {&o.textBesideBars, kRedrawOnChange};
         case O::ScrollStepPixels:        return {&o.scrollStepPixels};
         default:                         return {};
     }

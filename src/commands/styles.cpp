@@ -8,6 +8,7 @@ namespace velto {
 Unreported CmdAddStyle(CalendarArea& area, int32_t id, const UString& family, int32_t size, int32_t flags) {
     if (StyleFind(area, id)) return {ResultCode::DuplicateStyle};
     ArrayAppend(area.styles.all, {id, FontFromCommand(family, size, flags)});
+    area.marks.redraw = true;  // what still names the id of a removed style takes this one
     return {};
 }
 

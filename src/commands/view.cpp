@@ -41,7 +41,6 @@ void CmdSetDisplayedDate(CalendarArea& area, CalDate date) {
 }
 
 CalDate CmdGetDisplayedDate(CalendarArea& area) {
-    area.marks.redraw = true;
     return area.view.baseDate;
 }
 

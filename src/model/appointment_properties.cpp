@@ -25,9 +25,9 @@ Field PropertyField(Appointment& appt, ApptProperty property) {
         case P::Progress:               return {&appt.progress, kRedraw, {0, 100}};
         case P::Milestone:              return {&appt.milestone, kRedraw};
         case P::FirstPicture:           return {&appt.pictureIds[0], kRedraw};
-        case P::ShowHeader:             return {&appt.showHeader};
-        case P::ShowTime:               return {&appt.showTime};
-        case P::ShowSecondSpan:         return {&appt.showSecondSpan};
+        case P::ShowHeader:             return {&appt.showHeader, kRedrawOnChange};
+        case P::ShowTime:               return {&appt.showTime, kRedrawOnChange};
+        case P::ShowSecondSpan:         return {&appt.showSecondSpan, kRedrawOnChange};
         case P::SecondStartDate:        return {&appt.secondSpan.startDate, kRedraw};
         case P::SecondEndDate:          return {&appt.secondSpan.endDate, kRedraw};
         case P::SecondStartTime:        return {&appt.secondSpan.startSeconds, kRedraw};
@@ -38,7 +38,7 @@ Field PropertyField(Appointment& appt, ApptProperty property) {
         case P::Uid:                    return {&appt.uid};
         case P::Url:                    return {&appt.url};
         case P::ExcludedFromScheduling: return {&appt.excludedFromScheduling};
-        case P::DailyWindow:            return {&appt.dailyWindow, kRelayout};
+        case P::DailyWindow:            return {&appt.dailyWindow, kRedrawOnChange | kRelayout};
         case P::SecondPicture:          return {&appt.pictureIds[1], kRedraw};
         case P::ThirdPicture:           return {&appt.pictureIds[2], kRedraw};
         case P::UseOwnGradient:         return {&appt.useOwnGradient, kRedraw};
@@ -85,6 +85,7 @@ void StoreProperty(CalendarArea& area, Appointment& appt, ApptProperty property,
     const int32_t number = Truncate(value.number);
     switch (property) {
         case ApptProperty::Key:
+            area.marks.redraw |= appt.key != number;  // the side table finds its cells by key
             return ApptSetKey(area, appt, number);
         case ApptProperty::Locked:
             appt.editable = value.number == 0;
@@ -95,6 +96,7 @@ void StoreProperty(CalendarArea& area, Appointment& appt, ApptProperty property,
             return AreaRequestRelayout(area);
         case ApptProperty::User:
             appt.users = {{number}};
+            area.marks.redraw = true;
             return AreaRequestRelayout(area);
         default:
             return FieldWrite(area, PropertyField(appt, property), value);

@@ -21,19 +21,28 @@ void LinkClearAll(CalendarArea& area) {
     ArrayFree(area.links);
 }
 
-// The links go after the events, so that the callback method can still ask about them. They are chosen by
-// their ends, because link ids may repeat.
+// Each link goes right after its own event, so that the method can still ask about it. A method that removes
+// more appointments meanwhile hears only of links that are not being reported already, and one that it deletes
+// itself is not reported at all. Links are told apart by their ends, because link ids may repeat.
 void LinkDeleteForAppts(CalendarArea& area, std::span<const ApptId> ids) {
     if (area.links.empty()) return;
     const ApptIdSet tasks(ids.begin(), ids.end());
     const auto touches = [&](const TaskLink& link) { return tasks.contains(link.from) || tasks.contains(link.to); };
 
     DynArray<int32_t> linkIds;
-    for (const TaskLink& link : area.links) {
-        if (touches(link)) ArrayAppend(linkIds, link.id);
+    for (TaskLink& link : area.links) {
+        if (link.leaving || !touches(link)) continue;
+        link.leaving = true;
+        ArrayAppend(linkIds, link.id);
     }
-    for (const int32_t id : linkIds) AreaFireEvent(area, AreaEvent::LinkDeleting, {id});
-    if (!linkIds.empty()) ArrayRemoveIf(area.links, touches);
+    for (const int32_t id : linkIds) {
+        const auto isTold = [&](const TaskLink& link) { return link.leaving && link.id == id && touches(link); };
+        if (!ArrayFindIf(area.links, isTold)) continue;
+        AreaFireEvent(area, AreaEvent::LinkDeleting, {id});
+        ArrayRemoveAt(area.links, ArrayPositionOf(area.links, ArrayFindIf(area.links, isTold)));
+    }
+    // The method may have drawn links to these appointments meanwhile; they go too, unheard of.
+    ArrayRemoveIf(area.links, [&](const TaskLink& link) { return !link.leaving && touches(link); });
 }
 
 const TaskLink* LinkAtPoint(const CalendarArea& area, PointF point) {

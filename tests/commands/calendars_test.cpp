@@ -137,5 +137,24 @@ TEST_F(Links, ARepeatedIdNamesTheFirstAndTheSelectionOutlivesIt) {
     EXPECT_EQ(Call(Cmd::SetSelectedLink, 5), Ok);
 }
 
+// The method removes a task while it hears of a link that goes, and deletes a link that it has not heard of yet.
+TEST_F(Links, EachThatGoesWithItsTaskIsReportedOnce) {
+    Call(Cmd::AddLink, 6, 3, 2, LinkType::FinishToStart);
+    Call(Cmd::AddLink, 7, 1, 3, LinkType::FinishToStart);
+    Call(Cmd::AddLink, 8, 2, 1, LinkType::FinishToFinish);
+    Longs types;
+    react = [&](const host::MethodCall& call) {
+        if (AreaEvent{call.event} != AreaEvent::LinkDeleting) return 0;
+        types.push_back(Call(Cmd::GetLinkType, call.value));
+        if (call.value == 5) Call(Cmd::RemoveAppointment, 3), Call(Cmd::RemoveLink, 8);
+        return 0;
+    };
+    EXPECT_EQ(Call(Cmd::RemoveAppointment, 2), Ok);
+    EXPECT_EQ(ValuesOf(AreaEvent::LinkDeleting), (Longs{5, 7, 6}));
+    EXPECT_EQ(types, (Longs{2, 1, 1}));
+    EXPECT_TRUE(TakeFailures().empty());
+    for (const int32_t id : {5, 6, 7, 8}) EXPECT_EQ(Call(Cmd::RemoveLink, id), NoSuchLink) << id;
+}
+
 }  // namespace
 }  // namespace velto::test

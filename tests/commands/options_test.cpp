@@ -80,9 +80,12 @@ TEST_F(Options, TheAppointmentListGrowsByItsStepWithinReason) {
 
 TEST_F(Options, AskForARedrawByTheirOwnRule) {
     const std::tuple<AreaOption, int32_t, bool> kCases[] = {
-        {O::ShowRuler, 1, false},        {O::ShowRuler, 0, true},    {O::LineHeight, 3, false},
-        {O::MoveBetweenUsers, 1, false}, {O::TicksPerHour, 1, true}, {O::MonthStartsAtFirst, 1, false},
-        {O::MonthStartsAtFirst, 0, true}};
+        {O::ShowRuler, 1, false},         {O::ShowRuler, 0, true},    {O::LineHeight, 3, false},
+        {O::MoveBetweenUsers, 1, false},  {O::TicksPerHour, 1, true}, {O::MonthStartsAtFirst, 1, false},
+        {O::MonthStartsAtFirst, 0, true}, {O::MinuteGrid, 1, true},   {O::MinuteGrid, 1, false},
+        {O::TimeMarker, 60, true},        {O::TimeMarker, 60, false}, {O::TextBesideBars, 3, true},
+        {O::TextBesideBars, 5, false},    {O::FixedScale, 1, true},   {O::DayWidth, 90, true},
+        {O::DayWidth, 90, false}};
     for (const auto& [option, value, redraws] : kCases) {
         Record().marks.redraw = false;
         Set(option, value);

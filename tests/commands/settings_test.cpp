@@ -1,6 +1,7 @@
 // Formats, lines, the dim overlay and the settings for editing.
 #include "commands/styled_text.h"
 #include "commands/time_highlights.h"
+#include "model/appointment_properties.h"
 #include "model/area.h"
 #include "tests/support/calendar_test.h"
 
@@ -37,6 +38,9 @@ TEST_F(Settings, ADashPatternNeedsTwoNumbersOrNone) {
 TEST_F(Settings, WhatChangesThePictureAsksForARedraw) {
     Add(1, {March(10), Time(9)}, {March(10), Time(10)});
     int32_t highlight = 0;
+    const auto property = [&](int32_t key, ApptProperty which, double value) {
+        return [=, this] { Call(Cmd::SetAppointmentProperty, key, which, value); };
+    };
     const std::pair<std::function<void()>, bool> changes[] = {
         {[&] { highlight = Call(Cmd::AddTimeHighlight, Time(12), Time(13), Date{}, 0, 0, 0, 0xFFFF, 50.0, u""); },
          true},
@@ -55,6 +59,19 @@ TEST_F(Settings, WhatChangesThePictureAsksForARedraw) {
         {[&] { Call(Cmd::SetLineDash, LineKind::MinorGrid, 0.0, Reals{}); }, false},
         {[&] { Call(Cmd::SetLineWidth, LineKind::MajorGrid, 2.0); }, true},
         {[&] { Call(Cmd::SetLineWidth, LineKind::MajorGrid, 2.0); }, false},
+        // A style that is added again serves what still names its id.
+        {[&] { Call(Cmd::AddStyle, 3, u"Arial", 14, 1); }, true},
+        {[&] { Call(Cmd::AddStyle, 3, u"Arial", 20, 0); }, false},
+        {property(1, ApptProperty::ShowTime, 0), true},
+        {property(1, ApptProperty::ShowTime, 0), false},
+        {property(1, ApptProperty::ShowHeader, 0), true},
+        {property(1, ApptProperty::ShowSecondSpan, 1), true},
+        {property(1, ApptProperty::DailyWindow, 1), true},
+        {property(1, ApptProperty::DailyWindow, 1), false},
+        {property(1, ApptProperty::User, 4), true},
+        {property(1, ApptProperty::Key, 2), true},
+        {property(2, ApptProperty::Key, 2), false},
+        {[&] { Call(Cmd::GetDisplayedDate); }, false},
     };
     for (size_t row = 0; row < std::size(changes); ++row) {
         Draw();
