@@ -19,6 +19,9 @@ TEST_F(TextCommands, MeasureAndWrap) {
     for (int count = 0; count < 4000; ++count) several += u"one two\r\n";
     host.Call(Cmd::WrapTextLines, several + u"one two", &lines, 40, u"Arial", 10, 0);
     EXPECT_EQ(lines, Texts(4001, u"one two"));
+    lines = {u"", u"", u""};
+    host.Call(Cmd::WrapTextLines, u"one", &lines, 40, u"Arial", 10, 0);
+    EXPECT_EQ(lines, Texts{u"one"}) << "the empty texts that were there are the host's to free";
     Longs numbers{1, 2};
     host.Call(Cmd::WrapTextLines, u"one", &numbers, INT32_MIN, u"Arial", 10, 0);
     EXPECT_EQ(numbers, Longs{});
