@@ -27,5 +27,24 @@ TEST_F(TextCommands, MeasureAndWrap) {
     EXPECT_EQ(numbers, Longs{});
 }
 
+// Only a box stops at its first 16,384 characters.
+TEST_F(TextCommands, MeasureAndWrapTheWholeText) {
+    const Text tenThousand(10'000, u'a'), twentyThousand(20'000, u'a');
+    EXPECT_EQ(host.Call(Cmd::TextWidth, twentyThousand, u"Arial", 10, 0), 100'000);
+    EXPECT_EQ(host.Call(Cmd::TextWidth, tenThousand, u"Arial", 10, 0), 50'000);
+
+    // The lengths of the lines, which are all of the letter a.
+    const auto wrap = [&](const Text& text, int32_t width) {
+        Texts lines;
+        host.Call(Cmd::WrapTextLines, text, &lines, width, u"Arial", 10, 0);
+        std::vector<size_t> lengths;
+        for (const Text& line : lines) lengths.push_back(line.find_first_not_of(u'a') == Text::npos ? line.size() : 0);
+        return lengths;
+    };
+    EXPECT_EQ(wrap(twentyThousand, INT32_MAX), std::vector<size_t>{20'000});
+    EXPECT_EQ(wrap(u"a\r" + twentyThousand + u"\ra", INT32_MAX), (std::vector<size_t>{1, 20'000, 1}));
+    EXPECT_EQ(wrap(twentyThousand, 25'000), (std::vector<size_t>{5'000, 5'000, 5'000, 5'000}));
+}
+
 }  // namespace
 }  // namespace velto::test
