@@ -53,7 +53,11 @@ protected:
     template <class Draw>
     void DrawOnSurface(Draw draw, bool printing = false) {
         DrawContext context;
-        DrawContextBindHdc(context, surface.context(), printing);
+        if (printing) {
+            DrawContextBindPrinter(context, surface.context());
+        } else {
+            DrawContextBindHdc(context, surface.context(), {0, 0, kDrawingWidth, kDrawingHeight});
+        }
         Pass(context, draw);
     }
 
