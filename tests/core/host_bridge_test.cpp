@@ -43,7 +43,7 @@ TEST_F(HostBridge, ElementZeroOfANewArrayIsAnEmptyValueOfItsKind) {
         EXPECT_EQ(WireRead<HostKind>(lock.bytes + kRowSize), HostKind::TextArray);
         EXPECT_EQ(WireRead<HostKind>(lock.bytes + 2 * kRowSize), HostKind::TextArray);
     }
-    EXPECT_EQ(host.memory.LiveCount(), before + 1 + 2 * 2);
+    EXPECT_EQ(host.memory.LiveCount(), before + 1 + 2 * 2) << "the handle, and each row's handle and element 0";
     ASSERT_TRUE(HostVarResizeArray(rows, 0));
     EXPECT_EQ(host.memory.LiveCount(), before + 1);
     HostDisposeHandle(WireRead<HostBlock>(rows.value).handle);
