@@ -59,11 +59,13 @@ std::string_view BytesAt(const void* block, size_t pointer, size_t length) {
     return {Get<const char*>(block, pointer), static_cast<size_t>(Param(block, length))};
 }
 
-void ServeMemory(Memory& memory, void* block) {
+void ServeMemory(Memory& memory, bool refuseNew, void* block) {
     enum { kNew = 1, kDispose, kResize, kSize, kLock, kUnlock };
+    constexpr int16_t kMemoryFull = -108;
     const Id handle = Get<Id>(block, kHandle);
     const int64_t call = Param(block, kP1);
-    if (call == kNew) Put(block, kHandle, memory.NewHandle(Param(block, kP2)));
+    if (call == kNew && refuseNew) Put(block, kError, kMemoryFull);
+    if (call == kNew) Put(block, kHandle, refuseNew ? 0 : memory.NewHandle(Param(block, kP2)));
     if (call == kDispose) memory.DisposeHandle(handle);
     if (call == kResize) memory.Resize(handle, Param(block, kP2));
     if (call == kSize) Answer(block, kP2, std::ssize(memory.Bytes(handle)));
@@ -179,12 +181,30 @@ void Host::RunMethod(void* block) {
     memory.Unlock(handle);
 }
 
+// The parameters come as a handle of pointers to their variables, and the result is preset to no value.
+void Host::RunCommand(void* block) {
+    const Id handle = Get<Id>(block, kSource);
+    const size_t count = Param(block, kP2);
+    void* result = Get<void*>(block, kDestination);
+    if (handle == 0) return memory.faults.push_back("a command was run without the handle of its parameters");
+    const std::string_view bytes = memory.Bytes(handle);
+    if (bytes.size() != count * sizeof(char*)) {
+        return memory.faults.push_back("the handle of a command's parameters does not hold their pointers");
+    }
+    if (!result || Get<Kind>(result, variable::kKind) != Kind::Undefined) {
+        return memory.faults.push_back("a command's result was not preset to no value");
+    }
+    std::vector<char*> parameters(count);
+    bytes.copy(reinterpret_cast<char*>(parameters.data()), bytes.size());
+    xml.Run(memory, Param(block, kP1), parameters, result);
+}
+
 void Host::Serve(int16_t service, void* block) {
     constexpr int64_t kPointerVariables = 0x8000000;
     char* const text = At(block, kText);
     switch (service) {
         case kMemory:
-            return ServeMemory(memory, block);
+            return ServeMemory(memory, refuseHandles, block);
         case kBlob:
             return ServeBlob(memory, block);
         case kSetText:
@@ -214,9 +234,7 @@ void Host::Serve(int16_t service, void* block) {
         case kRunMethod:
             return RunMethod(block);
         case kRunCommand:
-            return xml.Run(memory, Param(block, kP1),
-                           {Get<char* const*>(block, kSource), static_cast<size_t>(Param(block, kP2))},
-                           Get<void*>(block, kDestination));
+            return RunCommand(block);
         case kYield:
             if (onTurn) onTurn();
             return;

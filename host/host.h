@@ -156,6 +156,7 @@ public:
     int16_t currentPage = 1;
     bool tipsEnabled = false;
     bool pointerVariables = true;  // else pointer parameters are bare values
+    bool refuseHandles = false;    // as when memory is full: the plug-in gets no new handle
 
     // What the plug-in has told the host
     std::vector<Tip> tips;
@@ -189,6 +190,7 @@ private:
     static int32_t Callback(int16_t service, void* block);
     void Serve(int16_t service, void* block);
     void RunMethod(void* block);
+    void RunCommand(void* block);
     EventReply Deliver(const FormArea& area, int64_t& id, const Event& event);
 
     EntryPoint entry_;

@@ -80,7 +80,8 @@ void Memory::NewText(void* record, std::u16string_view units) {
     std::vector<char16_t> stored(units.size() + 1);
     units.copy(stored.data(), units.size());
     Put(record, text::kLength, static_cast<int32_t>(units.size()));
-    Put(record, text::kUnits, stored.data());
+    // An empty text has no units, yet it is a text to dispose of.
+    Put(record, text::kUnits, units.empty() ? nullptr : stored.data());
     Put(record, text::kId, texts_.Add(std::move(stored)));
 }
 
@@ -111,14 +112,14 @@ void Memory::DisposePicture(Id picture) {
 }
 
 template <class T>
-void Memory::NewArray(void* variable, const std::vector<T>& elements) {
-    std::string bytes(sizeof(T), '\0');  // element 0
+void Memory::NewArray(void* variable, const std::vector<T>& elements, const T& zero) {
+    std::string bytes(reinterpret_cast<const char*>(&zero), sizeof(T));  // element 0
     for (const T& element : elements) bytes.append(reinterpret_cast<const char*>(&element), sizeof(T));
     PutBlock(variable, elements.size(), NewHandle(bytes));
 }
 
 template <class T>
-std::vector<T> Memory::ReadArray(const void* variable) {
+std::vector<T> Memory::ReadArray(const void* variable, size_t first) {
     const std::string_view bytes = Bytes(Get<Id>(variable, variable::kHandle));
     const size_t count = Get<int32_t>(variable, variable::kCount);
     if (bytes.size() != (count + 1) * sizeof(T)) {
@@ -126,7 +127,7 @@ std::vector<T> Memory::ReadArray(const void* variable) {
         return {};
     }
     std::vector<T> elements;
-    for (size_t i = 1; i <= count; ++i) elements.push_back(Get<T>(bytes.data(), i * sizeof(T)));
+    for (size_t i = first; i <= count; ++i) elements.push_back(Get<T>(bytes.data(), i * sizeof(T)));
     return elements;
 }
 
@@ -148,7 +149,9 @@ void Memory::NewVariable(void* variable, const Value& value) {
     if (const auto* texts = std::get_if<Texts>(&value)) {
         std::vector<TextRecord> records(texts->size());
         for (size_t i = 0; i < records.size(); ++i) NewText(records[i].data(), (*texts)[i]);
-        NewArray(variable, records);
+        TextRecord empty{};
+        NewText(empty.data(), u"");
+        NewArray(variable, records, empty);
     }
 }
 
@@ -208,7 +211,13 @@ void Memory::ClearVariable(void* variable) {
             DisposeHandle(Get<Id>(variable, variable::kValue));
             break;
         case Kind::TextArray:
-            for (TextRecord& record : ReadArray<TextRecord>(variable)) DisposeText(record.data());
+            for (TextRecord& record : ReadArray<TextRecord>(variable, 0)) DisposeText(record.data());
+            DisposeHandle(Get<Id>(variable, variable::kHandle));
+            break;
+        case Kind::PictureArray:
+            for (const Id picture : ReadArray<Id>(variable, 0)) {
+                if (picture) DisposePicture(picture);
+            }
             [[fallthrough]];
         default:
             DisposeHandle(Get<Id>(variable, variable::kHandle));

@@ -85,9 +85,10 @@ private:
     template <class T>
     T* Find(Pool<T>& pool, Id id, const char* what);
     template <class T>
-    void NewArray(void* variable, const std::vector<T>& elements);
+    void NewArray(void* variable, const std::vector<T>& elements, const T& zero = {});
+    // Elements `first` to count.
     template <class T>
-    std::vector<T> ReadArray(const void* variable);
+    std::vector<T> ReadArray(const void* variable, size_t first = 1);
 
     Pool<Block> handles_;
     Pool<std::vector<char16_t>> texts_;

@@ -60,6 +60,7 @@ enum class Kind : uint8_t {
     IntegerArray = 15,
     LongintArray = 16,
     DateArray = 17,
+    PictureArray = 19,
     BooleanArray = 22,
     Pointer = 23,
     Blob = 30,

@@ -37,7 +37,37 @@ int32_t ReadBlob(HostHandle blob, const uint8_t* buffer) {
     return Saturate<int32_t>(block.param4);
 }
 
+// Null when the host has no memory for it.
+HostHandle HandleHolding(std::span<const std::byte> bytes) {
+    const HostHandle handle = HostNewHandle(static_cast<int32_t>(bytes.size()));
+    if (bytes.empty() || handle == HostHandle::Null) return handle;
+    if (const HostHandleLock lock(handle); lock.bytes) {
+        std::memcpy(lock.bytes, bytes.data(), bytes.size());
+        return handle;
+    }
+    HostDisposeHandle(handle);
+    return HostHandle::Null;
+}
+
+// A pointer variable holds its value through a handle, which it may not have yet.
+void StoreNameInPointerVariable(HostVariable& variable, std::span<const uint8_t> name) {
+    constexpr size_t kNameOffset = 2;
+    const bool isNew = WireRead<HostHandle>(variable.value) == HostHandle::Null;
+    if (isNew) WireWrite(variable.value, HostNewHandle(kHostPointerSize));
+    const HostHandleLock lock(WireRead<HostHandle>(variable.value));
+    if (!lock.bytes) return;
+    if (isNew) std::memset(lock.bytes, 0, kHostPointerSize);
+    CopyPrefixedName(name, lock.bytes + kNameOffset, kHostPointerSize - kNameOffset);
+}
+
 }  // namespace
+
+void CopyPrefixedName(std::span<const uint8_t> name, void* target, size_t room) {
+    if (name.empty()) return;
+    const size_t length = std::min({size_t{name[0]}, name.size() - 1, room - 1});
+    std::memcpy(target, name.data(), length + 1);
+    WireWrite(target, static_cast<uint8_t>(length));
+}
 
 void HostSetCallback(HostCallback callback) {
     gCallback = callback;
@@ -98,12 +128,11 @@ void HostSetText(HostText& target, TextView text) {
     target = block.text;
 }
 
+// An empty text may have no units and still be the host's to free.
 void HostDisposeText(HostText& text) {
-    if (text.units.get()) {
-        HostCallBlock block{};
-        block.text = text;
-        HostCall(HostService::DisposeText, block, HostErrorRule::Keep);
-    }
+    HostCallBlock block{};
+    block.text = text;
+    HostCall(HostService::DisposeText, block, HostErrorRule::Keep);
     text = {};
 }
 
@@ -165,6 +194,25 @@ int32_t HostGetMethodNumber(TextView name) {
     return static_cast<int32_t>(block.param1);
 }
 
+// The command reads its parameters through a handle of pointers to them, which lives as long as the call.
+HostVariable HostRunCommand(int32_t command, std::span<HostVariable* const> parameters) {
+    HostVariable result{};
+    const HostHandle pointers = HandleHolding(std::as_bytes(parameters));
+    if (pointers == HostHandle::Null) return result;
+
+    result.kind = HostKind::Undefined;
+    HostCallBlock block{};
+    block.source = reinterpret_cast<const void*>(ToNumber(pointers));
+    block.destination = &result;
+    block.param1 = command;
+    block.param2 = std::ssize(parameters);
+    HostCall(HostService::RunCommand, block, HostErrorRule::Store);
+    const int16_t error = gError;
+    HostDisposeHandle(pointers);
+    gError = error;
+    return result;
+}
+
 bool HostPollMouseDown() {
     HostCallBlock block{};
     HostCall(HostService::Yield, block, HostErrorRule::Clear);
@@ -205,6 +253,12 @@ int16_t HostGetCurrentPage() {
     HostCallBlock block{};
     HostCall(HostService::CurrentPage, block, HostErrorRule::Store);
     return static_cast<int16_t>(block.param1);
+}
+
+void HostStorePointerParam(void* parameter, std::span<const uint8_t> prefixedName) {
+    if (!HostPassesPointerVariables()) return HostPointerFromName(parameter, prefixedName);
+    auto& variable = *static_cast<HostVariable*>(parameter);
+    if (variable.kind == HostKind::Pointer) StoreNameInPointerVariable(variable, prefixedName);
 }
 
 }  // namespace velto

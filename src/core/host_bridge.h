@@ -84,7 +84,8 @@ constexpr size_t kHostMethodParameters = 9;
 int32_t HostGetMethodNumber(TextView name);
 // Re-entrant. The caller clears the result.
 HostVariable HostCallMethod(int32_t method, std::span<const HostVariable, kHostMethodParameters> parameters);
-// The command may change its parameters. The caller clears them and the result.
+// The command may change its parameters. The caller clears them and the result. When the host has no memory to
+// run it, the result is all zero.
 HostVariable HostRunCommand(int32_t command, std::span<HostVariable* const> parameters);
 
 // ---- The form around an area ----

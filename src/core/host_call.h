@@ -1,6 +1,8 @@
 // The raw call into the host, for the wrappers of the host bridge only.
 #pragma once
 
+#include <span>
+
 #include "core/host_records.h"
 
 namespace velto {
@@ -45,6 +47,14 @@ enum class HostErrorRule { Store, Clear, Keep };
 int32_t HostCall(HostService service, HostCallBlock& block, HostErrorRule rule);
 
 HostCallBlock HostMemoryRequest(HostMemoryCall call, HostHandle handle, int32_t size = 0);
+
+// Copies as much of a length-prefixed name as it holds and the target takes, and says so in the length byte.
+void CopyPrefixedName(std::span<const uint8_t> name, void* target, size_t room);
+
+// Whether the host passes a pointer parameter as a variable; older hosts pass the bare pointer value.
+bool HostPassesPointerVariables();
+// Writes the pointer value that the host makes from a variable's length-prefixed name.
+void HostPointerFromName(void* pointer, std::span<const uint8_t> prefixedName);
 
 template <class T>
 int64_t AddressAsParam(const T* address) {

@@ -52,6 +52,7 @@ struct HostRect {
 };
 
 enum class HostKind : uint8_t {
+    None = 0,  // an all-zero record
     Real = 1,
     Date = 4,
     Undefined = 5,

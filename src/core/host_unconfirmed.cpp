@@ -1,5 +1,5 @@
-// The host calls whose layouts are UNCONFIRMED: they are our own choice, which host/ mirrors, and have
-// not been tried against a real 4D. Nothing else in the plug-in knows them, so correct them here.
+// The host calls whose layouts are UNCONFIRMED: at least a part of each is our own choice, which host/ mirrors,
+// and none has been tried against a real 4D. Nothing else in the plug-in knows them, so correct them here.
 #include "core/host_bridge.h"
 #include "core/host_call.h"
 #include "core/numbers.h"
@@ -26,49 +26,14 @@ std::optional<UString> AskPictureFormat(HostPicture picture, int32_t position, H
     return type;
 }
 
-// Newer hosts pass a pointer parameter as a variable, older ones as the bare pointer value.
-bool HostPassesPointerVariables() {
-    constexpr int64_t kCapabilitiesTag = 0x46415354;
-    constexpr int64_t kPointerVariables = 0x8000000;
-    HostCallBlock block{};
-    block.param3 = kCapabilitiesTag;
-    HostCall(HostService::Capabilities, block, HostErrorRule::Clear);
-    return (block.param1 & kPointerVariables) != 0;
-}
-
-// Copies as much of the name as the source holds and the target takes, and says so in the length byte.
-void CopyPrefixedName(std::span<const uint8_t> name, void* target, size_t room) {
-    if (name.empty()) return;
-    const size_t length = std::min({size_t{name[0]}, name.size() - 1, room - 1});
-    std::memcpy(target, name.data(), length + 1);
-    WireWrite(target, static_cast<uint8_t>(length));
-}
-
-void HostPointerFromName(void* pointer, std::span<const uint8_t> name) {
-    HostCallBlock block{};
-    CopyPrefixedName(name, block.name, sizeof block.name);
-    HostCall(HostService::PointerFromName, block, HostErrorRule::Store);
-    const HostHandle made{block.handle.get()};
-    if (const HostHandleLock lock(made); lock.bytes) std::memcpy(pointer, lock.bytes, kHostPointerSize);
-    HostDisposeHandle(made);
-}
-
-void StoreNameInPointerVariable(HostVariable& variable, std::span<const uint8_t> name) {
-    constexpr size_t kNameOffset = 2;
-    const bool isNew = WireRead<HostHandle>(variable.value) == HostHandle::Null;
-    if (isNew) WireWrite(variable.value, HostNewHandle(kHostPointerSize));
-    const HostHandleLock lock(WireRead<HostHandle>(variable.value));
-    if (!lock.bytes) return;
-    if (isNew) std::memset(lock.bytes, 0, kHostPointerSize);
-    CopyPrefixedName(name, lock.bytes + kNameOffset, kHostPointerSize - kNameOffset);
-}
-
 }  // namespace
 
+// The size comes back in the second parameter.
 int32_t HostGetHandleSize(HostHandle handle) {
     return Saturate<int32_t>(HostMemoryRequest(HostMemoryCall::Size, handle).param2);
 }
 
+// The new text comes back as the block's text; its units go in as the pointer at the handle's place.
 HostText HostNewText(TextView text) {
     const DynArray<char16_t> units = UStringZeroTerminated(text);
     HostCallBlock block{};
@@ -114,6 +79,8 @@ void* HostGetPictureMetafile(HostPicture picture) {
     return AnsweredPointer(HostService::PictureAsMetafile, block);
 }
 
+// What the handle holds is known; that the block carries it at the handle's place, with the method number and the
+// count in the first two parameters, is ours.
 HostVariable HostCallMethod(int32_t method, std::span<const HostVariable, kHostMethodParameters> parameters) {
     HostVariable result{};
     result.kind = HostKind::Undefined;
@@ -129,19 +96,6 @@ HostVariable HostCallMethod(int32_t method, std::span<const HostVariable, kHostM
     block.param2 = kHostMethodParameters;
     HostCall(HostService::RunMethod, block, HostErrorRule::Store);
     return WireRead<HostVariable>(lock.bytes);
-}
-
-HostVariable HostRunCommand(int32_t command, std::span<HostVariable* const> parameters) {
-    HostVariable result{};
-    result.kind = HostKind::Undefined;
-
-    HostCallBlock block{};
-    block.source = parameters.data();
-    block.destination = &result;
-    block.param1 = command;
-    block.param2 = std::ssize(parameters);
-    HostCall(HostService::RunCommand, block, HostErrorRule::Store);
-    return result;
 }
 
 int32_t HostRedraw(int32_t areaId, HostRect rect, bool flag) {
@@ -181,10 +135,23 @@ void* HostGetDesignContext(const HostAreaData& data) {
     return WireRead<void*>(reinterpret_cast<const std::byte*>(&data) + kDesignContextOffset);
 }
 
-void HostStorePointerParam(void* parameter, std::span<const uint8_t> prefixedName) {
-    if (!HostPassesPointerVariables()) return HostPointerFromName(parameter, prefixedName);
-    auto& variable = *static_cast<HostVariable*>(parameter);
-    if (variable.kind == HostKind::Pointer) StoreNameInPointerVariable(variable, prefixedName);
+// The tag goes in the third parameter; that the flags come back in the first is ours.
+bool HostPassesPointerVariables() {
+    constexpr int64_t kCapabilitiesTag = 0x46415354;
+    constexpr int64_t kPointerVariables = 0x8000000;
+    HostCallBlock block{};
+    block.param3 = kCapabilitiesTag;
+    HostCall(HostService::Capabilities, block, HostErrorRule::Clear);
+    return (block.param1 & kPointerVariables) != 0;
+}
+
+void HostPointerFromName(void* pointer, std::span<const uint8_t> name) {
+    HostCallBlock block{};
+    CopyPrefixedName(name, block.name, sizeof block.name);
+    HostCall(HostService::PointerFromName, block, HostErrorRule::Store);
+    const HostHandle made{block.handle.get()};
+    if (const HostHandleLock lock(made); lock.bytes) std::memcpy(pointer, lock.bytes, kHostPointerSize);
+    HostDisposeHandle(made);
 }
 
 }  // namespace velto

@@ -71,12 +71,19 @@ void ReleaseElement(HostKind kind, std::byte* element) {
     }
 }
 
+// Older kinds of texts and of text arrays stand for today's.
+HostKind CurrentKind(HostKind kind) {
+    constexpr HostKind kString{2}, kOldTextArray{18}, kOldStringArray{21}, kOldString{24};
+    if (kind == kOldTextArray || kind == kOldStringArray) return HostKind::TextArray;
+    if (kind == HostKind::None || kind == kString || kind == kOldString) return HostKind::Text;
+    return kind;
+}
+
 // The rows of an array of arrays all have the kind of its element 0.
 void MakeRows(const HostVariable& variable, int32_t first) {
-    constexpr HostKind kOldStringArray{21}, kOldTextArray{18};
-    HostKind kind = HostKind::Undefined;
+    HostKind kind = HostKind::None;
     if (const HostHandleLock lock(BlockOf(variable).handle); lock.bytes) kind = WireRead<HostKind>(lock.bytes);
-    if (kind == kOldStringArray || kind == kOldTextArray) kind = HostKind::TextArray;
+    kind = CurrentKind(kind);
     ForEachElement(variable, first, [kind](int32_t, std::byte* element) {
         const HostVariable row = HostVarInit(kind);
         std::memcpy(element, &row, kSubArraySize);
@@ -111,6 +118,15 @@ void StoreElements(HostVariable& variable, std::span<const T> values, bool hasKi
                    [&](int32_t index, std::byte* element) { WireWrite(element, static_cast<Stored>(values[index])); });
 }
 
+// Element 0 of an array holds an empty value of its elements' kind, as every element does when it is new.
+void MakeElementZero(HostKind kind, const HostBlock& block) {
+    if (kind != HostKind::PictureArray && kind != HostKind::TextArray) return;
+    const HostHandleLock lock(block.handle);
+    if (!lock.bytes) return;
+    if (kind == HostKind::PictureArray) WireWrite(lock.bytes, HostNewPicture({}));
+    if (kind == HostKind::TextArray) WireWrite(lock.bytes, HostNewText({}));
+}
+
 }  // namespace
 
 HostVariable HostVarInit(HostKind kind) {
@@ -118,7 +134,7 @@ HostVariable HostVarInit(HostKind kind) {
     if (kind == HostKind::Picture) return VariableOf(kind, HostNewPicture({}));
     HostBlock block{};
     if (kind == HostKind::Blob) block.handle = HostNewHandle(0);
-    if (ElementBits(kind) > 0) ResizeElements(kind, block, 0);
+    if (ElementBits(kind) > 0 && ResizeElements(kind, block, 0)) MakeElementZero(kind, block);
     return VariableOf(kind, block);
 }
 

@@ -26,7 +26,7 @@ void OnDestroy(MonthCalendarArea&, const HostParams& call) {
 
 void OnDraw(MonthCalendarArea& picker, const HostParams& call) {
     DrawContext context;
-    DrawContextBindHdc(context, HostEventPointer(call), false);
+    DrawContextBindHdc(context, HostEventPointer(call), picker.rect);
     DrawBeginDraw(context);
     MonthCalDraw(picker, context);
     DrawEndDraw(context);

@@ -10,22 +10,28 @@
 namespace velto {
 namespace {
 
-void DrawOnDevice(CalendarArea& area, void* deviceContext, bool printing) {
+// Within the area's rectangle of the window.
+void DrawOnWindow(CalendarArea& area, void* deviceContext) {
     DrawContext context;
-    DrawContextBindHdc(context, deviceContext, printing);
+    DrawContextBindHdc(context, deviceContext, area.layout.area);
     DrawBeginDraw(context);
-    if (printing) {
-        ViewRenderOffscreen(area, context, area.layout.area);
-    } else {
-        ViewRenderArea(area, context);
-    }
+    ViewRenderArea(area, context);
+    DrawEndDraw(context);
+}
+
+// In points, on all of the page.
+void DrawOnPrinter(CalendarArea& area, void* deviceContext) {
+    DrawContext context;
+    DrawContextBindPrinter(context, deviceContext);
+    DrawBeginDraw(context);
+    ViewRenderOffscreen(area, context, area.layout.area);
     DrawEndDraw(context);
 }
 
 }  // namespace
 
 void ViewDrawOnHostEvent(CalendarArea& area, const HostParams& call) {
-    DrawOnDevice(area, HostEventPointer(call), false);
+    DrawOnWindow(area, HostEventPointer(call));
     if (!area.form.offscreen) {
         ScrollSync(area);
         AreaReportSelection(area);
@@ -34,7 +40,7 @@ void ViewDrawOnHostEvent(CalendarArea& area, const HostParams& call) {
 }
 
 void ViewPrintOnHostEvent(CalendarArea& area, const HostParams&) {
-    DrawOnDevice(area, HostGetPrinterContext(), true);
+    DrawOnPrinter(area, HostGetPrinterContext());
     ViewReportScroll(area);
 }
 

@@ -5,8 +5,11 @@
 
 namespace velto {
 
-// Null when it cannot be made. Gives the size of the device.
-std::shared_ptr<Canvas> CanvasForDevice(void* deviceContext, float pixelsPerUnit, RectF& bounds);
+// Each is null when it cannot be made.
+// Covers a rectangle of a window's device context, in the window's pixels, whatever the size of the screen.
+std::shared_ptr<Canvas> CanvasForWindow(void* deviceContext, const RectF& rect);
+// Covers all of a printer's page, and gives its size.
+std::shared_ptr<Canvas> CanvasForPrinter(void* deviceContext, float pixelsPerUnit, RectF& bounds);
 // The size is in pixels, and above 0.
 std::shared_ptr<Canvas> CanvasForBitmap(int32_t width, int32_t height, float dpiX, float dpiY);
 

@@ -21,9 +21,14 @@ RectF RectOfSize(int32_t width, int32_t height) {
 
 }  // namespace
 
-void DrawContextBindHdc(DrawContext& context, void* deviceContext, bool printing) {
+void DrawContextBindHdc(DrawContext& context, void* deviceContext, const RectF& area) {
+    context = {.canvas = CanvasForWindow(deviceContext, area)};
+    SetBounds(context, context.canvas ? area : RectF());
+}
+
+void DrawContextBindPrinter(DrawContext& context, void* deviceContext) {
     RectF bounds;
-    context = {.canvas = CanvasForDevice(deviceContext, printing ? kPixelsPerPoint : 1, bounds)};
+    context = {.canvas = CanvasForPrinter(deviceContext, kPixelsPerPoint, bounds)};
     SetBounds(context, bounds);
 }
 

@@ -29,8 +29,10 @@ struct DrawContext {
     std::optional<int32_t> svgId;  // the "id" of the SVG elements written while it is set
 };
 
-// The device context stays the host's. On a printer the units are points.
-void DrawContextBindHdc(DrawContext& context, void* deviceContext, bool printing);
+// The device context stays the host's. A window's is drawn on within the area's rectangle, in the window's pixels;
+// a printer's on all of its page, in points.
+void DrawContextBindHdc(DrawContext& context, void* deviceContext, const RectF& area);
+void DrawContextBindPrinter(DrawContext& context, void* deviceContext);
 // With both resolutions above 0 the bitmap has dpi / 96 pixels a unit. False when it cannot be made.
 bool DrawContextBindBitmap(DrawContext& context, int32_t width, int32_t height, int32_t dpiX, int32_t dpiY);
 void DrawContextBindSvg(DrawContext& context, int32_t width, int32_t height);

@@ -65,10 +65,11 @@ void DrawDesignPlaceholder(const HostParams& params) {
     void* deviceContext = HostGetDesignContext(HostGetAreaEventData(params));
     HostAnswerEvent(params, HostAnswer::DesignDrawn);
 
+    const RectF area = RectFromHost(HostEventRect(params));
     DrawContext context;
-    DrawContextBindHdc(context, deviceContext, false);
+    DrawContextBindHdc(context, deviceContext, area);
     DrawBeginDraw(context);
-    DrawPlaceholder(context, RectFromHost(HostEventRect(params)), HostEventDesignText(params));
+    DrawPlaceholder(context, area, HostEventDesignText(params));
     DrawEndDraw(context);
 }
 

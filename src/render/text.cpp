@@ -121,15 +121,27 @@ TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> w
     return TextEngineLayOut({text.substr(0, kMostUnitsLaidOut), font, width, wrapWidth.has_value()}).size;
 }
 
-// A long text goes in portions. The last line of one may be incomplete, so the next starts with it again.
+float TextMeasureWidthOfAll(TextView text, const FontSpec& font) {
+    return text.empty() ? 0 : TextEngineLayOut({text, font, kReach, false}).size.width;
+}
+
+// A long text goes in portions. The last line of one may be incomplete, so the next starts with it again; a portion
+// that holds no more than that one line grows until it holds another, or the rest of the text.
 UStringList TextWrapLines(TextView text, const FontSpec& font, float width) {
     UStringList lines;
+    size_t portionSize = kMostUnitsLaidOut;
     while (!text.empty()) {
-        const TextView portion = text.substr(0, kMostUnitsLaidOut);
+        const TextView portion = text.substr(0, portionSize);
         TextLayout layout = TextEngineLayOut({portion, font, LimitLength(width), true});
-        const size_t settled = portion.size() < text.size() ? DropLastLine(layout.lines, portion) : portion.size();
+        const bool isRest = portion.size() == text.size();
+        const size_t settled = isRest ? portion.size() : DropLastLine(layout.lines, portion);
+        if (settled == portion.size() && !isRest) {
+            portionSize *= 2;
+            continue;
+        }
         for (const TextLine& line : layout.lines) ArrayAppend(lines, TextOfLine(portion, line));
         text.remove_prefix(settled);
+        portionSize = kMostUnitsLaidOut;
     }
     return lines;
 }

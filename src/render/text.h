@@ -45,7 +45,11 @@ inline float FontMeasureText(const FontSpec& font, TextView text) {
     return TextMeasure(text, font).width;
 }
 
-// The lines at a width, without their trailing blanks and line breaks.
+// The width of every unit of the text, however many, with only its line breaks starting a line. Zero for an empty
+// text, or a font that cannot be made.
+float TextMeasureWidthOfAll(TextView text, const FontSpec& font);
+
+// The lines of the whole text at a width, without their trailing blanks and line breaks.
 UStringList TextWrapLines(TextView text, const FontSpec& font, float width);
 
 }  // namespace velto

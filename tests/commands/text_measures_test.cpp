@@ -19,9 +19,31 @@ TEST_F(TextCommands, MeasureAndWrap) {
     for (int count = 0; count < 4000; ++count) several += u"one two\r\n";
     host.Call(Cmd::WrapTextLines, several + u"one two", &lines, 40, u"Arial", 10, 0);
     EXPECT_EQ(lines, Texts(4001, u"one two"));
+    lines = {u"", u"", u""};
+    host.Call(Cmd::WrapTextLines, u"one", &lines, 40, u"Arial", 10, 0);
+    EXPECT_EQ(lines, Texts{u"one"}) << "the empty texts that were there are the host's to free";
     Longs numbers{1, 2};
     host.Call(Cmd::WrapTextLines, u"one", &numbers, INT32_MIN, u"Arial", 10, 0);
     EXPECT_EQ(numbers, Longs{});
+}
+
+// Only a box stops at its first 16,384 characters.
+TEST_F(TextCommands, MeasureAndWrapTheWholeText) {
+    const Text tenThousand(10'000, u'a'), twentyThousand(20'000, u'a');
+    EXPECT_EQ(host.Call(Cmd::TextWidth, twentyThousand, u"Arial", 10, 0), 100'000);
+    EXPECT_EQ(host.Call(Cmd::TextWidth, tenThousand, u"Arial", 10, 0), 50'000);
+
+    // The lengths of the lines, which are all of the letter a.
+    const auto wrap = [&](const Text& text, int32_t width) {
+        Texts lines;
+        host.Call(Cmd::WrapTextLines, text, &lines, width, u"Arial", 10, 0);
+        std::vector<size_t> lengths;
+        for (const Text& line : lines) lengths.push_back(line.find_first_not_of(u'a') == Text::npos ? line.size() : 0);
+        return lengths;
+    };
+    EXPECT_EQ(wrap(twentyThousand, INT32_MAX), std::vector<size_t>{20'000});
+    EXPECT_EQ(wrap(u"a\r" + twentyThousand + u"\ra", INT32_MAX), (std::vector<size_t>{1, 20'000, 1}));
+    EXPECT_EQ(wrap(twentyThousand, 25'000), (std::vector<size_t>{5'000, 5'000, 5'000, 5'000}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace velto {
 
 struct Canvas {};
 
-constexpr RectF kScreen{.right = 3840, .bottom = 2160};
+constexpr RectF kPage{.right = 3840, .bottom = 2160};
 
 void GraphicsInit() {}
 void GraphicsRelease() {}
@@ -16,9 +16,13 @@ bool GraphicsIsHardware() {
     return false;
 }
 
-std::shared_ptr<Canvas> CanvasForDevice(void* deviceContext, float, RectF& bounds) {
+std::shared_ptr<Canvas> CanvasForWindow(void* deviceContext, const RectF& rect) {
+    return deviceContext && !rect.empty() ? std::make_shared<Canvas>() : nullptr;
+}
+
+std::shared_ptr<Canvas> CanvasForPrinter(void* deviceContext, float, RectF& bounds) {
     if (!deviceContext) return nullptr;
-    bounds = kScreen;
+    bounds = kPage;
     return std::make_shared<Canvas>();
 }
 

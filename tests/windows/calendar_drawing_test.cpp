@@ -16,22 +16,25 @@ void PaintPng(const std::string& png, const host::Surface& surface) {
     ImageRecord image;
     CodecDecodeBitmap(image, {reinterpret_cast<const uint8_t*>(png.data()), png.size()});
     DrawContext context;
-    DrawContextBindHdc(context, surface.context(), false);
+    DrawContextBindHdc(context, surface.context(), {0, 0, kSize, kSize});
     DrawBeginDraw(context);
     DrawImage(context, image, ImageRectAt(image, {}));
     DrawEndDraw(context);
     GraphicsRelease();
 }
 
-// A base class, so that it is there before the area.
+// A base class, so that it is there before the area. It starts white.
+template <int16_t width, int16_t height>
 struct Window {
-    host::Surface surface{kSize, kSize};
+    Window() { PatBlt(surface.context(), 0, 0, width, height, WHITENESS); }
+    host::Surface surface{width, height};
 };
 
-class CalendarDrawing : protected Window, public CalendarTest {
+// One day from 8:00 to 20:00, at about 20 pixels an hour from y 60 on, in an area that fills the window.
+template <int16_t width, int16_t height>
+class OneDay : protected Window<width, height>, public CalendarTest {
 protected:
-    // One day from 8:00 to 20:00, at about 20 pixels an hour from y 60 on.
-    CalendarDrawing() : CalendarTest({.rect = {0, 0, kSize, kSize}, .deviceContext = surface.context()}) {
+    OneDay() : CalendarTest({.rect = {0, 0, height, width}, .deviceContext = this->surface.context()}) {
         Call(Cmd::SetView, ViewKind::Day);
         Call(Cmd::SetOption, AreaOption::NoVerticalScroll, true);
         Call(Cmd::SetColor, ColorSlot::Background, 0, 0, 0, 0xFFFF);
@@ -39,14 +42,17 @@ protected:
         AddAllDay(2, March(10), March(10));
     }
 
-    static void ExpectTheDay(const host::Surface& pixels) {
-        EXPECT_EQ(pixels.Pixel(250, 108), 0x00A400) << "title strip";
-        EXPECT_EQ(pixels.Pixel(250, 150), 0x58C555) << "body";
-        EXPECT_EQ(pixels.Pixel(250, 25), 0x58C555) << "all-day bar";
-        EXPECT_EQ(pixels.Pixel(250, 285), 0x0000FF) << "background";
-        EXPECT_EQ(pixels.Pixel(250, 45), 0xFFFFFF) << "spare row";
+    // Of an area of 300 by 300 pixels whose top left corner is at x and y.
+    static void ExpectTheDay(const host::Surface& pixels, int x = 0, int y = 0) {
+        EXPECT_EQ(pixels.Pixel(x + 250, y + 108), 0x00A400) << "title strip";
+        EXPECT_EQ(pixels.Pixel(x + 250, y + 150), 0x58C555) << "body";
+        EXPECT_EQ(pixels.Pixel(x + 250, y + 25), 0x58C555) << "all-day bar";
+        EXPECT_EQ(pixels.Pixel(x + 250, y + 285), 0x0000FF) << "background";
+        EXPECT_EQ(pixels.Pixel(x + 250, y + 45), 0xFFFFFF) << "spare row";
     }
 };
+
+using CalendarDrawing = OneDay<kSize, kSize>;
 
 TEST_F(CalendarDrawing, TheDrawEventAndAPngExportPaintTheView) {
     Draw();
@@ -75,6 +81,23 @@ TEST_F(CalendarDrawing, ABitmapGrowsWithItsResolution) {
     EXPECT_EQ(widthAt(192, -1), kSize);
     EXPECT_TRUE(Call(Cmd::ExportPicture, ImageKind::Png, INT32_MAX, INT32_MAX).undefined());
     EXPECT_EQ(TakeFailures(), std::vector{ResultCode::ExportFailed});
+}
+
+// Wider and higher than the screen of the tests, which is 1400 by 1000 pixels.
+using LargeWindow = OneDay<1600, 1100>;
+
+TEST_F(LargeWindow, AnAreaIsPaintedToItsLastPixelWhereverItLies) {
+    constexpr int32_t kWhite = 0xFFFFFF, kBlue = 0x0000FF;
+    Draw();
+    EXPECT_EQ(surface.Pixel(1590, 1080), kBlue) << "the evening";
+    EXPECT_NE(surface.Pixel(1599, 1099), kWhite) << "the corner";
+
+    PatBlt(surface.context(), 0, 0, 1600, 1100, WHITENESS);
+    host.Resize(area, {800, 1300, 1100, 1600});
+    Draw();
+    ExpectTheDay(surface, 1300, 800);
+    EXPECT_EQ(surface.Pixel(1299, 1050), kWhite) << "left of the area";
+    EXPECT_EQ(surface.Pixel(1450, 799), kWhite) << "above it";
 }
 
 }  // namespace

@@ -53,7 +53,11 @@ protected:
     template <class Draw>
     void DrawOnSurface(Draw draw, bool printing = false) {
         DrawContext context;
-        DrawContextBindHdc(context, surface.context(), printing);
+        if (printing) {
+            DrawContextBindPrinter(context, surface.context());
+        } else {
+            DrawContextBindHdc(context, surface.context(), {0, 0, kDrawingWidth, kDrawingHeight});
+        }
         Pass(context, draw);
     }
 
@@ -186,6 +190,13 @@ TEST_F(BundleRendering, MeasuresAndWrapsText) {
     Texts lines;
     host.Call(Cmd::WrapTextLines, u"one two\r\n\r\nsix", &lines, 30, u"Arial", 12, 0);
     EXPECT_EQ(lines, (Texts{u"one", u"two", u"", u"six"}));
+
+    // Longer than any box draws. The system adds the widths up in floats.
+    const Text tenThousand(10'000, u'a'), twentyThousand(20'000, u'a');
+    const int32_t shorter = host.Call(Cmd::TextWidth, tenThousand, u"Arial", 10, 0);
+    EXPECT_NEAR(host.Call(Cmd::TextWidth, twentyThousand, u"Arial", 10, 0), 2 * shorter, shorter / 1000);
+    host.Call(Cmd::WrapTextLines, twentyThousand, &lines, INT32_MAX, u"Arial", 10, 0);
+    EXPECT_TRUE(lines == Texts{twentyThousand}) << lines.size() << " lines";
 }
 
 TEST_F(BundleRendering, PaintsTheDesignPlaceholder) {

@@ -1,4 +1,6 @@
 // Making a render target, opening and closing it, and its clip.
+#include <cmath>
+
 #include "render/direct2d/canvas_state.h"
 
 namespace velto {
@@ -18,13 +20,10 @@ void PopClip(Canvas& canvas) {
     canvas.clip.reset();
 }
 
-}  // namespace
-
-std::shared_ptr<Canvas> CanvasForDevice(void* deviceContext, float pixelsPerUnit, RectF& bounds) {
+// Draws in the device's pixels, from the surface's top left corner on.
+std::shared_ptr<Canvas> CanvasOnDevice(HDC device, const RECT& surface, float pixelsPerUnit) {
     const GraphicsObjects& graphics = Graphics();
-    if (!deviceContext || !graphics.direct2d) return nullptr;
-    const HDC device = static_cast<HDC>(deviceContext);
-    const RECT surface{0, 0, GetDeviceCaps(device, HORZRES), GetDeviceCaps(device, VERTRES)};
+    if (!device || !graphics.direct2d || surface.right <= surface.left || surface.bottom <= surface.top) return nullptr;
     const D2D1_RENDER_TARGET_PROPERTIES properties{
         graphics.hardware ? D2D1_RENDER_TARGET_TYPE_HARDWARE : D2D1_RENDER_TARGET_TYPE_SOFTWARE,
         {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE},
@@ -34,8 +33,26 @@ std::shared_ptr<Canvas> CanvasForDevice(void* deviceContext, float pixelsPerUnit
     ComPtr<ID2D1DCRenderTarget> target;
     if (FAILED(graphics.direct2d->CreateDCRenderTarget(&properties, &target))) return nullptr;
     if (FAILED(target->BindDC(device, &surface))) return nullptr;
-    bounds = {0, 0, static_cast<float>(surface.right), static_cast<float>(surface.bottom)};
-    return CanvasOn(target, nullptr, pixelsPerUnit);
+    auto canvas = CanvasOn(target, nullptr, pixelsPerUnit);
+    if (canvas) canvas->origin = {static_cast<float>(surface.left), static_cast<float>(surface.top)};
+    return canvas;
+}
+
+}  // namespace
+
+std::shared_ptr<Canvas> CanvasForWindow(void* deviceContext, const RectF& rect) {
+    // Whole pixels that cover the rectangle; the window has none left of or above its origin.
+    const RECT surface{std::max(Truncate(std::floor(rect.left)), 0), std::max(Truncate(std::floor(rect.top)), 0),
+                       Truncate(std::ceil(rect.right)), Truncate(std::ceil(rect.bottom))};
+    return CanvasOnDevice(static_cast<HDC>(deviceContext), surface, 1);
+}
+
+std::shared_ptr<Canvas> CanvasForPrinter(void* deviceContext, float pixelsPerUnit, RectF& bounds) {
+    const HDC device = static_cast<HDC>(deviceContext);
+    const RECT page{0, 0, device ? GetDeviceCaps(device, HORZRES) : 0, device ? GetDeviceCaps(device, VERTRES) : 0};
+    auto canvas = CanvasOnDevice(device, page, pixelsPerUnit);
+    if (canvas) bounds = {0, 0, static_cast<float>(page.right), static_cast<float>(page.bottom)};
+    return canvas;
 }
 
 std::shared_ptr<Canvas> CanvasForBitmap(int32_t width, int32_t height, float dpiX, float dpiY) {

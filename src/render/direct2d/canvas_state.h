@@ -18,6 +18,7 @@ struct Canvas {
     ComPtr<ID2D1Factory> factory;       // the target's own, which outlives a shutdown in the middle of a pass
     ComPtr<IWICBitmap> bitmap;          // of an offscreen canvas whose drawing has not failed
     float pixelsPerUnit = 1;
+    PointF origin;              // where the target starts, in the target's own pixels
     std::optional<RectF> clip;  // the one that is pushed
 
     // Made once in a pass
@@ -47,7 +48,7 @@ inline D2D1::Matrix3x2F ToDirect2d(const Matrix2D& matrix) {
 
 // From the canvas's units to its target's.
 inline Matrix2D CanvasTransform(const Canvas& canvas) {
-    return {.m11 = canvas.pixelsPerUnit, .m22 = canvas.pixelsPerUnit};
+    return {.m11 = canvas.pixelsPerUnit, .m22 = canvas.pixelsPerUnit, .dx = -canvas.origin.x, .dy = -canvas.origin.y};
 }
 
 }  // namespace velto

@@ -25,7 +25,7 @@ HostVariable Ask(XmlCommand command, std::initializer_list<HostVariable*> parame
 
 void Tell(XmlCommand command, std::initializer_list<HostVariable*> parameters) {
     HostVariable result = Ask(command, parameters);
-    if (result.kind != HostKind::Undefined) HostVarClear(result);
+    if (result.kind != HostKind::Undefined && result.kind != HostKind::None) HostVarClear(result);
 }
 
 HostVariable& Word(SvgDocument& document, TextView text) {
