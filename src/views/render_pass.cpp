@@ -140,7 +140,7 @@ void RenderAwayFromWindow(CalendarArea& area, DrawContext& context, const RectF&
 }  // namespace
 
 void ViewRenderArea(CalendarArea& area, DrawContext& context) {
-    // A device context is the whole window, and a tall header or all-day band reaches out of the area.
+    // A printed page is larger than the area, and a tall header or all-day band reaches out of it.
     context.bounds = RectIntersect(context.bounds, area.layout.area);
     PrepareGeometry(area);
     DrawBackground(area, context);
