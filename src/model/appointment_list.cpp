@@ -92,18 +92,30 @@ void ApptDestroy(CalendarArea& area, Appointment* appt) {
     delete appt;
 }
 
+// The children of a removed task keep their rows, at the top level.
+template <class IsRemoved>
+void ReleaseChildren(CalendarArea& area, IsRemoved isRemoved) {
+    for (Appointment* appt : area.appointments.all) {
+        if (appt->parentId != ApptId::None && isRemoved(appt->parentId)) appt->parentId = ApptId::None;
+    }
+}
+
 // In one pass; returns the ids of those that went.
 template <class Predicate>
 DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
-    DynArray<ApptId> removed;
+    ApptIdSet removed;
+    DynArray<ApptId> ids;
     ArrayRemoveIf(area.appointments.all, [&](Appointment* appt) {
         if (!matches(*appt)) return false;
-        ArrayAppend(removed, appt->id);
+        removed.insert(appt->id);
+        ArrayAppend(ids, appt->id);
         ApptDestroy(area, appt);
         return true;
     });
-    if (!removed.empty()) AreaRequestRelayout(area);
-    return removed;
+    if (ids.empty()) return ids;
+    ReleaseChildren(area, [&](ApptId parent) { return removed.contains(parent); });
+    AreaRequestRelayout(area);
+    return ids;
 }
 
 }  // namespace
@@ -191,6 +203,7 @@ ResultCode ApptRemove(CalendarArea& area, ApptId id) {
     // Without occurrences, no other record has to be looked at.
     ArrayRemoveAt(area.appointments.all, PositionOf(area.appointments, appt));
     ApptDestroy(area, appt);
+    ReleaseChildren(area, [&](ApptId parent) { return parent == id; });
     AreaRequestRelayout(area);
     LinkDeleteForAppts(area, ids);
     return ResultCode::Ok;
