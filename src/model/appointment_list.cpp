@@ -87,12 +87,13 @@ void ApptInit(Appointment& appt, const CalendarArea& area, const NewAppointment&
 // Leaves its place in the list to the caller.
 void ApptDestroy(CalendarArea& area, Appointment* appt) {
     if (Appointment* master = ApptFindById(area, appt->masterId)) --master->occurrenceCount;
+    if (Appointment* parent = ApptFindById(area, appt->parentId)) --parent->childCount;
     UnindexKey(area.appointments.byKey, *appt);
     area.appointments.byId.erase(appt->id);
     delete appt;
 }
 
-// The children of a removed task keep their rows, at the top level.
+// The children of a removed task keep their rows, at the top level. Its parent is gone, so no count changes.
 template <class IsRemoved>
 void ReleaseChildren(CalendarArea& area, IsRemoved isRemoved) {
     for (Appointment* appt : area.appointments.all) {
@@ -103,19 +104,22 @@ void ReleaseChildren(CalendarArea& area, IsRemoved isRemoved) {
 // In one pass; returns the ids of those that went.
 template <class Predicate>
 DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
-    ApptIdSet removed;
-    DynArray<ApptId> ids;
+    DynArray<ApptId> removed;
+    bool hadChildren = false;
     ArrayRemoveIf(area.appointments.all, [&](Appointment* appt) {
         if (!matches(*appt)) return false;
-        removed.insert(appt->id);
-        ArrayAppend(ids, appt->id);
+        ArrayAppend(removed, appt->id);
+        hadChildren |= appt->childCount > 0;
         ApptDestroy(area, appt);
         return true;
     });
-    if (ids.empty()) return ids;
-    ReleaseChildren(area, [&](ApptId parent) { return removed.contains(parent); });
+    if (removed.empty()) return removed;
+    if (hadChildren) {
+        const ApptIdSet parents(removed.begin(), removed.end());
+        ReleaseChildren(area, [&](ApptId parent) { return parents.contains(parent); });
+    }
     AreaRequestRelayout(area);
-    return ids;
+    return removed;
 }
 
 }  // namespace
@@ -179,6 +183,12 @@ void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key) {
     IndexKey(area.appointments.byKey, appt);
 }
 
+void ApptSetParent(CalendarArea& area, Appointment& appt, ApptId parent) {
+    if (Appointment* former = ApptFindById(area, appt.parentId)) --former->childCount;
+    appt.parentId = parent;
+    if (Appointment* next = ApptFindById(area, parent)) ++next->childCount;
+}
+
 bool ApptIsEditable(const CalendarArea& area, const Appointment& appt) {
     const Appointment* master = ApptFindById(area, appt.masterId);
     return master ? master->editable : appt.editable;
@@ -201,9 +211,10 @@ ResultCode ApptRemove(CalendarArea& area, ApptId id) {
         return ResultCode::Ok;
     }
     // Without occurrences, no other record has to be looked at.
+    const bool hadChildren = appt->childCount > 0;
     ArrayRemoveAt(area.appointments.all, PositionOf(area.appointments, appt));
     ApptDestroy(area, appt);
-    ReleaseChildren(area, [&](ApptId parent) { return parent == id; });
+    if (hadChildren) ReleaseChildren(area, [&](ApptId parent) { return parent == id; });
     AreaRequestRelayout(area);
     LinkDeleteForAppts(area, ids);
     return ResultCode::Ok;

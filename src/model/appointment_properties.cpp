@@ -90,7 +90,7 @@ void StoreProperty(CalendarArea& area, Appointment& appt, ApptProperty property,
             appt.editable = value.number == 0;
             return;
         case ApptProperty::Parent:
-            appt.parentId = number == 0 ? ApptId::None : ApptFindByKey(area, number)->id;
+            ApptSetParent(area, appt, number == 0 ? ApptId::None : ApptFindByKey(area, number)->id);
             area.marks.redraw = true;
             return AreaRequestRelayout(area);
         case ApptProperty::User:

@@ -24,7 +24,7 @@ struct Scheduling : CalendarTest {
 
     Appointment& AddTask(int32_t key, int32_t start, int32_t end, int32_t parent = 0) {
         Appointment& task = *ApptAdd(Record(), {.key = key, .span = SpanFromTimes(Hour(start), Hour(end))});
-        if (parent != 0) task.parentId = Task(parent).id;
+        if (parent != 0) ApptSetParent(Record(), task, Task(parent).id);
         return task;
     }
 
@@ -89,7 +89,7 @@ TEST_F(Scheduling, TheLinkThatClosesACycleIsLeftOut) {
     for (const int32_t key : {1, 2, 3}) AddTask(key, 0, 1);
     AddTask(4, 0, 1, 3);
     for (const int32_t key : {5, 6}) AddTask(key, 0, 1, key == 6 ? 5 : 0);
-    Task(5).parentId = Task(6).id;
+    ApptSetParent(Record(), Task(5), Task(6).id);
     for (const auto& [from, to] : {std::pair{1, 1}, {2, 1}, {1, 2}, {3, 4}, {1, 4}, {3, 2}, {5, 6}}) Link(from, to);
     for (int32_t run = 0; run < 2; ++run) {
         Call(Cmd::RescheduleByLinks);
@@ -230,7 +230,8 @@ TEST_F(Scheduling, AgreesWithStartingAgainAfterEveryMove) {
                 std::tie(plain.progress, plain.allDay, plain.milestone, plain.excluded);
         }
         for (int32_t index = 0; index < count; ++index) {
-            if (plan.tasks[index].parent >= 0) Task(index + 1).parentId = Task(plan.tasks[index].parent + 1).id;
+            if (plan.tasks[index].parent >= 0)
+                ApptSetParent(Record(), Task(index + 1), Task(plan.tasks[index].parent + 1).id);
         }
         for (const auto& [from, to, type] : plan.links) Link(from + 1, to + 1, type);
 
