@@ -57,11 +57,19 @@ DynArray<Appointment*> DueMasters(const CalendarArea& area) {
 
 // ---- How many occurrences ----
 
+int64_t RunBytes(const DynArray<StyleRun>& runs) {
+    int64_t bytes = 0;
+    for (const StyleRun& run : runs) bytes += sizeof run + run.font.family.view().size() * sizeof(char16_t);
+    return bytes;
+}
+
 // Given a master, the size of each of its occurrences.
 int64_t OccurrenceBytes(const Appointment& appt) {
     const size_t units = appt.title.text.view().size() + appt.description.text.view().size() +
                          appt.tip.text.view().size() + appt.uid.view().size();
-    return sizeof appt + units * sizeof(char16_t) + appt.users.count * sizeof(AppointmentUserEntry);
+    return sizeof appt + units * sizeof(char16_t) + appt.users.count * sizeof(AppointmentUserEntry) +
+           RunBytes(appt.title.runs) + RunBytes(appt.description.runs) +
+           appt.gradient.stops.count * sizeof(GradientStop);
 }
 
 int64_t BytesLeft(const CalendarArea& area) {
