@@ -156,6 +156,15 @@ TEST_F(Recurrence, AnOccurrenceLooksLikeItsMaster) {
     ASSERT_GT(master.description.runs.count, 0);
     EXPECT_TRUE(std::ranges::equal(occurrence.title.runs, master.title.runs, sameRun));
     EXPECT_TRUE(std::ranges::equal(occurrence.description.runs, master.description.runs, sameRun));
+
+    // Later changes reach the occurrences that are there already.
+    Call(Cmd::AddStyledRun, ApptText::Title, 1, 1, 2, u"Arial", 9, kFontItalic, 1, 2, 3, 100);
+    Call(Cmd::ClearStyledText, ApptText::Description, 1);
+    Call(Cmd::SetAppointmentGradient, 1, Reals{0.5}, Reals{7}, Reals{8}, Reals{9}, Reals{1});
+    const Appointment& later = *Occurrences(1).at(0);
+    EXPECT_TRUE(std::ranges::equal(later.title.runs, master.title.runs, sameRun));
+    EXPECT_EQ(later.description.runs.count, 0);
+    EXPECT_TRUE(std::ranges::equal(later.gradient.stops, master.gradient.stops, sameStop));
 }
 
 TEST_F(Recurrence, SelectedAndDraggedOccurrencesSurviveAChangeOfTheMaster) {
