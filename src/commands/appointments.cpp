@@ -112,6 +112,7 @@ void CmdSetAppointmentGradient(CalendarArea& area, int32_t key, const HostVariab
     Appointment* appt = ApptFindByKey(area, key);
     if (!appt) return;
     appt->gradient = {.mode = GradientMode::Absolute, .stops = GradientStops(offsets, red, green, blue, alpha)};
+    ApptRefreshSeries(area, *appt);
     area.marks.redraw = true;
 }
 

@@ -38,9 +38,10 @@ ResultCode CmdSetStyledText(CalendarArea& area, ApptText which, int32_t key, con
 }
 
 ResultCode CmdClearStyledText(CalendarArea& area, ApptText which, int32_t key) {
-    return ForText(area, which, key, [&](Appointment&, StyledText& text) {
+    return ForText(area, which, key, [&](Appointment& appt, StyledText& text) {
         area.marks.redraw |= !text.runs.empty();
         ArrayFree(text.runs);
+        ApptRefreshSeries(area, appt);
     });
 }
 
@@ -54,11 +55,12 @@ ResultCode CmdAddStyledRun(CalendarArea& area, ApptText which, int32_t key, int3
                            const UString& family, int32_t size, int32_t flags, int32_t red, int32_t green, int32_t blue,
                            double opacity) {
     if (first < 1 || last < first) return ResultCode::BadRange;
-    return ForText(area, which, key, [&](Appointment&, StyledText& text) {
+    return ForText(area, which, key, [&](Appointment& appt, StyledText& text) {
         ArrayAppend(text.runs, {.font = FontInit(ToFloat(size), static_cast<int16_t>(flags), family),
                                 .color = ColorFromChannels(red, green, blue, AlphaFromPercent(opacity)),
                                 .start = first,
                                 .end = last});
+        ApptRefreshSeries(area, appt);
         area.marks.redraw = true;
     });
 }

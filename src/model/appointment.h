@@ -82,7 +82,7 @@ struct Appointment {
     int32_t occurrence = 0;          // 1 is the first repetition; 0 for what is no occurrence
     int32_t calendarId = kDefaultCalendarId;
     int32_t groupId = 0;
-    ApptId parentId = ApptId::None;
+    ApptId parentId = ApptId::None;  // change it only through ApptSetParent
     DateTimeSpan span;
     bool allDay = false;
     bool selected = false;
@@ -96,6 +96,7 @@ struct Appointment {
     // Kept by the list
     int32_t rank = 0;             // grows with the place in the list
     int32_t occurrenceCount = 0;  // those that exist now
+    int32_t childCount = 0;       // of those that name it as parent
 
     DynArray<AppointmentUserEntry> users;   // each user once
     DynArray<AppointmentSegment> segments;  // by date; none where time runs on without days

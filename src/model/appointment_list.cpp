@@ -87,22 +87,38 @@ void ApptInit(Appointment& appt, const CalendarArea& area, const NewAppointment&
 // Leaves its place in the list to the caller.
 void ApptDestroy(CalendarArea& area, Appointment* appt) {
     if (Appointment* master = ApptFindById(area, appt->masterId)) --master->occurrenceCount;
+    if (Appointment* parent = ApptFindById(area, appt->parentId)) --parent->childCount;
     UnindexKey(area.appointments.byKey, *appt);
     area.appointments.byId.erase(appt->id);
     delete appt;
+}
+
+// The children of a removed task keep their rows, at the top level. Its parent is gone, so no count changes.
+template <class IsRemoved>
+void ReleaseChildren(CalendarArea& area, IsRemoved isRemoved) {
+    for (Appointment* appt : area.appointments.all) {
+        if (appt->parentId != ApptId::None && isRemoved(appt->parentId)) appt->parentId = ApptId::None;
+    }
 }
 
 // In one pass; returns the ids of those that went.
 template <class Predicate>
 DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
     DynArray<ApptId> removed;
+    bool hadChildren = false;
     ArrayRemoveIf(area.appointments.all, [&](Appointment* appt) {
         if (!matches(*appt)) return false;
         ArrayAppend(removed, appt->id);
+        hadChildren |= appt->childCount > 0;
         ApptDestroy(area, appt);
         return true;
     });
-    if (!removed.empty()) AreaRequestRelayout(area);
+    if (removed.empty()) return removed;
+    if (hadChildren) {
+        const ApptIdSet parents(removed.begin(), removed.end());
+        ReleaseChildren(area, [&](ApptId parent) { return parents.contains(parent); });
+    }
+    AreaRequestRelayout(area);
     return removed;
 }
 
@@ -167,6 +183,12 @@ void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key) {
     IndexKey(area.appointments.byKey, appt);
 }
 
+void ApptSetParent(CalendarArea& area, Appointment& appt, ApptId parent) {
+    if (Appointment* former = ApptFindById(area, appt.parentId)) --former->childCount;
+    appt.parentId = parent;
+    if (Appointment* next = ApptFindById(area, parent)) ++next->childCount;
+}
+
 bool ApptIsEditable(const CalendarArea& area, const Appointment& appt) {
     const Appointment* master = ApptFindById(area, appt.masterId);
     return master ? master->editable : appt.editable;
@@ -189,8 +211,10 @@ ResultCode ApptRemove(CalendarArea& area, ApptId id) {
         return ResultCode::Ok;
     }
     // Without occurrences, no other record has to be looked at.
+    const bool hadChildren = appt->childCount > 0;
     ArrayRemoveAt(area.appointments.all, PositionOf(area.appointments, appt));
     ApptDestroy(area, appt);
+    if (hadChildren) ReleaseChildren(area, [&](ApptId parent) { return parent == id; });
     AreaRequestRelayout(area);
     LinkDeleteForAppts(area, ids);
     return ResultCode::Ok;

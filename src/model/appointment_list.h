@@ -63,6 +63,8 @@ DynArray<Appointment*> ApptListSeries(const CalendarArea& area, Appointment& mas
 // Everything that has the key, occurrences included.
 DynArray<Appointment*> ApptListByKey(const CalendarArea& area, int32_t key);
 void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key);
+// None makes it a task of the top level.
+void ApptSetParent(CalendarArea& area, Appointment& appt, ApptId parent);
 
 // An occurrence follows its master.
 bool ApptIsEditable(const CalendarArea& area, const Appointment& appt);
@@ -72,8 +74,8 @@ void ApptMarkForExpansion(CalendarArea& area, Appointment& appt);
 // After a change to what occurrences copy from their master; nothing for what does not recur.
 void ApptRefreshSeries(CalendarArea& area, Appointment& appt);
 
-// These take occurrences and links along, in one pass over the list. They send an event for each link,
-// so they are re-entrant.
+// These take occurrences and links along, in one pass over the list, and leave the children of what they
+// remove at the top level. They send an event for each link, so they are re-entrant.
 ResultCode ApptRemove(CalendarArea& area, ApptId id);
 void ApptRemoveMany(CalendarArea& area, std::span<const ApptId> ids);
 void ApptRemoveOfCalendar(CalendarArea& area, int32_t calendarId);

@@ -73,7 +73,7 @@ ResultCode CheckReference(const CalendarArea& area, ApptProperty property, int32
         case ApptProperty::ThirdPicture:
             return id == 0 || PictureFind(area, id) ? ResultCode::Ok : ResultCode::NoSuchPicture;
         case ApptProperty::Parent:
-            return ApptFindByKey(area, id) ? ResultCode::Ok : ResultCode::NoSuchAppointment;
+            return id == 0 || ApptFindByKey(area, id) ? ResultCode::Ok : ResultCode::NoSuchAppointment;
         case ApptProperty::Group:
             return GroupFind(area, id) ? ResultCode::Ok : ResultCode::NoSuchGroup;
         default:
@@ -91,7 +91,7 @@ void StoreProperty(CalendarArea& area, Appointment& appt, ApptProperty property,
             appt.editable = value.number == 0;
             return;
         case ApptProperty::Parent:
-            appt.parentId = ApptFindByKey(area, number)->id;
+            ApptSetParent(area, appt, number == 0 ? ApptId::None : ApptFindByKey(area, number)->id);
             area.marks.redraw = true;
             return AreaRequestRelayout(area);
         case ApptProperty::User:

@@ -24,7 +24,7 @@ enum class ApptProperty : int32_t {
     Milestone = 13,              // Drawn as a milestone in the Gantt view; flag; 0
     FirstPicture = 14,           // The first icon; a picture id, or 0 for none; 0
     Locked = 15,                 // The user cannot move, resize or delete it; on for any number but 0; 0
-    Parent = 16,                 // The parent task, which reads as an internal id; a key; 0
+    Parent = 16,                 // The parent task, which reads as an internal id; a key, or 0 for none; 0
     ShowHeader = 17,             // The title gets a band of its own; flag; 1
     ShowTime = 18,               // The start time stands before the title; flag; 1
     ShowSecondSpan = 19,         // The second span is drawn as a second bar; flag; 0

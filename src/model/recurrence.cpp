@@ -57,11 +57,19 @@ DynArray<Appointment*> DueMasters(const CalendarArea& area) {
 
 // ---- How many occurrences ----
 
+int64_t RunBytes(const DynArray<StyleRun>& runs) {
+    int64_t bytes = 0;
+    for (const StyleRun& run : runs) bytes += sizeof run + run.font.family.view().size() * sizeof(char16_t);
+    return bytes;
+}
+
 // Given a master, the size of each of its occurrences.
 int64_t OccurrenceBytes(const Appointment& appt) {
     const size_t units = appt.title.text.view().size() + appt.description.text.view().size() +
                          appt.tip.text.view().size() + appt.uid.view().size();
-    return sizeof appt + units * sizeof(char16_t) + appt.users.count * sizeof(AppointmentUserEntry);
+    return sizeof appt + units * sizeof(char16_t) + appt.users.count * sizeof(AppointmentUserEntry) +
+           RunBytes(appt.title.runs) + RunBytes(appt.description.runs) +
+           appt.gradient.stops.count * sizeof(GradientStop);
 }
 
 int64_t BytesLeft(const CalendarArea& area) {
@@ -116,18 +124,25 @@ Expansions MakeRoomForDueSeries(CalendarArea& area) {
     }
 }
 
+// Everything that shows, so that an occurrence looks like its master.
 void CopyFromMaster(Appointment& occurrence, const Appointment& master) {
     occurrence.pictureIds = master.pictureIds;
-    occurrence.titleFormat.styleId = master.titleFormat.styleId;
-    occurrence.bodyFormat.styleId = master.bodyFormat.styleId;
+    occurrence.title.runs = master.title.runs;
+    occurrence.description.runs = master.description.runs;
+    occurrence.titleFormat = master.titleFormat;
+    occurrence.bodyFormat = master.bodyFormat;
+    occurrence.horizontalAlign = master.horizontalAlign;
+    occurrence.verticalAlign = master.verticalAlign;
     occurrence.editable = master.editable;
-    occurrence.colors.span = master.colors.span;
-    occurrence.colors.secondSpan = master.colors.secondSpan;
-    occurrence.colors.selectedTitle = master.colors.selectedTitle;
-    occurrence.colors.selectedText = master.colors.selectedText;
+    occurrence.colors = master.colors;
     occurrence.showHeader = master.showHeader;
     occurrence.showTime = master.showTime;
+    occurrence.outlined = master.outlined;
+    occurrence.useOwnGradient = master.useOwnGradient;
+    occurrence.gradient = master.gradient;
     occurrence.boxStyle = master.boxStyle;
+    occurrence.dailyWindow = master.dailyWindow;
+    occurrence.barHeight = master.barHeight;
     occurrence.tip.text = master.tip.text;
     for (const AppointmentUserEntry& user : master.users) ArrayAppend(occurrence.users, {user.userId});
 }

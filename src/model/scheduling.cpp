@@ -3,7 +3,8 @@
 
 #include "core/numbers.h"
 #include "model/area.h"
-#include "model/task_plan.h"
+#include "model/link_rules.h"
+#include "model/restart_order.h"
 
 namespace velto {
 namespace {
@@ -16,28 +17,18 @@ DateTimeSpan ScheduledSpan(const Appointment& task) {
 
 // ---- Links ----
 
-bool HoldsBackStart(LinkType type) {
-    return type == LinkType::FinishToStart || type == LinkType::StartToStart;
-}
-
-// The moment before which the link does not let its successor start, or end.
-Timestamp LinkMoment(LinkType type, const Appointment& predecessor) {
-    const bool fromFinish = type == LinkType::FinishToStart || type == LinkType::FinishToFinish;
-    return fromFinish ? ScheduledSpan(predecessor).end : predecessor.span.start;
-}
-
-// An all-day task can only start at midnight.
-int64_t FirstPossibleStart(const Appointment& task, int64_t moment) {
-    return task.allDay ? CeilDivide(moment, kSecondsPerDay) * kSecondsPerDay : moment;
+Timestamp LinkMomentOf(LinkType type, const Appointment& predecessor) {
+    const DateTimeSpan& span = predecessor.span;
+    return LinkMoment(type, span.start, ScheduledEnd(span.start, span.end, predecessor.milestone));
 }
 
 void LinkApplyOne(CalendarArea& area, const TaskLink& link, Appointment& successor, SnapshotList& changes) {
+    const Timestamp moment = LinkMomentOf(link.type, *ApptFindById(area, link.from));
     const DateTimeSpan& span = successor.span;
-    const int64_t moment = LinkMoment(link.type, *ApptFindById(area, link.from));
-    const int64_t early = moment - (HoldsBackStart(link.type) ? span.start : span.end);
-    if (early <= 0) return;
+    const int64_t shift = LinkShift(link.type, moment, span.start, span.end, successor.allDay);
+    if (shift == 0) return;
     SnapshotAdd(changes, successor);
-    successor.span = SpanShifted(span, FirstPossibleStart(successor, span.start + early) - span.start);
+    successor.span = SpanShifted(span, shift);
     AreaRequestRelayout(area);
 }
 
@@ -88,10 +79,10 @@ ApptIdSet TaskAndAncestors(const CalendarArea& area, const Appointment& appt) {
 }
 
 void TightenBounds(LinkBounds& bounds, LinkType type, const Appointment& predecessor, const Appointment& successor) {
-    const Timestamp moment = LinkMoment(type, predecessor);
+    const Timestamp moment = LinkMomentOf(type, predecessor);
     const int64_t duration = int64_t{ScheduledSpan(successor).end} - successor.span.start;
-    const bool atStart = HoldsBackStart(type);
-    const auto start = Saturate<Timestamp>(FirstPossibleStart(successor, atStart ? moment : moment - duration));
+    const bool atStart = LinkHoldsBackStart(type);
+    const auto start = Saturate<Timestamp>(FirstPossibleStart(successor.allDay, atStart ? moment : moment - duration));
     bounds.earliestStart = std::max(bounds.earliestStart, start);
     if (atStart) {
         bounds.startLimit = std::max(bounds.startLimit, start);
@@ -102,11 +93,18 @@ void TightenBounds(LinkBounds& bounds, LinkType type, const Appointment& predece
 
 }  // namespace
 
+// One visit to each task settles the plan; the changes are then put in the order of the plain method.
 void LinkReschedule(CalendarArea& area, SnapshotList& changes) {
     const TaskPlan plan = TaskPlanBuild(area);
+    const ChangeRanks ranks = RestartOrderRanks(area, plan);
+    const int32_t first = changes.items.count;
     DynArray<Total> totals;
     ArrayAlloc(totals, plan.tasks.count);
     for (const int32_t task : plan.order) totals[task] = Settle(area, plan.tasks[task], totals, changes);
+    SnapshotReorder(changes, first, [&](ApptId id) {
+        const auto rank = ranks.find(id);
+        return rank == ranks.end() ? INT32_MAX : rank->second;
+    });
 }
 
 LinkBounds LinkComputeBounds(const CalendarArea& area, const Appointment& appt) {

@@ -30,6 +30,13 @@ const AppointmentSnapshot& SnapshotAdd(SnapshotList& list, const Appointment& ap
     return list.items[entry->second - 1];
 }
 
+void SnapshotReorder(SnapshotList& list, int32_t first, const std::function<int32_t(ApptId)>& rankOf) {
+    if (list.items.count - first < 2) return;
+    std::stable_sort(list.items.begin() + first, list.items.end(),
+                     [&](const auto& one, const auto& other) { return rankOf(one.id) < rankOf(other.id); });
+    for (int32_t index = first; index < list.items.count; ++index) list.positions[list.items[index].id] = index + 1;
+}
+
 void SnapshotRestore(CalendarArea& area, const SnapshotList& list) {
     for (const AppointmentSnapshot& snapshot : list.items) {
         Appointment* appt = ApptFindById(area, snapshot.id);

@@ -1,6 +1,7 @@
 // What appointments were before a drag or a rescheduling, so that the change can be reported and undone.
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "model/appointment.h"
@@ -24,6 +25,8 @@ struct SnapshotList {
 // Call before changing an appointment. Keeps the snapshot that it already has; the result is valid until
 // the next call.
 const AppointmentSnapshot& SnapshotAdd(SnapshotList& list, const Appointment& appt);
+// Sorts the snapshots from the index on by the rank of their appointments, keeping the order of equal ones.
+void SnapshotReorder(SnapshotList& list, int32_t first, const std::function<int32_t(ApptId)>& rankOf);
 void SnapshotRestore(CalendarArea& area, const SnapshotList& list);
 // Re-entrant: sends the event for each appointment that changed, and stops with false at the first refusal.
 bool SnapshotNotify(CalendarArea& area, const SnapshotList& list, AreaEvent event);

@@ -1,8 +1,10 @@
 // Recurrence commands, and the occurrences that a pass generates.
 #include "model/recurrence.h"
 
+#include "commands/styled_text.h"
 #include "model/appointment_properties.h"
 #include "model/area.h"
+#include "model/color_slots.h"
 #include "tests/support/calendar_test.h"
 
 namespace velto::test {
@@ -119,6 +121,50 @@ TEST_F(Recurrence, OccurrencesFollowTheRuleAndTheRangeEvenWithoutAReload) {
 
     Call(Cmd::SetRecurrenceFrequency, 1, Frequency::None);
     EXPECT_EQ(Numbers(1), Longs{});
+}
+
+TEST_F(Recurrence, AnOccurrenceLooksLikeItsMaster) {
+    using P = ApptProperty;
+    AddSeries(1, Frequency::Daily);
+    const std::pair<ApptProperty, double> looks[] = {
+        {P::BoxStyle, 2},      {P::DailyWindow, 1},     {P::UseOwnGradient, 1},     {P::HorizontalAlign, 3},
+        {P::Outlined, 1},      {P::VerticalAlign, 2},   {P::TitleLineSpacing, 1.5}, {P::TitleLeftInset, 2},
+        {P::TitleTopInset, 3}, {P::TitleRightInset, 4}, {P::TitleBottomInset, 5},   {P::BodyLineSpacing, 6},
+        {P::BodyLeftInset, 7}, {P::BodyTopInset, 8},    {P::BodyRightInset, 9},     {P::BodyBottomInset, 10},
+        {P::BarHeight, 30},    {P::ShowHeader, 0},      {P::ShowTime, 0},           {P::Locked, 1}};
+    for (const auto& [property, value] : looks) Call(Cmd::SetAppointmentProperty, 1, property, value);
+    Call(Cmd::SetAppointmentGradient, 1, Reals{0, 1}, Reals{1, 2}, Reals{3, 4}, Reals{5, 6}, Reals{1, 1});
+    Call(Cmd::SetColor, ColorSlot::Outline, 1, 10, 20, 30);
+    Call(Cmd::SetStyledText, ApptText::Title, 1, u"<SPAN STYLE=\"font-weight:bold\">Stand</SPAN>-up");
+    Call(Cmd::SetStyledText, ApptText::Description, 1, u"<SPAN STYLE=\"font-style:italic\">Daily</SPAN>");
+
+    Appointment& master = *ApptFindByKey(Record(), 1);
+    Appointment& occurrence = *Occurrences(1).at(0);
+    for (const auto& [property, value] : looks) {
+        EXPECT_EQ(ApptGetProperty(occurrence, property).number, ApptGetProperty(master, property).number)
+            << ToNumber(property);
+    }
+    const auto sameStop = [](const GradientStop& a, const GradientStop& b) {
+        return a.offset == b.offset && a.color == b.color;
+    };
+    const auto sameRun = [](const StyleRun& a, const StyleRun& b) {
+        return std::tie(a.start, a.end, a.font.flags, a.color) == std::tie(b.start, b.end, b.font.flags, b.color);
+    };
+    EXPECT_TRUE(std::ranges::equal(occurrence.gradient.stops, master.gradient.stops, sameStop));
+    EXPECT_EQ(occurrence.colors.outline, (Color16{10, 20, 30, 1}));
+    ASSERT_GT(master.title.runs.count, 0);
+    ASSERT_GT(master.description.runs.count, 0);
+    EXPECT_TRUE(std::ranges::equal(occurrence.title.runs, master.title.runs, sameRun));
+    EXPECT_TRUE(std::ranges::equal(occurrence.description.runs, master.description.runs, sameRun));
+
+    // Later changes reach the occurrences that are there already.
+    Call(Cmd::AddStyledRun, ApptText::Title, 1, 1, 2, u"Arial", 9, kFontItalic, 1, 2, 3, 100);
+    Call(Cmd::ClearStyledText, ApptText::Description, 1);
+    Call(Cmd::SetAppointmentGradient, 1, Reals{0.5}, Reals{7}, Reals{8}, Reals{9}, Reals{1});
+    const Appointment& later = *Occurrences(1).at(0);
+    EXPECT_TRUE(std::ranges::equal(later.title.runs, master.title.runs, sameRun));
+    EXPECT_EQ(later.description.runs.count, 0);
+    EXPECT_TRUE(std::ranges::equal(later.gradient.stops, master.gradient.stops, sameStop));
 }
 
 TEST_F(Recurrence, SelectedAndDraggedOccurrencesSurviveAChangeOfTheMaster) {

@@ -1,6 +1,7 @@
 // The list of appointments against a plain one, and what removal takes along.
 #include <random>
 
+#include "model/appointment_properties.h"
 #include "model/area.h"
 #include "tests/support/calendar_test.h"
 
@@ -105,6 +106,39 @@ TEST_F(AppointmentLists, RemovalTakesExactlyTheLinksThatTouchIt) {
     EXPECT_EQ(ValuesOf(AreaEvent::LinkDeleting), (Longs{5, -4}));
     EXPECT_EQ(Record().links.count, 21);
     EXPECT_EQ(LinkFind(Record(), 5)->to, ApptFindByKey(Record(), 3)->id);
+}
+
+// Each row as the key of its task and its depth.
+std::vector<std::pair<int32_t, int32_t>> GanttRows(CalendarArea& area) {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    for (const TaskRow& row : area.layout.rows) rows.emplace_back(ApptFindById(area, row.task)->key, row.depth);
+    return rows;
+}
+
+TEST_F(AppointmentLists, ChildrenOfARemovedTaskStayInTheRowsAtTheTopLevel) {
+    Call(Cmd::SetView, ViewKind::Gantt);
+    for (const int32_t key : {1, 2, 3, 4, 5}) AddAllDay(key, March(10), March(10));
+    for (const auto& [child, parent] : {std::pair{2, 1}, {3, 2}, {4, 1}, {5, 4}}) {
+        Call(Cmd::SetAppointmentProperty, child, ApptProperty::Parent, parent);
+    }
+    EXPECT_EQ(Call(Cmd::SetAppointmentProperty, 5, ApptProperty::Parent, 0.0), ResultCode::Ok);
+    double parent = -7;
+    Call(Cmd::GetAppointmentProperty, 5, ApptProperty::Parent, &parent);
+    EXPECT_EQ(parent, 0);
+    Draw();
+    EXPECT_EQ(GanttRows(Record()), (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 2}, {3, 3}, {4, 2}, {5, 1}}));
+
+    Call(Cmd::RemoveAppointment, 1);
+    Draw();
+    EXPECT_EQ(GanttRows(Record()), (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {3, 2}, {4, 1}, {5, 1}}));
+    // Removing a series goes another way, through all that belongs to it.
+    Call(Cmd::SetAppointmentProperty, 3, ApptProperty::Parent, 4);
+    Call(Cmd::SetRecurrenceFrequency, 4, Frequency::Daily);
+    Draw();
+    Call(Cmd::RemoveAppointment, 4);
+    Draw();
+    EXPECT_EQ(Call(Cmd::CountAppointments), 3);
+    EXPECT_EQ(GanttRows(Record()), (std::vector<std::pair<int32_t, int32_t>>{{2, 1}, {3, 1}, {5, 1}}));
 }
 
 TEST_F(AppointmentLists, WhatWasNotDrawnIsNeitherHitNorSelected) {

@@ -1,4 +1,5 @@
-// Rescheduling: known plans, cycles, and random plans against the method that starts again after every move.
+// Rescheduling: known plans, cycles, and random plans against the method that starts again after every move,
+// whose results and order of reports the fast method keeps.
 #include "model/scheduling.h"
 
 #include <random>
@@ -6,6 +7,7 @@
 #include "model/area.h"
 #include "model/dependencies.h"
 #include "tests/support/calendar_test.h"
+#include "tests/support/gesture.h"
 
 namespace velto::test {
 namespace {
@@ -22,7 +24,7 @@ struct Scheduling : CalendarTest {
 
     Appointment& AddTask(int32_t key, int32_t start, int32_t end, int32_t parent = 0) {
         Appointment& task = *ApptAdd(Record(), {.key = key, .span = SpanFromTimes(Hour(start), Hour(end))});
-        if (parent != 0) task.parentId = Task(parent).id;
+        if (parent != 0) ApptSetParent(Record(), task, Task(parent).id);
         return task;
     }
 
@@ -50,7 +52,27 @@ TEST_F(Scheduling, PushesSuccessorsAndSummariesBeforeAnyDrawAndReportsOnce) {
     EXPECT_EQ(Task(2).span.end, Hour(7));
     EXPECT_EQ(Task(2).progress, 12);
     Call(Cmd::RescheduleByLinks);
-    EXPECT_EQ(ValuesOf(AreaEvent::Moved), (Longs{3, 2, 5}));
+    // The summary follows its children before the first walk over the links.
+    EXPECT_EQ(ValuesOf(AreaEvent::Moved), (Longs{2, 5, 3}));
+}
+
+// The summary is reported as soon as its first child has moved, before the link to the second is looked at.
+TEST_F(Scheduling, ADragReportsThePushedTasksInTheSameOrder) {
+    AddTask(1, 2, 5);
+    AddTask(2, 0, 0);
+    AddTask(3, 5, 7, 2);
+    AddTask(4, 5, 6, 2);
+    Link(1, 3);
+    Link(1, 4);
+    Call(Cmd::RescheduleByLinks);
+    Draw();
+    heard.clear();
+    const RectF bar = Task(1).shape.box.rects[0].rect;
+    const PixelPoint middle{Truncate((bar.left + bar.right) / 2), Truncate((bar.top + bar.bottom) / 2)};
+    PlayGesture(host, area, {middle, {{middle.x + 20, middle.y}, {middle.x + 60, middle.y}}});
+    ASSERT_GT(Task(1).span.start, Hour(2));
+    // Those that followed, then the one that was dragged.
+    EXPECT_EQ(ValuesOf(AreaEvent::Moved), (Longs{3, 2, 4, 1}));
 }
 
 TEST_F(Scheduling, ARefusalEndsTheReportsButTheMovesStay) {
@@ -67,7 +89,7 @@ TEST_F(Scheduling, TheLinkThatClosesACycleIsLeftOut) {
     for (const int32_t key : {1, 2, 3}) AddTask(key, 0, 1);
     AddTask(4, 0, 1, 3);
     for (const int32_t key : {5, 6}) AddTask(key, 0, 1, key == 6 ? 5 : 0);
-    Task(5).parentId = Task(6).id;
+    ApptSetParent(Record(), Task(5), Task(6).id);
     for (const auto& [from, to] : {std::pair{1, 1}, {2, 1}, {1, 2}, {3, 4}, {1, 4}, {3, 2}, {5, 6}}) Link(from, to);
     for (int32_t run = 0; run < 2; ++run) {
         Call(Cmd::RescheduleByLinks);
@@ -126,14 +148,26 @@ struct PlainPlan {
 
     std::vector<Task> tasks;
     std::vector<Link> links;
+    std::vector<int32_t> changed;  // in the order of their first change
+
+    void Changes(const Task& task) {
+        const int32_t index = &task - tasks.data();
+        if (std::ranges::find(changed, index) == changed.end()) changed.push_back(index);
+    }
 
     Leaves UpdateParents(int32_t parent) {
         Leaves all;
         for (Task& task : tasks) {
             if (task.parent != parent || task.excluded) continue;
             const Leaves below = UpdateParents(&task - tasks.data());
-            if (below.count > 0) std::tie(task.start, task.end) = std::tie(below.start, below.end);
-            if (below.count > 0) task.progress = below.progress / below.count;
+            if (below.count > 0) {
+                const Task before = task;
+                std::tie(task.start, task.end, task.progress) =
+                    std::tuple(below.start, below.end, below.progress / below.count);
+                if (std::tie(before.start, before.end, before.progress) !=
+                    std::tie(task.start, task.end, task.progress))
+                    Changes(task);
+            }
             all = {std::min(all.start, task.start), std::max(all.end, task.finish()),
                    all.progress + (below.count > 0 ? below.progress : task.progress),
                    all.count + std::max(below.count, 1)};
@@ -151,6 +185,7 @@ struct PlainPlan {
         if (to.allDay && (to.start + shift) % 86400 != 0) shift += 86400 - (to.start + shift) % 86400;
         to.start += shift;
         to.end += shift;
+        Changes(to);
         return true;
     }
 
@@ -181,28 +216,61 @@ PlainPlan RandomPlan(std::mt19937& random, Timestamp origin) {
 
 TEST_F(Scheduling, AgreesWithStartingAgainAfterEveryMove) {
     std::mt19937 random(5);
-    for (int32_t round = 0; round < 150; ++round) {
+    for (int32_t round = 0; round < 500; ++round) {
         // Across the moment in 2038 from which timestamps are negative to the host.
         PlainPlan plan = RandomPlan(random, DateToSeconds({17, 1, 2038}, 0));
+        const PlainPlan before = plan;
         Call(Cmd::Reload);
+        heard.clear();
         const int32_t count = plan.tasks.size();
-        for (int32_t index = count - 1; index >= 0; --index) {
-            const PlainPlan::Task& plain = plan.tasks[index];
-            Appointment& task = AddTask(index + 1, 0, 0, plain.parent + 1);
+        for (const PlainPlan::Task& plain : plan.tasks) {
+            Appointment& task = AddTask(&plain - plan.tasks.data() + 1, 0, 0);
             task.span = SpanFromTimes(plain.start, plain.end);
             std::tie(task.progress, task.allDay, task.milestone, task.excludedFromScheduling) =
                 std::tie(plain.progress, plain.allDay, plain.milestone, plain.excluded);
+        }
+        for (int32_t index = 0; index < count; ++index) {
+            if (plan.tasks[index].parent >= 0)
+                ApptSetParent(Record(), Task(index + 1), Task(plan.tasks[index].parent + 1).id);
         }
         for (const auto& [from, to, type] : plan.links) Link(from + 1, to + 1, type);
 
         plan.Reschedule();
         Call(Cmd::RescheduleByLinks);
+        Longs moved;
+        for (const int32_t index : plan.changed) {
+            const PlainPlan::Task &now = plan.tasks[index], &then = before.tasks[index];
+            if (std::tie(now.start, now.end) != std::tie(then.start, then.end)) moved.push_back(index + 1);
+        }
+        ASSERT_EQ(ValuesOf(AreaEvent::Moved), moved) << round;
         for (int32_t index = 0; index < count; ++index) {
             const PlainPlan::Task& plain = plan.tasks[index];
             ASSERT_EQ(Task(index + 1).span, SpanFromTimes(plain.start, plain.end)) << round << ' ' << index;
             ASSERT_EQ(Task(index + 1).progress, plain.progress) << round << ' ' << index;
         }
     }
+}
+
+// Linked from the last to the first, the plain method moves the tasks at the end once for each one before them.
+TEST_F(Scheduling, APlanThatTheMethodWouldPushBackAndForthIsReportedOnceEachWithTheFirstInItsOrder) {
+    constexpr int32_t kCount = 40;
+    PlainPlan plan;
+    for (int32_t key = 1; key <= kCount; ++key) {
+        AddTask(key, 0, 1);
+        plan.tasks.push_back({Hour(0), Hour(1), 0, -1, false, false, false});
+    }
+    for (int32_t key = kCount; key > 1; --key) {
+        Link(key - 1, key);
+        plan.links.push_back({key - 2, key - 1, FinishToStart});
+    }
+    plan.Reschedule();
+    Call(Cmd::RescheduleByLinks);
+    Longs plain;
+    for (const int32_t index : plan.changed) plain.push_back(index + 1);
+    const Longs reported = ValuesOf(AreaEvent::Moved);
+    EXPECT_TRUE(std::is_permutation(reported.begin(), reported.end(), plain.begin(), plain.end()));
+    EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + 10, reported.begin()));
+    EXPECT_EQ(Task(kCount).span.start, Hour(kCount - 1));
 }
 
 TEST(Dependencies, CyclesAreThoseThatTheTransitiveClosureFinds) {
