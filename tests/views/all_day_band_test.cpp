@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(AllDayBand, ABarLiesBelowAllEarlierOnesOnItsDays) {
+TEST_F(AllDayBand, BarsThatShareADayLieOneBelowAnotherInTheirOrder) {
     AddAllDay(1, March(10), March(10));
     AddAllDay(2, March(10), March(12));
     AddAllDay(3, March(10), March(10));
