@@ -9,8 +9,7 @@ namespace velto {
 namespace {
 
 struct SelectionDrag {
-    PointF pressPoint;
-    CalDate pressDate;
+    DateTime pressed;        // the time under the press
     SnapshotList changes{};  // the dragged tasks, then those that have followed them
     size_t taskCount = 0;
     bool moved = false;
@@ -24,7 +23,7 @@ RectF RectBetween(PointF a, PointF b) {
 }
 
 SelectionDrag LiftSelection(CalendarArea& area, const Press& press) {
-    SelectionDrag drag{press.point, LayoutPointToDateTime(area, press.point).date};
+    SelectionDrag drag{LayoutPointToDateTime(area, press.point)};
     for (Appointment* task : area.appointments.all) {
         if (!task->selected || !ApptIsEditable(area, *task)) continue;
         SnapshotAdd(drag.changes, *task);
@@ -34,9 +33,17 @@ SelectionDrag LiftSelection(CalendarArea& area, const Press& press) {
     return drag;
 }
 
+// From the time under the press to the time under the pointer, as one task's move goes: so the tasks land where
+// the pointer shows, also past the stretches of time that the timeline leaves out.
+int64_t SecondsMoved(const CalendarArea& area, const SelectionDrag& drag, PointF pointer) {
+    const DateTime moment = LayoutPointToDateTime(area, pointer);
+    if (!DateIsSet(moment.date) || !DateIsSet(drag.pressed.date)) return 0;
+    return int64_t{DateToSeconds(moment.date, moment.seconds)} - DateToSeconds(drag.pressed.date, drag.pressed.seconds);
+}
+
 void ShiftTasks(CalendarArea& area, SelectionDrag& drag, PointF pointer) {
-    const int64_t days = DragDaysTo(area, drag.pressDate, pointer);
-    const int64_t seconds = DragPixelsToSeconds(area, pointer.x - drag.pressPoint.x);
+    const int64_t days = DragDaysTo(area, drag.pressed.date, pointer);
+    const int64_t seconds = SecondsMoved(area, drag, pointer);
     for (const AppointmentSnapshot& before : drag.tasks()) {
         Appointment* task = ApptFindById(area, before.id);
         if (!task) continue;

@@ -65,7 +65,8 @@ void AdvanceTo(DaySweep& sweep, const LaneItems& items, int32_t day) {
     const auto isOver = [&](int32_t index) { return DayOf(items.all[index].end) < day; };
     ArrayRemoveIf(sweep.open, isOver);
     for (int32_t& index = sweep.admitted; index < items.all.count && DayOf(items.all[index].start) <= day; ++index) {
-        if (LaneItemTakesRoom(items.all[index]) && !isOver(index)) ArrayAppend(sweep.open, index);
+        const LaneItem& item = items.all[index];
+        if (LaneItemTakesRoom(item) && !item.inAllDayBand && !isOver(index)) ArrayAppend(sweep.open, index);
     }
 }
 
@@ -94,16 +95,19 @@ int32_t LastDayAlike(const DaySweep& sweep, const LaneItems& items, int32_t day,
     return std::max(day, last);
 }
 
-void StoreSegments(LaneWork& work, int32_t firstDay, int32_t lastDay) {
+void StoreSegment(const LaneItem& item, const LanePiece& piece, int32_t firstDay, int32_t lastDay) {
     DateTimeSpan span = SpanOfDays(DateFromDayNumber(firstDay), DateFromDayNumber(lastDay));
+    span.start = std::max(piece.start, MomentOf(firstDay, 0));
+    span.end = std::min(item.end, MomentOf(lastDay, kLastSecondOfDay));
+    span.startSeconds = static_cast<int32_t>(span.start % kSecondsPerDay);
+    span.endSeconds = static_cast<int32_t>(span.end % kSecondsPerDay);
+    ArrayAppend(item.appt->segments, {span, piece.lane, piece.laneCount});
+}
+
+void StoreSegments(LaneWork& work, int32_t firstDay, int32_t lastDay) {
     for (const LanePiece& piece : work.pieces) {
         const LaneItem& item = work.items.all[piece.owner];
-        if (!item.shown) continue;
-        span.start = piece.start;
-        span.end = std::min(item.end, MomentOf(lastDay, kLastSecondOfDay));
-        span.startSeconds = static_cast<int32_t>(span.start % kSecondsPerDay);
-        span.endSeconds = static_cast<int32_t>(span.end % kSecondsPerDay);
-        ArrayAppend(item.appt->segments, {span, piece.lane, piece.laneCount});
+        if (item.shown) StoreSegment(item, piece, firstDay, lastDay);
     }
 }
 
@@ -126,7 +130,30 @@ void PackOtherFirstDays(LaneWork& work) {
     for (int32_t index = 0; index < work.items.all.count && sweep.budget > 0; ++index) {
         const LaneItem& item = work.items.all[index];
         const bool packed = index < sweep.admitted || (item.start >= range.start && item.start <= range.end);
-        if (!packed && item.shown) PackDay(work, sweep, DayOf(item.start));
+        if (!packed && item.shown && !item.inAllDayBand) PackDay(work, sweep, DayOf(item.start));
+    }
+}
+
+// A bar of the all-day band keeps one row across all the displayed days that it runs through, so the band's
+// appointments are packed over the displayed range at once. Rows then come and go only where bars begin and end,
+// and the band needs as many as the most bars that share a day.
+void PackAllDayBand(LaneWork& work) {
+    const DateTimeSpan& range = work.area.layout.shown.range;
+    ArrayClear(work.pieces);
+    for (int32_t index = 0; index < work.items.all.count; ++index) {
+        const LaneItem& item = work.items.all[index];
+        if (!item.inAllDayBand || !LaneItemTakesRoom(item) || item.end < range.start || item.start > range.end) {
+            continue;
+        }
+        ArrayAppend(work.pieces, LaneItemPiece(work.items, index, range.start, range.end));
+    }
+    LanesPack(work.packer, work.pieces);
+    RaiseUserLanes(work);
+    for (const LanePiece& piece : work.pieces) {
+        LaneItem& item = work.items.all[piece.owner];
+        item.firstLane = piece.lane;
+        if (!item.shown) continue;
+        for (int32_t day = DayOf(piece.start); day <= DayOf(piece.end); ++day) StoreSegment(item, piece, day, day);
     }
 }
 
@@ -134,6 +161,7 @@ void Pack(LaneWork& work) {
     if (LanesSpanDays(work.area.view.kind)) return PackWhole(work);
     PackDisplayedDays(work);
     PackOtherFirstDays(work);
+    PackAllDayBand(work);
 }
 
 // ---- The results ----

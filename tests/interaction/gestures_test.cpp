@@ -37,6 +37,12 @@ void SetAndDraw(InputTest& test, AreaOption option, int32_t value = 1) {
     test.Draw();
 }
 
+// A timeline then leaves the 12th out.
+void ExcludeWednesday(InputTest& test) {
+    test.Call(Cmd::SetExcludedPeriods, Dates{March(12)}, Longs{0}, Dates{March(13)}, Longs{0});
+    test.Draw();
+}
+
 const Events kMove{BeforeMove, Dragging, Moved, AppointmentClick, Click};
 const Events kResize{BeforeResize, Dragging, Resized, AppointmentClick, Click};
 const Events kCreate{BeforeCreate, CreateStarted, Dragging, Created, AppointmentClick, Click};
@@ -87,6 +93,12 @@ const Case kCases[] = {
     {"MoveAlongATimeline", ViewKind::UserRows,
      [](InputTest& t) { return PullLater(t, t.On(kMeeting), Time(24)); },
      kMove, {"1: 12th 10:00 to 12th 14:00 for 1"}, Moved},
+    {"MoveOverAnExcludedDay", ViewKind::UserRows,
+     [](InputTest& t) {
+         ExcludeWednesday(t);
+         return Gesture{t.On(kMeeting), {t.When(t.On(kMeeting), 13, Time(12))}};
+     },
+     kMove, {"1: 13th 10:00 to 13th 14:00 for 1"}, Moved},
     {"LockedStays", ViewKind::Days,
      [](InputTest& t) { return PullLater(t, t.On(kLocked), Time(2)); },
      {AppointmentClick, Click}, {}},
@@ -133,6 +145,14 @@ const Case kCases[] = {
      {AppointmentClick, BeforeMove, Moved, Moved, Moved, Click},
      {"1: 13th 10:00 to 13th 14:00 for 1", "2: 13th 14:00 to 13th 18:00 for 2",
       "3: 12th 0:00 to 13th 23:59 all day for 3"}, Moved},
+    {"MoveTheSelectionOverAnExcludedDay", ViewKind::Gantt,
+     [](InputTest& t) {
+         ExcludeWednesday(t);
+         t.Call(Cmd::SelectAppointments, Longs{kMeeting, kReview});
+         return Gesture{t.On(kMeeting), {t.When(t.On(kMeeting), 13, Time(12))}};
+     },
+     {AppointmentClick, BeforeMove, Moved, Moved, Click},
+     {"1: 13th 10:00 to 13th 14:00 for 1", "2: 15th 10:00 to 15th 14:00 for 2"}, Moved},
     {"MoveTasksThatPushEachOther", ViewKind::Gantt,
      [](InputTest& t) {
          t.Call(Cmd::SelectAppointments, Longs{kReview});

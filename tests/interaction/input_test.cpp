@@ -63,6 +63,11 @@ PixelPoint InputTest::Later(PixelPoint point, int32_t seconds) {
     return point;
 }
 
+PixelPoint InputTest::When(PixelPoint point, int16_t day, int32_t time) {
+    point.x = TimelineXOfTime(Record(), DateToSeconds({day, 3, 2025}, time));
+    return point;
+}
+
 void InputTest::Play(const Gesture& gesture, const std::function<void()>& eachTurn) {
     heard.clear();
     PlayGesture(host, area, gesture, eachTurn);

@@ -42,6 +42,8 @@ public:
     PixelPoint At(int16_t day, int32_t time);
     // Along the view's time axis.
     PixelPoint Later(PixelPoint point, int32_t seconds);
+    // Along a timeline, where a moment of a day of March is drawn.
+    PixelPoint When(PixelPoint point, int16_t day, int32_t time);
 
     // Forgets what was heard before.
     void Play(const Gesture& gesture, const std::function<void()>& eachTurn = {});

@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(AllDayBand, ABarLiesBelowAllEarlierOnesOnItsDays) {
+TEST_F(AllDayBand, BarsThatShareADayLieOneBelowAnotherInTheirOrder) {
     AddAllDay(1, March(10), March(10));
     AddAllDay(2, March(10), March(12));
     AddAllDay(3, March(10), March(10));
@@ -28,6 +28,34 @@ TEST_F(AllDayBand, ABarLiesBelowAllEarlierOnesOnItsDays) {
     EXPECT_EQ(Call(Cmd::GetOption, AreaOption::AllDayBandUsedHeight), 60);
     EXPECT_EQ(Appt(2).shape.endHandle.left, Content().left + 295);
     EXPECT_EQ(AttributesOf(DrawnFor(4, "rect"), "stroke"), (Strings{kMainColor, kSelectionColor}));
+}
+
+// Stacked in drawing order, the third bar would go below the second, out of a band sized for two rows.
+TEST_F(AllDayBand, ABarKeepsOneRowOnAllItsDaysAndTheBandHoldsEveryRow) {
+    AddAllDay(1, March(10), March(11));
+    AddAllDay(2, March(11), March(12));
+    AddAllDay(3, March(12), March(12));
+    AddAllDay(4, March(12), March(13));
+    Show(ViewKind::Days);
+    EXPECT_EQ(Bars(1), (Rects{{1, 0, 200, 19}}));
+    EXPECT_EQ(Bars(2), (Rects{{21, 100, 300, 39}}));
+    EXPECT_EQ(Bars(3), (Rects{{1, 200, 300, 19}}));
+    EXPECT_EQ(Bars(4), (Rects{{41, 200, 400, 59}}));
+    EXPECT_EQ(Record().layout.allDayBand.height(), (3 + 1) * 20) << "three rows and a free one";
+    EXPECT_EQ(Call(Cmd::GetOption, AreaOption::AllDayBandUsedHeight), 60);
+
+    // One that two users share lies in the same row for both, above nothing in the first one's place.
+    AddUsers(2);
+    AddAllDay(5, {9, 3, 2025}, March(10), 2);
+    Call(Cmd::SetAppointmentUsers, 1, Longs{1, 2});
+    for (const int32_t key : {2, 3, 4}) Call(Cmd::SetAppointmentUsers, key, Longs{1});
+    Call(Cmd::SetDaysPerUser, 3);
+    Show(ViewKind::UserColumns);
+    EXPECT_EQ(Bars(5, 2).at(0).top, 1);
+    EXPECT_EQ(Bars(1, 1).at(0).top, 21);
+    EXPECT_EQ(Bars(1, 2).at(0).top, 21);
+    EXPECT_EQ(Bars(2, 1).at(0).top, 1);
+    EXPECT_EQ(Record().layout.allDayBand.height(), (3 + 1) * 20);
 }
 
 TEST_F(AllDayBand, ABarThatGoesOnHasArrowsInPlaceOfHandles) {

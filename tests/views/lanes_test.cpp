@@ -29,10 +29,11 @@ struct PlainEntry {
 
 struct PlainLanes {
     ViewKind kind;
+    DateTimeSpan range;
     std::vector<PlainEntry> entries;
     std::map<int32_t, int32_t> userLanes;
 
-    explicit PlainLanes(const CalendarArea& area) : kind(area.view.kind) {
+    explicit PlainLanes(const CalendarArea& area) : kind(area.view.kind), range(area.layout.shown.range) {
         for (const Appointment* appt : area.appointments.all) {
             if (appt->calendarId == kHiddenCalendar) continue;
             const AppointmentGroup* group = GroupFind(area, appt->groupId);
@@ -48,7 +49,14 @@ struct PlainLanes {
 
     bool CutsDays() const { return kind != ViewKind::UserRows && kind != ViewKind::MonthRows; }
 
+    bool InAllDayBand(const PlainEntry& entry) const { return ViewIsTimeGrid(kind) && entry.appt->allDay; }
+
+    // A bar of the all-day band has one segment over the displayed days that it runs through.
     void Cut(PlainEntry& entry) const {
+        if (InAllDayBand(entry)) {
+            entry.segments.push_back({std::max(entry.span.start, range.start), std::min(entry.span.end, range.end)});
+            return;
+        }
         Timestamp start = entry.span.start;
         for (CalDate day = entry.span.startDate; CutsDays() && day != entry.span.endDate; day = DateNextDay(day)) {
             entry.segments.push_back({start, DateToSeconds(day, kLastSecondOfDay)});
@@ -57,8 +65,9 @@ struct PlainLanes {
         entry.segments.push_back({start, entry.span.end});
     }
 
-    static bool InOneGroup(const PlainEntry& a, const PlainEntry& b) {
-        return a.appt->groupId != 0 && a.appt->groupId == b.appt->groupId;
+    // Members of a group share lanes where they are drawn alike: in the band, or outside it.
+    bool InOneGroup(const PlainEntry& a, const PlainEntry& b) const {
+        return a.appt->groupId != 0 && a.appt->groupId == b.appt->groupId && InAllDayBand(a) == InAllDayBand(b);
     }
 
     // Visits the segments of the others that compete with one of the entry's.
@@ -137,12 +146,17 @@ protected:
         }
     }
 
+    // On every displayed day of each plain segment.
     void ExpectSegments(const PlainEntry& entry) {
         for (const PlainSegment& plain : entry.segments) {
             if (!SpanMeets(SpanFromTimes(plain.start, plain.end), LayoutDisplayedRange(Record()))) continue;
-            const AppointmentSegment* segment = SegmentOnDate(entry.appt->segments, DateFromSeconds(plain.start).date);
-            ASSERT_NE(segment, nullptr);
-            EXPECT_EQ(std::pair(segment->lane, segment->laneCount), std::pair(plain.lane, plain.laneCount));
+            const CalDate last = DateFromSeconds(plain.end).date;
+            for (CalDate day = DateFromSeconds(plain.start).date;; day = DateNextDay(day)) {
+                const AppointmentSegment* segment = SegmentOnDate(entry.appt->segments, day);
+                ASSERT_NE(segment, nullptr);
+                EXPECT_EQ(std::pair(segment->lane, segment->laneCount), std::pair(plain.lane, plain.laneCount));
+                if (day == last) break;
+            }
         }
     }
 

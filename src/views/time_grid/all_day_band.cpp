@@ -3,6 +3,7 @@
 
 #include "render/shapes.h"
 #include "views/appointment_box.h"
+#include "views/lanes.h"
 #include "views/layout.h"
 #include "views/shown.h"
 #include "views/time_grid/appointments.h"
@@ -22,6 +23,7 @@ struct AllDayBar {
     DayRun days;               // those in sight; at least one
     bool fromEarlier = false;  // than the displayed range
     bool goesOn = false;
+    int32_t height = 0;
     RectF rect;  // its top and bottom count from the top of the unscrolled band
 };
 
@@ -68,26 +70,42 @@ void PlaceEnds(const CalendarArea& area, AllDayBar& bar) {
     bar.rect.right = last ? std::min(std::trunc(last->rect.right), farRight) : farRight;
 }
 
-// Below every bar so far on any of its days.
-void Stack(const CalendarArea& area, AllDayBar& bar) {
-    const int32_t above = std::ranges::max_element(bar.days, {}, &DayCell::usedHeight)->usedHeight;
-    const int32_t used = Saturate<int32_t>(int64_t{above} + AllDayMeasureBarHeight(area, bar));
-    for (DayCell& day : bar.days) day.usedHeight = used;
-    bar.rect.top = ToFloat(above) + 1;
-    bar.rect.bottom = ToFloat(used) - 1;
+// A bar keeps the row of its lane on all its days, and no two bars of one row share a day. A row is as high as
+// its highest bar, and never less than one bar: one that shows for two users then lies alike in both places.
+void StackPlace(std::span<AllDayBar> bars) {
+    const auto rowOf = [](const AllDayBar& bar) { return std::max(ApptFirstLane(*bar.appt), 1); };
+    DynArray<int32_t> rowTops;  // from the band's top; the last is the bottom of the lowest row
+    for (const AllDayBar& bar : bars) {
+        const int32_t row = rowOf(bar);
+        if (row >= rowTops.count && !ArraySetCount(rowTops, int64_t{row} + 1)) continue;
+        rowTops[row] = std::max(rowTops[row], bar.height);
+    }
+    for (int32_t row = 1; row < rowTops.count; ++row) {
+        rowTops[row] = Saturate<int32_t>(int64_t{rowTops[row - 1]} + std::max(rowTops[row], kAllDayRowHeight));
+    }
+    for (AllDayBar& bar : bars) {
+        const int32_t* top = ArrayAt(rowTops, rowOf(bar));
+        if (!top) continue;
+        const int32_t bottom = Saturate<int32_t>(int64_t{*top} + bar.height);
+        for (DayCell& day : bar.days) day.usedHeight = std::max(day.usedHeight, bottom);
+        bar.rect.top = ToFloat(*top) + 1;
+        bar.rect.bottom = ToFloat(bottom) - 1;
+    }
 }
 
 DynArray<AllDayBar> StackBars(const CalendarArea& area, std::span<const GridDays> places) {
     DynArray<AllDayBar> bars;
     for (const GridDays& place : places) {
+        const int32_t first = bars.count;
         for (Appointment* appt : place.appointments) {
             if (!appt->allDay) continue;
             AllDayBar bar{appt, &place, DaysInSight(area, DayRunOfSpan(place.cells, appt->span))};
             if (bar.days.empty()) continue;
             PlaceEnds(area, bar);
-            Stack(area, bar);
+            bar.height = AllDayMeasureBarHeight(area, bar);
             ArrayAppend(bars, bar);
         }
+        StackPlace(std::span(bars.begin() + first, bars.end()));
     }
     return bars;
 }

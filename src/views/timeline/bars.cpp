@@ -63,7 +63,8 @@ void DrawBar(CalendarArea& area, DrawContext& context, Appointment& appt, const 
     const DateTimeSpan& span = SpanAt(appt, place);
     const int32_t startX = TimelineXOfTime(area, span.start);
     if (ToFloat(startX) > content.right) return;
-    const int32_t endX = TimelineXOfTime(area, span.end);
+    // One shorter than a pixel still shows, and can be hit, wherever it lies in its pixel.
+    const int32_t endX = std::max(TimelineXOfTime(area, span.end), startX + 1);
     if (ToFloat(endX) < content.left) return;
 
     RectF rect =

@@ -36,6 +36,31 @@ TEST_F(UserRowsTest, RowsAreAsTallAsTheirLanesAndABarShowsForEachOfItsUsers) {
     EXPECT_EQ(Boxes(2, 1), Rects{});
 }
 
+TEST_F(UserRowsTest, ABarShorterThanAPixelShowsAndCanBeHitInBothTimelines) {
+    // Over a week a pixel is 864 seconds. These take ten minutes or none, and begin at every part of a pixel.
+    constexpr int32_t kBars = 20;
+    for (int32_t key = 1; key <= kBars; ++key) {
+        const int32_t start = key * (Time(1) + 77);
+        Add(key, {March(10), start}, {March(10), start + (key % 5 == 0 ? 0 : Time(0, 10))}, 1);
+    }
+    for (const ViewKind kind : {ViewKind::UserRows, ViewKind::Gantt}) {
+        SCOPED_TRACE(ToNumber(kind));
+        Call(Cmd::SetView, kind);
+        Draw();
+        const int32_t user = kind == ViewKind::UserRows ? 1 : 0;
+        for (int32_t key = 1; key <= kBars; ++key) {
+            const Rects boxes = Boxes(key, user);
+            ASSERT_EQ(boxes.size(), 1u) << key;
+            EXPECT_EQ(boxes[0].width(), 1) << key;
+            Date date;
+            int32_t time = 0, inBand = 0, rowUser = 0, found = 0;
+            Call(Cmd::GetInfoAtPoint, Truncate(boxes[0].left), Truncate(boxes[0].top) + 5, &date, &time, &inBand,
+                 &rowUser, &found);
+            EXPECT_EQ(found, key);
+        }
+    }
+}
+
 TEST_F(UserRowsTest, TheTreeNestsFoldsAndHidesUsers) {
     SetUser(1, UserProperty::Parent, 3);
     SetUser(4, UserProperty::Parent, 1);
