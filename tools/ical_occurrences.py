@@ -12,7 +12,11 @@ of date. It needs python3-icalendar and python3-dateutil.
 
 Instances are listed while they start before 2035. A series keeps its time of day on the area's clock, so the area
 is in Berlin unless a sample has a series from a zone whose clocks change on other days. The instance that an event with RECURRENCE-ID replaces is left out
-of its series; a RANGE parameter is taken, as Velto takes it, to mean that one instance alone.
+of its series; a RANGE parameter is taken, as Velto takes it, to mean that one instance alone. Such an event with
+STATUS:CANCELLED is not shown at all: it only leaves its instance out.
+
+Other programs take two events with the same UID and the same RECURRENCE-ID, or both without one, for one item, and
+keep only one of them; a sample that has such a pair is refused.
 """
 
 import datetime as dt
@@ -90,7 +94,22 @@ def moved_instances(events):
     return moved
 
 
+def cancelled_instance(event):
+    return "RECURRENCE-ID" in event and str(event.get("STATUS", "")).upper() == "CANCELLED"
+
+
+def check_items(sample, events):
+    seen = set()
+    for event in events:
+        item = (str(event.get("UID")), event["RECURRENCE-ID"].to_ical() if "RECURRENCE-ID" in event else None)
+        if item in seen:
+            sys.exit(f"{sample.name}: two events are the same item to other programs: UID {item[0]}")
+        seen.add(item)
+
+
 def occurrences(event, moved):
+    if cancelled_instance(event):
+        return []
     start, aware, whole_days = as_local(event["DTSTART"].dt)
     length = length_of(event, start, whole_days)
     if "RRULE" not in event or "RECURRENCE-ID" in event:
@@ -113,6 +132,7 @@ def expected_for(sample):
     AREA_ZONE = ZoneInfo(zone)
     calendar = icalendar.Calendar.from_ical(sample.read_bytes().removeprefix(b"\xef\xbb\xbf"))
     events = calendar.walk("VEVENT")
+    check_items(sample, events)
     moved = moved_instances(events)
     lines = sorted(line for event in events for line in occurrences(event, moved))
     return HEADER.format(name=sample.name, zone=zone) + "".join(line + "\n" for line in lines)

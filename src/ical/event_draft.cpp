@@ -43,6 +43,7 @@ ResultCode ICalParseExdate(const ContentLine& line, ImportZones& zones, DynArray
 // A RANGE beyond the one instance is not followed: the instances after it keep the series' times. Files that were
 // read before this property was known must still be read, so one that we cannot read leaves the series whole.
 ResultCode ReadRecurrenceId(const ContentLine& line, ImportZones& zones, EventDraft& event) {
+    event.replacesInstance = true;
     if (ICalParseDateTimeProperty(line, zones, event.recurrenceId) != ResultCode::Ok) event.recurrenceId.reset();
     return ResultCode::Ok;
 }
@@ -70,6 +71,7 @@ ResultCode EventReadProperty(EventDraft& event, const ContentLine& line, ImportZ
     if (name == "RRULE") return RRuleParse(value, zones.area, event.rule);
     if (name == "EXDATE") return ICalParseExdate(line, zones, event.exceptions);
     if (name == "SEQUENCE") return ReadSequence(value, event);
+    if (name == "STATUS") event.cancelled = value == "CANCELLED";
     if (name == "PRIORITY") event.priority = Saturate<int32_t>(ICalTakeNumber(value));
     for (const auto& [textName, text] : kTextProperties) {
         if (name == textName) event.*text = ICalUnescapeText(value);

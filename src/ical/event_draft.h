@@ -11,6 +11,8 @@ struct EventDraft {
     std::optional<ZonedTime> start;
     std::optional<ZonedTime> end;
     std::optional<ZonedTime> recurrenceId;  // the original start of an instance of a series that was moved
+    bool replacesInstance = false;          // has a RECURRENCE-ID, even one that we cannot read
+    bool cancelled = false;                 // STATUS:CANCELLED
     int64_t duration = 0;                   // seconds; wins over the end
     UString title;
     UString description;

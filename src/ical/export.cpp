@@ -22,6 +22,57 @@ struct ExportContext {
     ByteArray out{};
 };
 
+// The UID that an appointment has in the file, by its place among those that are written, when not its own.
+struct FileUid {
+    int32_t place;
+    UString uid;
+};
+
+// In the order of their hashes first, which are quicker to compare than the texts.
+struct UidOwner {
+    size_t hash;
+    TextView uid;
+    bool single;  // a series comes first
+    int32_t place;
+
+    auto operator<=>(const UidOwner&) const = default;
+};
+
+bool HasOwner(const DynArray<UidOwner>& owners, TextView uid) {
+    const auto key = [](const UidOwner& owner) { return std::pair(owner.hash, owner.uid); };
+    return std::ranges::binary_search(owners, std::pair(std::hash<TextView>{}(uid), uid), {}, key);
+}
+
+// Other programs take the events of one UID for one item: a series, and the instances that name their original start
+// in RECURRENCE-ID. Of the others, they keep only one. Instances moved by another program share their series' UID, as
+// may appointments imported twice, so each one after the first, and each one beside a series, has a UID of its own in
+// the file: the shared one followed by -2, -3 and so on, which the same calendar written again repeats. The
+// appointments keep theirs.
+DynArray<FileUid> FileUidsOf(const DynArray<const Appointment*>& written) {
+    DynArray<UidOwner> owners;
+    for (int32_t place = 0; place < written.count; ++place) {
+        const Appointment& appt = *written[place];
+        if (appt.uid.empty()) continue;
+        ArrayAppend(owners, {std::hash<TextView>{}(appt.uid), appt.uid, appt.rule.frequency == Frequency::None, place});
+    }
+    std::ranges::sort(owners);
+    DynArray<FileUid> renamed;
+    for (int32_t first = 0, next = 0; first < owners.count; first = next) {
+        int32_t suffix = 2;
+        for (next = first + 1; next < owners.count && owners[next].uid == owners[first].uid; ++next) {
+            UString uid;
+            do {
+                uid = owners[first].uid;
+                UStringAppendChar(uid, u'-');
+                UStringAppendInt(uid, suffix++);
+            } while (HasOwner(owners, uid));
+            ArrayAppend(renamed, {owners[next].place, std::move(uid)});
+        }
+    }
+    std::ranges::sort(renamed, {}, &FileUid::place);
+    return renamed;
+}
+
 void EndLine(ByteArray& out) {
     BytesAppendChars(out, "\r\n");
 }
@@ -72,10 +123,10 @@ void WriteTimes(ExportContext& context, const Appointment& appt) {
     WriteProperty(context.out, "DTEND", ICalFormatUtc, utcEnd);
 }
 
-void WriteTexts(ByteArray& out, const Appointment& appt) {
+void WriteTexts(ByteArray& out, const Appointment& appt, TextView uid) {
     WriteProperty(out, "SUMMARY", ICalWriteText, appt.title.text);
     WriteProperty(out, "DESCRIPTION", ICalWriteText, appt.description.text);
-    WriteProperty(out, "UID", ICalWriteText, appt.uid);
+    WriteProperty(out, "UID", ICalWriteText, uid);
     if (!appt.location.empty()) WriteProperty(out, "LOCATION", ICalWriteText, appt.location);
     if (!appt.url.empty()) WriteProperty(out, "URL", ICalWriteUri, appt.url);
 }
@@ -97,7 +148,7 @@ void WriteSeries(ExportContext& context, const Appointment& appt) {
     ICalWriteExdates(context, appt);
 }
 
-void ICalWriteEvent(ExportContext& context, const Appointment& appt) {
+void ICalWriteEvent(ExportContext& context, const Appointment& appt, TextView uid) {
     ByteArray& out = context.out;
     ICalWriteLine(out, "BEGIN:VEVENT");
     WriteProperty(out, "DTSTAMP", ICalFormatUtc, context.now);
@@ -106,7 +157,7 @@ void ICalWriteEvent(ExportContext& context, const Appointment& appt) {
     } else {
         WriteTimes(context, appt);
     }
-    WriteTexts(out, appt);
+    WriteTexts(out, appt, uid);
     if (appt.rule.frequency != Frequency::None) WriteSeries(context, appt);
     WriteProperty(out, "SEQUENCE", ICalWriteNumber, appt.sequence);
     WriteProperty(out, "METHOD", ICalWriteText, appt.method.empty() ? u"PUBLISH" : appt.method.view());
@@ -132,8 +183,15 @@ void WriteHeader(ByteArray& out) {
 ByteArray ICalExport(const CalendarArea& area, int32_t calendarId) {
     ExportContext context{TzZoneOf(area.timeZone), area.options.exportUtc};
     WriteHeader(context.out);
+    DynArray<const Appointment*> written;
     for (const Appointment* appt : area.appointments.all) {
-        if (appt->masterId == ApptId::None && appt->calendarId == calendarId) ICalWriteEvent(context, *appt);
+        if (appt->masterId == ApptId::None && appt->calendarId == calendarId) ArrayAppend(written, appt);
+    }
+    const DynArray<FileUid> renamed = FileUidsOf(written);
+    const FileUid* nextRenamed = renamed.begin();
+    for (int32_t place = 0; place < written.count; ++place) {
+        const bool isRenamed = nextRenamed != renamed.end() && nextRenamed->place == place;
+        ICalWriteEvent(context, *written[place], isRenamed ? (nextRenamed++)->uid.view() : written[place]->uid.view());
     }
     ICalWriteLine(context.out, "END:VCALENDAR");
     return std::move(context.out);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A series of the file, and an instance of one that an event of its own replaces.
+// A series of the file, and an instance of one that an event of its own replaces or cancels.
 struct SeriesOfFile {
     TextView uid;  // that of the appointment, which outlives the import
     ZonedTime start;
@@ -116,7 +116,14 @@ void ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
 }
 
 // An event without a start, or with one that the area's zone puts before 1970 or after 9999, is skipped.
+// A cancelled instance of a series is shown by no program: it only leaves that instance out of its series, and
+// without its series in the file, or with a RECURRENCE-ID that we cannot read, it leaves nothing.
 ResultCode FinishEvent(ImportContext& context) {
+    EventDraft& event = context.event;
+    if (event.cancelled && event.replacesInstance) {
+        if (event.recurrenceId) ArrayAppend(context.moved, {std::move(event.uid), *event.recurrenceId});
+        return ResultCode::Ok;
+    }
     if (!context.event.start) return ResultCode::Ok;
     const WideTime start = ZonedTimeIn(*context.event.start, context.zones.area);
     if (start < 0 || start > LastWritableTime()) return ResultCode::Ok;
@@ -146,7 +153,8 @@ ResultCode ReadProperty(ImportContext& context, const ContentLine& line) {
     return EventReadProperty(context.event, line, context.zones);
 }
 
-// An instance that an event of its own replaces is not shown by its series too, wherever the two stand in the file.
+// An instance that an event of its own replaces or cancels is not shown by its series, wherever the two stand in the
+// file.
 void LeaveOutMovedInstances(ImportContext& context) {
     if (context.moved.empty()) return;
     struct ByUid {

@@ -109,6 +109,41 @@ TEST_F(ICalExport, OtherProgramsSeeTheSeriesAsWeDo) {
     EXPECT_EQ(Shown(), expected);
 }
 
+// velto_moved.ics is what this writes of files in which another program moved and cancelled instances, one of them
+// read twice. Other programs would keep one event of those that share a UID without a RECURRENCE-ID.
+TEST_F(ICalExport, OtherProgramsSeeEveryInstanceThatWasMoved) {
+    for (const std::string sample : {"google_series", "google_series", "google_cancelled"}) {
+        ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok);
+    }
+    const std::string file = Export();
+    const auto withoutProduct = [](const std::string& text) { return text.substr(text.find("CALSCALE")); };
+    EXPECT_EQ(withoutProduct(file), withoutProduct(ReadSourceFile("tests/ical/samples/velto_moved.ics")));
+    EXPECT_EQ(Utf8(All()[0]->uid), Utf8(All()[1]->uid));  // as imported
+
+    Text zone;
+    const std::vector<std::string> expected = Expected("velto_moved", zone);
+    EXPECT_EQ(Shown(), expected);
+    Call(Cmd::ClearCalendar, kDefaultCalendarId);
+    ASSERT_EQ(Import(file), ResultCode::Ok);
+    EXPECT_EQ(Shown(), expected);
+}
+
+TEST_F(ICalExport, GivesEachItemAUidOfItsOwnInTheFile) {
+    const Texts uids{u"x", u"x", u"x-2", u"", u"", u"x", u"y"};
+    for (int32_t key = 1; key <= static_cast<int32_t>(uids.size()); ++key) {
+        Add(key, {March(key), Time(9)}, {March(key), Time(10)});
+        SetText(key, ApptProperty::Uid, uids[key - 1]);
+    }
+    SetRule(6, Frequency::Weekly, {});  // the series keeps its UID
+    std::string written;
+    const std::string file = Export();
+    for (size_t line = file.find("\nUID:"); line != file.npos; line = file.find("\nUID:", line + 1)) {
+        written += file.substr(line + 5, file.find('\r', line) - line - 5) + " ";
+    }
+    EXPECT_EQ(written, "x-3 x-4 x-2   x y ");
+    EXPECT_EQ(Utf8(All()[0]->uid), "x");
+}
+
 TEST_F(ICalExport, WritesOnlyValidItemsAndKeepsTheirSigns) {
     using enum Frequency;
     const std::tuple<Frequency, Longs, std::string> kCases[] = {
@@ -157,9 +192,12 @@ protected:
         const bool allDay = Between(0, 2) == 0;
         const int32_t time = allDay ? 0 : Between(Time(4), kLastSecondOfDay);
         Call(Cmd::AddAppointment, key, RandomText(), RandomText(), allDay, start, time, end, time);
+        const std::string number = std::to_string(key);
         for (const auto property :
              {ApptProperty::Location, ApptProperty::Url, ApptProperty::Uid, ApptProperty::Method}) {
-            SetText(key, property, RandomText());
+            // A UID that another appointment has too is another in the file.
+            SetText(key, property,
+                    RandomText() + (property == ApptProperty::Uid ? Text(number.begin(), number.end()) : u""));
         }
         Call(Cmd::SetAppointmentProperty, key, ApptProperty::Priority, 1.0 * Between(0, 9));
         Call(Cmd::SetAppointmentProperty, key, ApptProperty::Sequence, 1.0 * Between(0, INT32_MAX));

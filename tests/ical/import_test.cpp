@@ -94,19 +94,22 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
 }
 
 TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
-    const auto moved = [](const std::string& uid, const std::string& original) {
-        return Event("UID:" + uid + "\nDTSTART:20250310T120000\nDURATION:PT1H\nRECURRENCE-ID:" + original);
+    const auto moved = [](const std::string& uid, const std::string& original, const std::string& status = "") {
+        return Event("UID:" + uid + "\nDTSTART:20250310T120000\nDURATION:PT1H\nRECURRENCE-ID:" + original + status);
     };
+    const std::string cancelled = "\nSTATUS:CANCELLED";
     const std::string series = Event("UID:a\n" + kMorning + "RRULE:FREQ=DAILY;COUNT=5");
     ASSERT_EQ(Import(File(moved("a", "20250106T083000Z") + moved("b", "20250107T083000Z") + moved("a", "2025") +
-                          series + moved("a", "20250108T083000Z"))),
+                          moved("c", "20250107T083000Z", cancelled) + series + moved("a", "20250108T083000Z") +
+                          moved("a", "20250109T083000Z", cancelled) + moved("a", "2025", cancelled))),
               ResultCode::Ok);
-    ASSERT_EQ(All().count, 5);
-    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;");
+    ASSERT_EQ(All().count, 5);  // no cancelled instance is an appointment, with its series or without
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;2025-01-09 09:30:00;");
     EXPECT_EQ(Utf8(All()[0]->uid), "a");  // imported as an appointment of its own
 
-    ASSERT_EQ(Import(File(moved("a", "20250109T083000Z"))), ResultCode::Ok);
-    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;");
+    ASSERT_EQ(Import(File(moved("a", "20250110T083000Z") + moved("a", "20250107T083000Z", cancelled))), ResultCode::Ok);
+    EXPECT_EQ(All().count, 6);
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;2025-01-09 09:30:00;");
 }
 
 TEST_F(ICalImport, MonthlyDaysFollowTheStartOverMidnight) {
@@ -233,12 +236,13 @@ TEST_F(ICalImport, ReadsAFileInTheMannerOfAppleCalendar) {
 }
 
 // In the manner of each program, one file for each of the ways in which their readings of a file have differed from
-// ours: instances moved by an event of their own, before or after their series, a RANGE among them; an UNTIL that
-// another zone puts early on its day, or that is exactly the last start; the 29th to 31st of a month, and 29 February,
-// which not every month and year has; zones renamed since our catalogue was made.
+// ours: instances moved or cancelled by an event of their own, before or after their series, a RANGE among them, a
+// cancelled one without its series; an UNTIL that another zone puts early on its day, or that is exactly the last
+// start; the 29th to 31st of a month, and 29 February, which not every month and year has; zones renamed since our
+// catalogue was made.
 TEST_F(ICalImport, FilesMeanTheSameAsToTheProgramsThatWroteThem) {
-    for (const std::string sample :
-         {"outlook", "google", "apple", "outlook_moved", "google_series", "apple_moved", "velto_utc", "thunderbird"}) {
+    for (const std::string sample : {"outlook", "google", "apple", "outlook_moved", "google_series", "google_cancelled",
+                                     "apple_moved", "velto_utc", "thunderbird"}) {
         Text zone;
         const std::vector<std::string> expected = Expected(sample, zone);
         Call(Cmd::SetTimeZone, zone);
