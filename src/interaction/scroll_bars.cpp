@@ -44,24 +44,33 @@ int32_t ScaleFactor(int64_t total) {
 
 // ---- From the windows to the area ----
 
+bool ScrollLinesOrPages(CalendarArea& area, ScrollKind bar, ScrollUnit unit, int32_t count) {
+    const bool moved = ScrollBy(area, bar, unit, count);
+    if (moved) area.scroll.pending = bar;
+    return moved;
+}
+
+// The method hears of a scroll only when something moved; of a thumb drag once, by the notice that ends it.
 bool ScrollApplyAction(CalendarArea& area, const BarRole& role, const ScrollNotice& notice) {
-    const int64_t first = ScrollExtentOf(area, role.kind).first;
-    area.scroll.pending = role.kind;
+    ScrollBarWindow& bar = area.scroll.*role.record;
     switch (notice.request) {
         case ScrollRequest::LineBack:
-            return ScrollBy(area, role.kind, ScrollUnit::Line, -1);
+            return ScrollLinesOrPages(area, role.kind, ScrollUnit::Line, -1);
         case ScrollRequest::LineForward:
-            return ScrollBy(area, role.kind, ScrollUnit::Line, 1);
+            return ScrollLinesOrPages(area, role.kind, ScrollUnit::Line, 1);
         case ScrollRequest::PageBack:
-            return ScrollBy(area, role.kind, ScrollUnit::Page, -1);
+            return ScrollLinesOrPages(area, role.kind, ScrollUnit::Page, -1);
         case ScrollRequest::PageForward:
-            return ScrollBy(area, role.kind, ScrollUnit::Page, 1);
+            return ScrollLinesOrPages(area, role.kind, ScrollUnit::Page, 1);
         case ScrollRequest::ThumbTrack:
-        case ScrollRequest::ThumbRelease:
-            // The method hears of a thumb drag once, by the notice that ends it.
-            area.scroll.pending = ScrollKind::None;
-            return ScrollTo(area, role.kind, int64_t{notice.thumb} * (area.scroll.*role.record).scaleFactor + first);
+        case ScrollRequest::ThumbRelease: {
+            const int64_t first = ScrollExtentOf(area, role.kind).first;
+            const bool moved = ScrollTo(area, role.kind, int64_t{notice.thumb} * bar.scaleFactor + first);
+            bar.thumbMoved |= moved;
+            return moved;
+        }
         default:
+            if (std::exchange(bar.thumbMoved, false)) area.scroll.pending = role.kind;
             return false;
     }
 }

@@ -90,6 +90,7 @@ struct ScrollBarWindow {
     WindowHandle window = nullptr;
     int32_t scaleFactor = 1;    // units for each position of the thumb
     bool thumbTracked = false;  // the window then paints itself
+    bool thumbMoved = false;    // a thumb drag has scrolled, and the end of the drag is still to report it
 };
 
 struct AreaScroll {
