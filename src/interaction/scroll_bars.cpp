@@ -79,7 +79,8 @@ void RepaintArea(const CalendarArea& area) {
     WindowInvalidate(area.form.window, ToPixels(area.layout.area));
 }
 
-// This runs in the window's message handling, outside any call of the host, so it asks nothing of the host.
+// This runs in the window's message handling, outside any call of the host, so it asks nothing of the host: the
+// areas that follow load the days that this moved them to by their next host event.
 void ScrollOnBarAction(const ScrollNotice& notice) {
     CalendarArea* area = AreaFindById<CalendarArea>(notice.areaId);
     if (!area) return;
@@ -91,8 +92,11 @@ void ScrollOnBarAction(const ScrollNotice& notice) {
         if (moved) AreaSyncLinked(*area);
         // The end of a scroll, a thumb drag's too, is drawn at once, so that the method hears of it now.
         if (moved || notice.request == ScrollRequest::Other) RepaintArea(*area);
-        const CalendarArea* linked = AreaFindById<CalendarArea>(area->options.linkedArea);
-        if (moved && linked && !linked->form.offscreen) RepaintArea(*linked);
+        if (!moved) continue;
+        for (const int32_t id : AreaFollowerIds(*area)) {
+            const CalendarArea* linked = AreaFindById<CalendarArea>(id);
+            if (!linked->form.offscreen) RepaintArea(*linked);
+        }
     }
 }
 
