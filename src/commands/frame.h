@@ -134,8 +134,11 @@ struct Param<Area*> {
     explicit Param(void* address) : area(AreaFindById<Area>(Read<int32_t>(address))) {}
     Area* Get() { return area; }
     // Row heights depend on texts, styles, columns and options, and not every command that sets one asks for a redraw.
+    // A command that moved the areas that follow this one has them load their new days.
     void WriteBack() requires std::is_same_v<Area, CalendarArea> {
-        if (area) area->marks.rowHeightsDirty = true;
+        if (!area) return;
+        area->marks.rowHeightsDirty = true;
+        AreaReloadFollowers(*area);
     }
     static constexpr bool Fits(CommandParam p) {
         return p.kind == (Area::kKind == AreaKind::Calendar ? ParamKind::Area : ParamKind::Picker);

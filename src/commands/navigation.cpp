@@ -21,6 +21,7 @@ void CmdSetVisibleDays(CalendarArea& area, int32_t days) {
     area.view.visibleDays = days;
     area.scroll.days.value = area.scroll.timeline.value = 0;
     area.marks.redraw = true;
+    AreaSyncLinked(area);
 }
 
 int32_t CmdGetVisibleDays(CalendarArea& area) {

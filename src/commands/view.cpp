@@ -12,12 +12,15 @@ constexpr int32_t kMostMonthWeekRows = 28;
 
 }  // namespace
 
+// The areas that follow this one show the same days; they load theirs after this one has (see the frame).
 void ReloadOnRangeChange(CalendarArea& area) {
     AreaReloadOnRangeChange(area);
+    AreaSyncLinked(area);
 }
 
 void ReloadIfRangeMoved(CalendarArea& area, const DateTimeSpan& before) {
     AreaReloadIfRangeMoved(area, before);
+    AreaSyncLinked(area);
 }
 
 void CmdSetView(CalendarArea& area, ViewKind kind) {

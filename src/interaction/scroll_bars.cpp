@@ -44,24 +44,33 @@ int32_t ScaleFactor(int64_t total) {
 
 // ---- From the windows to the area ----
 
+bool ScrollLinesOrPages(CalendarArea& area, ScrollKind bar, ScrollUnit unit, int32_t count) {
+    const bool moved = ScrollBy(area, bar, unit, count);
+    if (moved) area.scroll.pending = bar;
+    return moved;
+}
+
+// The method hears of a scroll only when something moved; of a thumb drag once, by the notice that ends it.
 bool ScrollApplyAction(CalendarArea& area, const BarRole& role, const ScrollNotice& notice) {
-    const int64_t first = ScrollExtentOf(area, role.kind).first;
-    area.scroll.pending = role.kind;
+    ScrollBarWindow& bar = area.scroll.*role.record;
     switch (notice.request) {
         case ScrollRequest::LineBack:
-            return ScrollBy(area, role.kind, ScrollUnit::Line, -1);
+            return ScrollLinesOrPages(area, role.kind, ScrollUnit::Line, -1);
         case ScrollRequest::LineForward:
-            return ScrollBy(area, role.kind, ScrollUnit::Line, 1);
+            return ScrollLinesOrPages(area, role.kind, ScrollUnit::Line, 1);
         case ScrollRequest::PageBack:
-            return ScrollBy(area, role.kind, ScrollUnit::Page, -1);
+            return ScrollLinesOrPages(area, role.kind, ScrollUnit::Page, -1);
         case ScrollRequest::PageForward:
-            return ScrollBy(area, role.kind, ScrollUnit::Page, 1);
+            return ScrollLinesOrPages(area, role.kind, ScrollUnit::Page, 1);
         case ScrollRequest::ThumbTrack:
-        case ScrollRequest::ThumbRelease:
-            // The method hears of a thumb drag once, by the notice that ends it.
-            area.scroll.pending = ScrollKind::None;
-            return ScrollTo(area, role.kind, int64_t{notice.thumb} * (area.scroll.*role.record).scaleFactor + first);
+        case ScrollRequest::ThumbRelease: {
+            const int64_t first = ScrollExtentOf(area, role.kind).first;
+            const bool moved = ScrollTo(area, role.kind, int64_t{notice.thumb} * bar.scaleFactor + first);
+            bar.thumbMoved |= moved;
+            return moved;
+        }
         default:
+            if (std::exchange(bar.thumbMoved, false)) area.scroll.pending = role.kind;
             return false;
     }
 }
@@ -70,7 +79,8 @@ void RepaintArea(const CalendarArea& area) {
     WindowInvalidate(area.form.window, ToPixels(area.layout.area));
 }
 
-// This runs in the window's message handling, outside any call of the host, so it asks nothing of the host.
+// This runs in the window's message handling, outside any call of the host, so it asks nothing of the host: the
+// areas that follow load the days that this moved them to by their next host event.
 void ScrollOnBarAction(const ScrollNotice& notice) {
     CalendarArea* area = AreaFindById<CalendarArea>(notice.areaId);
     if (!area) return;
@@ -82,8 +92,11 @@ void ScrollOnBarAction(const ScrollNotice& notice) {
         if (moved) AreaSyncLinked(*area);
         // The end of a scroll, a thumb drag's too, is drawn at once, so that the method hears of it now.
         if (moved || notice.request == ScrollRequest::Other) RepaintArea(*area);
-        const CalendarArea* linked = AreaFindById<CalendarArea>(area->options.linkedArea);
-        if (moved && linked && !linked->form.offscreen) RepaintArea(*linked);
+        if (!moved) continue;
+        for (const int32_t id : AreaFollowerIds(*area)) {
+            const CalendarArea* linked = AreaFindById<CalendarArea>(id);
+            if (!linked->form.offscreen) RepaintArea(*linked);
+        }
     }
 }
 

@@ -20,6 +20,7 @@ bool PressStillHolds(const CalendarArea& area, const Press& press) {
 }
 
 bool TrackPointer(CalendarArea& area, const Press& press, Follow follow, const TrackStep& step) {
+    const FollowerReloadsHeld held;
     PointF previous = press.point;
     while (PressStillHolds(area, press) && HostPollMouseDown() && PressStillHolds(area, press)) {
         const PointF pointer = InputUpdateMousePoint(area);

@@ -25,8 +25,7 @@ ScrollKind BarOfVerticalWheel(const CalendarArea& area, HitZone zone) {
 bool ScrollBarUnderMouse(CalendarArea& area, int32_t lines, bool horizontal) {
     const HitZone zone = AreaHitZone(area, area.input.mouse);
     const ScrollKind bar = horizontal ? BarOfHorizontalWheel(area, zone) : BarOfVerticalWheel(area, zone);
-    if (bar == ScrollKind::None) return false;
-    ScrollBy(area, bar, ScrollUnit::Line, lines);
+    if (bar == ScrollKind::None || !ScrollBy(area, bar, ScrollUnit::Line, lines)) return false;
     // In a time grid, the wheel reports the hours under the band's number too.
     area.scroll.pending = !horizontal && ViewIsTimeGrid(area.view.kind) ? ScrollKind::AllDayBand : bar;
     return true;
@@ -35,8 +34,9 @@ bool ScrollBarUnderMouse(CalendarArea& area, int32_t lines, bool horizontal) {
 bool ScrollCellUnderMouse(CalendarArea& area, int32_t lines) {
     DayCell* cell = DayCellsAtPoint(area.layout.dayCells, area.input.mouse);
     if (!cell || !cell->overflow) return false;
+    const float before = cell->scrollOffset;
     ScrollCellTo(*cell, cell->scrollOffset + static_cast<double>(lines) * area.options.scrollStepPixels);
-    return true;
+    return cell->scrollOffset != before;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ struct AreaMarks {
     bool rowsDirty = true;        // the list of rows
     bool rowHeightsDirty = true;  // their heights, the order of the users' rows, and the rows that links reach
     bool reloadPending = false;
+    bool daysFollowed = false;  // following another area changed its days, and it has not loaded them yet
 };
 
 // The area's place on the host's form.

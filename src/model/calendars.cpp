@@ -6,12 +6,19 @@
 namespace velto {
 namespace {
 
+int32_t followerReloadHolds = 0;
+
 DynArray<int32_t> ReloadingCalendarIds(const CalendarArea& area) {
     DynArray<int32_t> ids;
     for (const CalendarSource& calendar : area.calendars) {
         if (calendar.reloadOnRangeChange) ArrayAppend(ids, calendar.id);
     }
     return ids;
+}
+
+void ReloadIfFollowed(int32_t id) {
+    CalendarArea* area = AreaFindById<CalendarArea>(id);
+    if (area && !area->freed && std::exchange(area->marks.daysFollowed, false)) AreaReloadOnRangeChange(*area);
 }
 
 }  // namespace
@@ -28,6 +35,7 @@ void ApptRemoveBySource(CalendarArea& area, int32_t id) {
 // A reload that the method asks for while it loads, directly or by a setting that reloads, joins the one under way:
 // the method is loading already, so what it has loaded stays and it hears no second Reload event.
 void AreaReload(CalendarArea& area) {
+    area.marks.daysFollowed = false;
     if (!AreaIsHearing(area, AreaEvent::Reload)) {
         LinkClearAll(area);
         ArrayFree(area.groups);
@@ -49,6 +57,22 @@ void AreaReloadOnRangeChange(CalendarArea& area) {
 void AreaReloadIfRangeMoved(CalendarArea& area, const DateTimeSpan& before) {
     const DateTimeSpan now = LayoutDisplayedRange(area);
     if (now.start != before.start || now.end != before.end) AreaReloadOnRangeChange(area);
+}
+
+// The followers are looked up afresh for each: a Reload event may free an area or change what it links to.
+void AreaReloadFollowers(CalendarArea& area) {
+    if (followerReloadHolds > 0 || area.freed) return;
+    ReloadIfFollowed(area.id);
+    if (area.freed) return;
+    for (const int32_t id : AreaFollowerIds(area)) ReloadIfFollowed(id);
+}
+
+FollowerReloadsHeld::FollowerReloadsHeld() {
+    ++followerReloadHolds;
+}
+
+FollowerReloadsHeld::~FollowerReloadsHeld() {
+    --followerReloadHolds;
 }
 
 }  // namespace velto

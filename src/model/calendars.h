@@ -25,4 +25,17 @@ void AreaReloadOnRangeChange(CalendarArea& area);
 // The same, but only when the range is no longer the one from before the change.
 void AreaReloadIfRangeMoved(CalendarArea& area, const DateTimeSpan& before);
 
+// Re-entrant. Reloads the area and those that follow it, where following has changed their days, as a range change
+// of their own does. It calls the host, so it runs where the host may be called and no pass is drawing. A Reload
+// event that scrolls a linked area again cannot go on for ever: an area hears no Reload within its own.
+void AreaReloadFollowers(CalendarArea& area);
+
+// While one lives (the mouse is being followed), AreaReloadFollowers waits: the days load once, when the drag ends.
+struct FollowerReloadsHeld {
+    FollowerReloadsHeld();
+    ~FollowerReloadsHeld();
+    FollowerReloadsHeld(const FollowerReloadsHeld&) = delete;
+    FollowerReloadsHeld& operator=(const FollowerReloadsHeld&) = delete;
+};
+
 }  // namespace velto

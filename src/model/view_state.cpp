@@ -49,18 +49,34 @@ bool AreaIsGanttLike(const CalendarArea& area) {
     return area.view.kind == ViewKind::Gantt || (area.view.kind == ViewKind::UserRows && area.options.userRowLinks);
 }
 
+DynArray<int32_t> AreaFollowerIds(const CalendarArea& area) {
+    DynArray<int32_t> ids;
+    for (const CalendarArea* at = &area; at;) {
+        const int32_t next = at->options.linkedArea;
+        if (next == area.id || ArrayContains(ids, next)) break;
+        at = AreaFindById<CalendarArea>(next);
+        if (at && at->freed) break;
+        if (at) ArrayAppend(ids, next);
+    }
+    return ids;
+}
+
 void AreaSyncLinked(const CalendarArea& area) {
-    CalendarArea* linked = AreaFindById<CalendarArea>(area.options.linkedArea);
-    if (!linked || area.freed) return;
-    const DateTimeSpan before = LayoutDisplayedRange(*linked);
-    linked->options.sideTableWidth = area.options.sideTableWidth;
-    linked->options.secondsPerPixel = area.options.secondsPerPixel;
-    linked->view.baseDate = area.view.baseDate;
-    linked->view.dayCount = area.view.dayCount;
-    linked->view.visibleDays = area.view.visibleDays;
-    linked->scroll.timeline.value = area.scroll.timeline.value;
-    linked->marks.redraw = true;
-    if (LayoutDisplayedRange(*linked) != before) AreaRequestRelayout(*linked);
+    if (area.freed) return;
+    for (const int32_t id : AreaFollowerIds(area)) {
+        CalendarArea& linked = *AreaFindById<CalendarArea>(id);
+        const DateTimeSpan before = LayoutDisplayedRange(linked);
+        linked.options.sideTableWidth = area.options.sideTableWidth;
+        linked.options.secondsPerPixel = area.options.secondsPerPixel;
+        linked.view.baseDate = area.view.baseDate;
+        linked.view.dayCount = area.view.dayCount;
+        linked.view.visibleDays = area.view.visibleDays;
+        linked.scroll.timeline.value = area.scroll.timeline.value;
+        linked.marks.redraw = true;
+        if (LayoutDisplayedRange(linked) == before) continue;
+        linked.marks.daysFollowed = true;
+        AreaRequestRelayout(linked);
+    }
 }
 
 }  // namespace velto

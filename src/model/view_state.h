@@ -1,6 +1,7 @@
 // Which view an area shows, of which days, and how far it is scrolled.
 #pragma once
 
+#include "core/array.h"
 #include "core/date.h"
 #include "platform/pointer.h"
 #include "render/geometry.h"
@@ -90,6 +91,7 @@ struct ScrollBarWindow {
     WindowHandle window = nullptr;
     int32_t scaleFactor = 1;    // units for each position of the thumb
     bool thumbTracked = false;  // the window then paints itself
+    bool thumbMoved = false;    // a thumb drag has scrolled, and the end of the drag is still to report it
 };
 
 struct AreaScroll {
@@ -116,7 +118,12 @@ DateTimeSpan LayoutDisplayedRange(const CalendarArea& area);
 // Links are drawn, hit and made: the Gantt chart, and the user rows when asked to.
 bool AreaIsGanttLike(const CalendarArea& area);
 
-// Gives the linked area, if there is one, this area's dates, scale and position.
+// The areas that follow this one: its linked area, the area that one links to, and so on, each once and never the
+// area itself. In that order.
+DynArray<int32_t> AreaFollowerIds(const CalendarArea& area);
+
+// Gives the areas that follow this one its dates, scale and position. One whose days change by it is marked for a
+// reload (see AreaReloadFollowers); this calls nothing of the host, so it may run anywhere.
 void AreaSyncLinked(const CalendarArea& area);
 
 }  // namespace velto

@@ -76,7 +76,10 @@ void AreaDispatchEvent(const HostParams& call) {
     if (!handler) return HostAnswerEvent(call, HostAnswer::NotHandled);
     if (CalendarArea* area = AreaFindById<CalendarArea>(HostEventAreaId(call))) {
         const CurrentEventScope scope(area->form, event);
+        // A scroll bar moves a linked area outside any call of the host; it loads its new days before it draws them.
+        if (event == HostEvent::Draw) AreaReloadFollowers(*area);
         handler(*area, call);
+        AreaReloadFollowers(*area);
     } else if (event == HostEvent::Key) {
         HostAnswerEvent(call, HostAnswer::NotHandled);
     }

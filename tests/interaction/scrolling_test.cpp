@@ -38,11 +38,21 @@ TEST_F(Scrolling, TheVerticalBarMovesTheHours) {
     EXPECT_EQ(LastThumb(machine.scrollBars.at(bar).range), 720) << "12:00, with 12 hours in sight";
     // The end of a scroll draws at once, so its report follows without waiting for another draw.
     const std::tuple<ScrollRequest, int32_t, int32_t, Longs, bool> cases[] = {
-        {LineForward, 0, Time(8, 30), {1}, true}, {LineBack, 0, Time(8), {1}, true},
-        {PageForward, 0, Time(12), {1}, true},    {PageBack, 0, 0, {1}, true},
-        {ThumbTrack, 120, Time(2), {}, true},     {ThumbTrack, 0, 0, {}, true},
-        {ThumbTrack, 720, Time(12), {}, true},    {ThumbRelease, 720, Time(12), {}, false},
-        {Other, 0, Time(12), {1}, true}};
+        {LineForward, 0, Time(8, 30), {1}, true},
+        {LineBack, 0, Time(8), {1}, true},
+        {PageForward, 0, Time(12), {1}, true},
+        {PageBack, 0, 0, {1}, true},
+        {ThumbTrack, 120, Time(2), {}, true},
+        {ThumbTrack, 0, 0, {}, true},
+        {ThumbTrack, 720, Time(12), {}, true},
+        {ThumbRelease, 720, Time(12), {}, false},
+        {Other, 0, Time(12), {1}, true},
+        // At the bottom nothing moves, and the method hears nothing, also of a thumb drag that stays.
+        {PageForward, 0, Time(12), {}, false},
+        {LineForward, 0, Time(12), {}, false},
+        {Other, 0, Time(12), {}, true},
+        {ThumbTrack, 720, Time(12), {}, false},
+        {Other, 0, Time(12), {}, true}};
     for (const auto& [request, thumb, time, reported, redrawn] : cases) {
         heard.clear();
         const int32_t invalidations = machine.invalidations;
@@ -92,6 +102,11 @@ TEST_F(Scrolling, TheWheelScrollsWhatIsUnderTheMouse) {
     Wheel({400, 400}, 2);
     EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), Time(7));
     EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), Longs{2});
+    // Turned on at the top, it moves nothing and reports nothing.
+    Wheel({400, 400}, 100);
+    Wheel({400, 400}, 1);
+    EXPECT_EQ(Call(Cmd::GetFirstVisibleTime), 0);
+    EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), (Longs{2, 2}));
 
     Show(ViewKind::Gantt);
     Call(Cmd::SetColumnProperty, kNotes, ColumnProperty::Width, 200);
@@ -100,10 +115,10 @@ TEST_F(Scrolling, TheWheelScrollsWhatIsUnderTheMouse) {
     Set(AreaOption::LinkedArea, linked);
     Wheel({400, 400}, -3, true);
     Wheel({50, 400}, -2, true);
-    Wheel({50, 400}, -1);
+    Wheel({50, 400}, -1);  // the few tasks fit
     EXPECT_EQ(AreaFindById<CalendarArea>(linked)->scroll.timeline.value, 15);
     EXPECT_EQ(Get(AreaOption::SideTableOffset), 10);
-    EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), (Longs{3, 4, 1}));
+    EXPECT_EQ(ValuesOf(AreaEvent::Scrolled), (Longs{3, 4}));
 }
 
 TEST_F(Scrolling, TheSideTableScrollsAsFarAsItsColumnsReach) {
