@@ -5,7 +5,7 @@
 #include "ical/zones/system_zone.h"
 #include "ical/zones/zone_names.h"
 #include "model/area.h"
-#include "model/view_state.h"
+#include "views/time_grid/columns.h"
 
 namespace velto {
 namespace {
@@ -24,9 +24,9 @@ int32_t OffsetOnDay(const TimeZone& from, const TimeZone& to, CalDate day) {
     return static_cast<int32_t>(TzConvertTime(from, to, moment) - moment);
 }
 
-// One offset for all the days shown: the ruler of a user column can show only one, and the boxes agree with it.
-CalDate FirstDisplayedDay(const CalendarArea& area) {
-    const CalDate first = LayoutDisplayedRange(area).startDate;
+// One offset for all the days in sight: the ruler of a user column can show only one, and the boxes agree with it.
+CalDate FirstDayInSight(const CalendarArea& area) {
+    const CalDate first = TimeGridFirstDayInSight(area);
     return DateIsSet(first) ? first : kUndatedOffsetDay;
 }
 
@@ -80,7 +80,7 @@ ResultCode CmdSetUserTimeZone(CalendarArea& area, int32_t userId, const UString&
     if (!zone) return ResultCode::NoSuchTimeZone;
     user->timeZone = zone->name;
     user->ownZone = true;
-    user->zoneOffset = OffsetOnDay(TzZoneOf(area.timeZone), *zone, FirstDisplayedDay(area));
+    user->zoneOffset = OffsetOnDay(TzZoneOf(area.timeZone), *zone, FirstDayInSight(area));
     return ResultCode::Ok;
 }
 
@@ -99,7 +99,7 @@ OrFailure<int32_t> CmdGetUserTimeOffset(CalendarArea& area, int32_t userId) {
 
 void UsersRefreshZoneOffsets(CalendarArea& area) {
     const TimeZone& areaZone = TzZoneOf(area.timeZone);
-    const CalDate day = FirstDisplayedDay(area);
+    const CalDate day = FirstDayInSight(area);
     for (AreaUser& user : area.users.all) {
         if (user.ownZone) user.zoneOffset = OffsetOnDay(areaZone, TzZoneOf(user.timeZone), day);
     }

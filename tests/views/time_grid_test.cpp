@@ -218,6 +218,23 @@ TEST_F(TimeGrid, UsersSeeTheHoursOfTheirZoneOnTheDaysShown) {
     }
 }
 
+TEST_F(TimeGrid, UsersSeeTheHoursOfTheDaysScrolledTo) {
+    AddUsers(1);
+    Call(Cmd::SetTimeZone, u"Europe/Berlin");
+    Call(Cmd::SetUserTimeZone, 1, u"Asia/Tokyo");
+    Call(Cmd::SetDisplayedDate, Date{6, 1, 2025});
+    Call(Cmd::SetDayCount, 200);
+    Call(Cmd::SetVisibleDays, 7);
+    Add(1, {{7, 1, 2025}, Time(12)}, {{7, 1, 2025}, Time(13)}, 1);
+    Add(2, {{15, 7, 2025}, Time(12)}, {{15, 7, 2025}, Time(13)}, 1);
+    Show(ViewKind::SplitDays);
+    EXPECT_EQ(TextsOf(DrawnFor(1, "text")), Strings{"20:00 Meeting"});
+
+    Call(Cmd::GotoDate, Date{14, 7, 2025});
+    EXPECT_EQ(Call(Cmd::GetUserTimeOffset, 1), Time(7));
+    EXPECT_EQ(TextsOf(DrawnFor(2, "text")), Strings{"19:00 Meeting"});
+}
+
 TEST_F(TimeGrid, SplitDaysAreSharedAmongTheVisibleUsers) {
     AddUsers(3);
     Call(Cmd::SetUserProperty, 2, UserProperty::Visible, 0.0);
