@@ -443,7 +443,7 @@ COMMAND(195, GetUserTimeZone, TimeZones, CmdGetUserTimeZone,
         "A user's time zone.")
 COMMAND(196, GetUserTimeOffset, TimeZones, CmdGetUserTimeOffset,
         "area:A user:L", Long, "-3",
-        "The seconds from the area's time zone to the user's, without regard to the date.")
+        "The seconds from the area's time zone to the user's on the first day in sight.")
 
 // ---- Users ----
 

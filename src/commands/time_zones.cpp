@@ -5,19 +5,29 @@
 #include "ical/zones/system_zone.h"
 #include "ical/zones/zone_names.h"
 #include "model/area.h"
+#include "views/time_grid/columns.h"
 
 namespace velto {
 namespace {
 
-// A user's offset is one number for all dates: the one that held on 2 January 1970.
-constexpr WideTime kUserOffsetMoment = kSecondsPerDay;
+// Midday keeps clear of the night's change of clocks, so that a view of that one day has the hours of most of it.
+constexpr int32_t kUserOffsetTimeOfDay = kSecondsPerDay / 2;
+// For a view without a date: a winter day of the first year.
+constexpr CalDate kUndatedOffsetDay{.day = 2, .month = 1, .year = 1970};
 
 const TimeZone* ZoneOrUtc(TextView name) {
     return name.empty() ? &kUtcZone : TzValidateZoneName(name);
 }
 
-int32_t OffsetBetween(const TimeZone& from, const TimeZone& to) {
-    return static_cast<int32_t>(TzConvertTime(from, to, kUserOffsetMoment) - kUserOffsetMoment);
+int32_t OffsetOnDay(const TimeZone& from, const TimeZone& to, CalDate day) {
+    const WideTime moment = WideTimeOf(day, kUserOffsetTimeOfDay);
+    return static_cast<int32_t>(TzConvertTime(from, to, moment) - moment);
+}
+
+// One offset for all the days in sight: the ruler of a user column can show only one, and the boxes agree with it.
+CalDate FirstDayInSight(const CalendarArea& area) {
+    const CalDate first = TimeGridFirstDayInSight(area);
+    return DateIsSet(first) ? first : kUndatedOffsetDay;
 }
 
 }  // namespace
@@ -36,6 +46,7 @@ ResultCode CmdSetTimeZone(CalendarArea& area, const UString& name) {
     const TimeZone* zone = TzValidateZoneName(name);
     if (!zone) return ResultCode::NoSuchTimeZone;
     area.timeZone = zone->name;
+    UsersRefreshZoneOffsets(area);
     return ResultCode::Ok;
 }
 
@@ -61,13 +72,15 @@ ResultCode CmdSetUserTimeZone(CalendarArea& area, int32_t userId, const UString&
     area.marks.redraw = true;
     if (name.empty()) {
         user->timeZone = {};
+        user->ownZone = false;
         return ResultCode::Ok;
     }
     if (area.timeZone.empty()) return ResultCode::AreaZoneNotSet;
     const TimeZone* zone = TzValidateZoneName(name);
     if (!zone) return ResultCode::NoSuchTimeZone;
     user->timeZone = zone->name;
-    user->zoneOffset = OffsetBetween(TzZoneOf(area.timeZone), *zone);
+    user->ownZone = true;
+    user->zoneOffset = OffsetOnDay(TzZoneOf(area.timeZone), *zone, FirstDayInSight(area));
     return ResultCode::Ok;
 }
 
@@ -78,9 +91,18 @@ OrFailure<UString> CmdGetUserTimeZone(CalendarArea& area, int32_t userId) {
 }
 
 OrFailure<int32_t> CmdGetUserTimeOffset(CalendarArea& area, int32_t userId) {
+    UsersRefreshZoneOffsets(area);
     const AreaUser* user = UserFind(area, userId);
     if (!user) return ResultCode::NoSuchUser;
     return user->zoneOffset;
+}
+
+void UsersRefreshZoneOffsets(CalendarArea& area) {
+    const TimeZone& areaZone = TzZoneOf(area.timeZone);
+    const CalDate day = FirstDayInSight(area);
+    for (AreaUser& user : area.users.all) {
+        if (user.ownZone) user.zoneOffset = OffsetOnDay(areaZone, TzZoneOf(user.timeZone), day);
+    }
 }
 
 }  // namespace velto

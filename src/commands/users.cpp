@@ -71,6 +71,7 @@ ResultCode CmdGetUserProperty(CalendarArea* area, int32_t id, UserProperty prope
     if (!area) return ResultCode::NoSuchArea;
     AreaUser* user = UserFind(*area, id);
     if (!user) return ResultCode::NoSuchUser;
+    if (property == UserProperty::ZoneOffset) UsersRefreshZoneOffsets(*area);
     FieldRead(PropertyField(*user, property), value);
     number.value = value.number;
     text = value.text;

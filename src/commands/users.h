@@ -11,7 +11,7 @@ enum class UserProperty : int32_t {
     Name = 1,       // The name; text; as added
     Picture = 2,    // The picture beside the name; a picture id; 0
     TimeZone = 3,   // The user's own time zone; a zone name, or empty for none; empty
-    ZoneOffset = 4, // The seconds from the area's time zone to the user's; read only; 0
+    ZoneOffset = 4, // The seconds from the area's time zone to the user's on the first day in sight; read only; 0
     RowHeight = 5,  // The height of the row in pixels, 0 to fit its appointments; 0 or more; 0
     Parent = 6,     // The parent in the tree of users; a user id, or 0 for none; 0
     Expanded = 7,   // The children are shown; flag; 1

@@ -13,8 +13,9 @@ struct AreaUser {
     int32_t id = 0;
     UString name;
     UString secondText;
-    UString timeZone;
-    int32_t zoneOffset = 0;  // seconds from the area's zone to this one
+    UString timeZone;        // empty for none, and for UTC
+    bool ownZone = false;    // the time zone above is the user's, even when it is UTC
+    int32_t zoneOffset = 0;  // seconds from the area's zone to this one on the first day in sight
     int32_t pictureId = 0;
     int32_t styleId = 0;
     std::optional<Color16> background;

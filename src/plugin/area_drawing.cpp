@@ -1,6 +1,7 @@
 // Binding the host's device context to a pass, and what follows a pass on the screen.
 #include "plugin/area_drawing.h"
 
+#include "commands/time_zones.h"
 #include "core/host_bridge.h"
 #include "core/host_event.h"
 #include "interaction/scroll_bars.h"
@@ -31,6 +32,7 @@ void DrawOnPrinter(CalendarArea& area, void* deviceContext) {
 }  // namespace
 
 void ViewDrawOnHostEvent(CalendarArea& area, const HostParams& call) {
+    UsersRefreshZoneOffsets(area);
     DrawOnWindow(area, HostEventPointer(call));
     if (!area.form.offscreen) {
         ScrollSync(area);
@@ -40,6 +42,7 @@ void ViewDrawOnHostEvent(CalendarArea& area, const HostParams& call) {
 }
 
 void ViewPrintOnHostEvent(CalendarArea& area, const HostParams&) {
+    UsersRefreshZoneOffsets(area);
     DrawOnPrinter(area, HostGetPrinterContext());
     ViewReportScroll(area);
 }

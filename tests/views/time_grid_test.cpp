@@ -165,6 +165,76 @@ TEST_F(TimeGrid, UsersWithRulersHaveTheirOwnTimesAndBackgrounds) {
     EXPECT_EQ(At(Labels("1:00").at(0)), (PointF{365, At(Labels("12:00").at(0)).y}));
 }
 
+// Tokyo keeps its clocks all year and Berlin moves them, so Tokyo is 8 hours ahead in winter and 7 in summer; Sydney's
+// summer is Berlin's winter, so it is 10 and 8 hours ahead. The user's ruler shows their hour beside the area's noon.
+TEST_F(TimeGrid, UsersSeeTheHoursOfTheirZoneOnTheDaysShown) {
+    AddUsers(2);
+    Call(Cmd::SetUsersPerPage, 2);
+    Set(AreaOption::RulerPerUser, true);
+    Set(AreaOption::ShowAllDayBand, false);
+    Call(Cmd::SetTimeZone, u"Europe/Berlin");
+    Show(ViewKind::UserColumns);
+    const auto userHourAtNoon = [&] {
+        const float noon = At(Labels("12:00").at(0)).y;
+        for (const host::XmlElement& label : Drawn("text")) {
+            if (At(label) == PointF{365, noon}) return label.text;
+        }
+        return std::string{};
+    };
+
+    struct Case {
+        const char16_t* areaZone;
+        const char16_t* userZone;
+        Date day;
+        int32_t hours;  // from the area's clock to the user's
+        std::string noon;
+    };
+    // The user's zone is given once for each run of cases; the area's zone changes under it.
+    const Case cases[] = {
+        {u"Europe/Berlin", u"Australia/Sydney", {13, 1, 2025}, 10, "22:00"},
+        {u"Europe/Berlin", u"Australia/Sydney", {14, 7, 2025}, 8, "20:00"},
+        {u"Europe/Berlin", u"Asia/Tokyo", {13, 1, 2025}, 8, "20:00"},
+        {u"Europe/Berlin", u"Asia/Tokyo", {14, 7, 2025}, 7, "19:00"},
+        {u"Europe/Berlin", u"Asia/Tokyo", {30, 3, 2025}, 7, "19:00"},  // the clocks went forward at night
+        {u"America/New_York", u"Asia/Tokyo", {14, 7, 2025}, 13, "1:00"},
+        {u"America/New_York", u"Asia/Tokyo", {13, 1, 2025}, 14, "2:00"},
+        {u"Europe/Berlin", u"UTC", {14, 7, 2025}, -2, "10:00"},
+    };
+    int32_t key = 0;
+    Text userZone;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.day.day << "." << test.day.month << " " << test.noon);
+        Call(Cmd::SetTimeZone, test.areaZone);
+        if (Text(test.userZone) != userZone) Call(Cmd::SetUserTimeZone, 2, userZone = test.userZone);
+        Call(Cmd::SetDisplayedDate, test.day);
+        Add(++key, {test.day, Time(12)}, {test.day, Time(13)}, 2);
+        EXPECT_EQ(Call(Cmd::GetUserTimeOffset, 2), Time(test.hours));
+        double offset = 0;
+        Text text;
+        Call(Cmd::GetUserProperty, 2, UserProperty::ZoneOffset, &offset, &text);
+        EXPECT_EQ(offset, Time(test.hours));
+        EXPECT_EQ(TextsOf(DrawnFor(key, "text")), Strings{test.noon + " Meeting"});
+        EXPECT_EQ(userHourAtNoon(), test.noon);
+    }
+}
+
+TEST_F(TimeGrid, UsersSeeTheHoursOfTheDaysScrolledTo) {
+    AddUsers(1);
+    Call(Cmd::SetTimeZone, u"Europe/Berlin");
+    Call(Cmd::SetUserTimeZone, 1, u"Asia/Tokyo");
+    Call(Cmd::SetDisplayedDate, Date{6, 1, 2025});
+    Call(Cmd::SetDayCount, 200);
+    Call(Cmd::SetVisibleDays, 7);
+    Add(1, {{7, 1, 2025}, Time(12)}, {{7, 1, 2025}, Time(13)}, 1);
+    Add(2, {{15, 7, 2025}, Time(12)}, {{15, 7, 2025}, Time(13)}, 1);
+    Show(ViewKind::SplitDays);
+    EXPECT_EQ(TextsOf(DrawnFor(1, "text")), Strings{"20:00 Meeting"});
+
+    Call(Cmd::GotoDate, Date{14, 7, 2025});
+    EXPECT_EQ(Call(Cmd::GetUserTimeOffset, 1), Time(7));
+    EXPECT_EQ(TextsOf(DrawnFor(2, "text")), Strings{"19:00 Meeting"});
+}
+
 TEST_F(TimeGrid, SplitDaysAreSharedAmongTheVisibleUsers) {
     AddUsers(3);
     Call(Cmd::SetUserProperty, 2, UserProperty::Visible, 0.0);

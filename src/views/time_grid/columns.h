@@ -12,6 +12,9 @@ constexpr float kNarrowestUserDay = 0.1f;
 
 // Sets the width of a day, and how far the days can be scrolled.
 void TimeGridComputeDayWidth(CalendarArea& area, int32_t dayCount);
+// The day at the content's left edge as the scroll stands before a pass; the first displayed day in views that do not
+// scroll through their days.
+CalDate TimeGridFirstDayInSight(const CalendarArea& area);
 
 // One column a day. Returns the cells in sight.
 DayRun TimeGridDrawColumns(CalendarArea& area, DrawContext& context);

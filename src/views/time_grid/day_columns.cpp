@@ -56,18 +56,34 @@ void DrawSeparators(const CalendarArea& area, DrawContext& context, DayRun days)
     DrawLines(context, lines, LinePen(area.look.daySeparator, area.colors.daySeparator));
 }
 
+float DayWidth(const CalendarArea& area, int32_t dayCount) {
+    const float dayWidth = area.options.dayWidth;
+    if (area.options.fixedScale && dayWidth > 0) return dayWidth;
+    const int32_t inSight = area.view.visibleDays > 0 ? std::min(area.view.visibleDays, dayCount) : dayCount;
+    return area.layout.content.width() / ToFloat(inSight);
+}
+
+int32_t ScrollMaximum(const CalendarArea& area, int32_t dayCount, float dayWidth) {
+    return std::max(Truncate(ToFloat(dayCount) * dayWidth - area.layout.content.width()), 0);
+}
+
 }  // namespace
 
 void TimeGridComputeDayWidth(CalendarArea& area, int32_t dayCount) {
-    const float contentWidth = area.layout.content.width();
-    float& dayWidth = area.options.dayWidth;
-    if (!area.options.fixedScale || !(dayWidth > 0)) {
-        const int32_t inSight = area.view.visibleDays > 0 ? std::min(area.view.visibleDays, dayCount) : dayCount;
-        dayWidth = contentWidth / ToFloat(inSight);
-    }
+    const float dayWidth = area.options.dayWidth = DayWidth(area, dayCount);
     ScrollOffset& scroll = area.scroll.days;
-    scroll.maximum = std::max(Truncate(ToFloat(dayCount) * dayWidth - contentWidth), 0);
+    scroll.maximum = ScrollMaximum(area, dayCount, dayWidth);
     scroll.value = ViewScrollsDays(area.view.kind) ? std::clamp(scroll.value, 0, scroll.maximum) : 0;
+}
+
+CalDate TimeGridFirstDayInSight(const CalendarArea& area) {
+    const CalDate first = LayoutDisplayedRange(area).startDate;
+    if (!ViewScrollsDays(area.view.kind) || area.view.dayCount < 1) return first;
+    const int32_t dayCount = std::min(area.view.dayCount, kMostDisplayedDays);
+    const float dayWidth = DayWidth(area, dayCount);
+    if (!(dayWidth > 0)) return first;
+    const int32_t offset = std::clamp(area.scroll.days.value, 0, ScrollMaximum(area, dayCount, dayWidth));
+    return DateAddDays(first, std::min(Truncate(offset / double{dayWidth}), dayCount - 1));
 }
 
 DayRun TimeGridDrawColumns(CalendarArea& area, DrawContext& context) {
