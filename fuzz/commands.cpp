@@ -1,7 +1,8 @@
 // Sequences of commands, draws, host events and gestures, with a host that runs more of them when it is called back.
 //
 // An input is cut at each byte 0xFF, so that a change to one piece leaves the meaning of the others alone. The first
-// piece chooses the scene, and each of the others is a script.
+// piece chooses the scene, and each of the others is a script. A scene that stops before the date picker's choices has
+// none, as its drawing would take much of the time of every input.
 #include "core/array.h"
 #include "fuzz/commands/operations.h"
 #include "fuzz/commands/scene.h"
@@ -23,9 +24,9 @@ void Play(Choices input) {
     Choices scene{TakePiece(input)};
     CreateCalendar(stage, scene);
     Populate(stage, scene);
-    CreatePicker(stage, scene);
+    if (!scene.rest.empty()) CreatePicker(stage, scene);
     while (!input.rest.empty()) RunScript(stage, TakePiece(input));
-    RunScript(stage, kDrawScript);
+    DrawWhatChanged(stage);
     RequireCleanShutdown(stage.host);
 }
 

@@ -19,8 +19,13 @@ void ShortenIfDense(CalendarArea& area, Appointment& master) {
 
 }  // namespace
 
-bool BudgetTake(Budget& budget) {
-    return budget.piecesLeft-- > 0 && std::clock() - budget.start < CLOCKS_PER_SEC;
+bool BudgetTake(Budget& budget, int32_t pieces) {
+    if (budget.piecesLeft < pieces) {
+        budget.piecesLeft = 0;
+        return false;
+    }
+    budget.piecesLeft -= pieces;
+    return std::clock() - budget.start < CLOCKS_PER_SEC;
 }
 
 void ShortenDenseSeries(CalendarArea& area) {

@@ -10,12 +10,16 @@
 namespace velto::fuzz {
 
 struct Budget {
-    int32_t piecesLeft = 400;  // operations, turns and redraws
+    int32_t piecesLeft = 150;  // operations, turns and redraws
     const std::clock_t start = std::clock();
 };
 
-// Whether one more piece of work may start.
-bool BudgetTake(Budget& budget);
+// What a draw or an export takes of the budget. They are most of an input's time, and a script that draws again and
+// again finds little that one that draws a few times does not.
+constexpr int32_t kPiecesPerDraw = 8;
+
+// Whether one more piece of work, or a draw, may start.
+bool BudgetTake(Budget& budget, int32_t pieces = 1);
 
 // The plug-in stops at 100,000 occurrences a series, which under the sanitizers take seconds to make and to lay out.
 // So a series that would fill the displayed days that densely is given a count.

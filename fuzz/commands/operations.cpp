@@ -6,13 +6,25 @@
 #include "fuzz/commands/texts.h"
 #include "fuzz/commands/user_input.h"
 #include "fuzz/commands/values.h"
+#include "fuzz/support/target.h"
 #include "render/image.h"
 #include "tests/headless/machine.h"
 
 namespace velto::fuzz {
 namespace {
 
+// Scripts that the host starts (turns, redraws, and the callback method on events of the user's or the host's own) nest
+// no deeper than this.
 constexpr int32_t kDeepestScript = 3;
+
+// The callback method runs commands that make the plug-in send events, on which the method runs commands again: these
+// nest as deep as they go. A round that comes back to the same command would run until the host's stack is used up, so
+// the plug-in has to end it; one longer than this counts as one that it does not end.
+constexpr size_t kLongestChain = 32;
+
+// Draws, or exports, that follow each other with no other operation between find little beyond the first few, so the
+// others are left out.
+constexpr int32_t kMostRepeats = 2;
 
 static_assert(kLastSelector <= UINT8_MAX, "a selector is one byte of an input");
 
@@ -22,6 +34,15 @@ host::Value ChooseArgument(Stage& stage, Choices& choices, const CommandParam& p
     return ChooseValue(choices, param);
 }
 
+// Runs one of a script's commands, inside which the callback method may run a script of its own.
+template <class Run>
+auto AsCommand(Stage& stage, Run run) {
+    const bool outer = std::exchange(stage.inCommand, true);
+    auto result = run();
+    stage.inCommand = outer;
+    return result;
+}
+
 void Invoke(Stage& stage, Choices& choices, Cmd selector) {
     const CommandInfo* command = CommandFind(selector);
     if (!command || command->answer == Answer::AreaEvents) return;
@@ -29,7 +50,7 @@ void Invoke(Stage& stage, Choices& choices, Cmd selector) {
     for (const CommandParam& param : CommandParseParams(command->parameters)) {
         values.push_back(ChooseArgument(stage, choices, param));
     }
-    const host::Result result = stage.host.Invoke(selector, values);
+    const host::Result result = AsCommand(stage, [&] { return stage.host.Invoke(selector, values); });
     if (selector == Cmd::CreateOffscreenArea) stage.area = result;
 }
 
@@ -53,13 +74,15 @@ void Disrupt(Stage& stage, Choices& choices) {
     Invoke(stage, choices, choices.OneOf(kDisruptive));
 }
 
+// The host may draw an area at any time, as when its window is uncovered. The date picker shows nothing but its own
+// state, so it is drawn only when it asks to be.
 void Draw(Stage& stage, Choices&) {
     stage.host.Send(stage.area, host::EventCode::Draw);
-    stage.host.Send(stage.picker, host::EventCode::Draw);
+    if (stage.host.WantsRedraw(stage.picker)) stage.host.Send(stage.picker, host::EventCode::Draw);
 }
 
 void Export(Stage& stage, Choices&) {
-    stage.host.Call(Cmd::ExportPicture, stage.area, ImageKind::Svg);
+    AsCommand(stage, [&] { return stage.host.Call(Cmd::ExportPicture, stage.area, ImageKind::Svg); });
 }
 
 void SwitchArea(Stage& stage, Choices& choices) {
@@ -117,16 +140,54 @@ void AfterOperation(const Stage& stage) {
     }
 }
 
+void RunOperations(Stage& stage, std::string_view script) {
+    Choices choices{script};
+    while (!choices.rest.empty()) {
+        const auto operation = choices.OneOf(kOperations);
+        const bool draws = operation == Draw || operation == Export;
+        stage.repeats = operation == stage.last ? stage.repeats + 1 : 0;
+        stage.last = operation;
+        if (draws && stage.repeats >= kMostRepeats) continue;
+        if (!BudgetTake(stage.budget, draws ? kPiecesPerDraw : 1)) return;
+        operation(stage, choices);
+        AfterOperation(stage);
+    }
+}
+
+void RequireChainEnds(const std::vector<int32_t>& chain) {
+    if (chain.size() <= kLongestChain) return;
+    std::string events;
+    for (const int32_t event : chain) events += ' ' + std::to_string(event);
+    Require(false, "the plug-in ends a round of events that the callback method's own commands cause:" + events);
+}
+
+// Inside a script's command the method's script nests without bound, as the plug-in's events lead it.
 host::Value React(Stage& stage, const host::MethodCall& call) {
     const Reaction reaction = stage.reactions[stage.reactions.contains(call.event) ? call.event : 0];
-    RunScript(stage, reaction.script);
+    if (!std::exchange(stage.inCommand, false)) {
+        const std::vector<int32_t> outerChain = std::exchange(stage.chain, {call.event});
+        RunScript(stage, reaction.script);
+        stage.chain = outerChain;
+        return reaction.answer;
+    }
+    stage.chain.push_back(call.event);
+    RequireChainEnds(stage.chain);
+    ++stage.depth;
+    ++stage.commandDepth;
+    RunOperations(stage, reaction.script);
+    --stage.commandDepth;
+    --stage.depth;
+    stage.chain.pop_back();
+    stage.inCommand = true;
     return reaction.answer;
 }
 
 void Redraw(Stage& stage, int32_t area) {
-    if (!BudgetTake(stage.budget)) return;
+    if (!BudgetTake(stage.budget, kPiecesPerDraw)) return;
+    const bool inCommand = std::exchange(stage.inCommand, false);
     stage.host.Send(area, host::EventCode::Draw);
     RunScript(stage, stage.redrawScript);
+    stage.inCommand = inCommand;
 }
 
 }  // namespace
@@ -138,15 +199,22 @@ void StagePrepare(Stage& stage) {
     stage.host.onRedraw = [&stage](int32_t area) { Redraw(stage, area); };
 }
 
-void RunScript(Stage& stage, std::string_view script) {
-    if (stage.depth == kDeepestScript) return;
+// Counts as a script, so that the callback method's scripts count as nested in it.
+void DrawWhatChanged(Stage& stage) {
     ++stage.depth;
-    Choices choices{script};
-    while (!choices.rest.empty() && BudgetTake(stage.budget)) {
-        choices.OneOf(kOperations)(stage, choices);
-        AfterOperation(stage);
+    for (const int32_t area : {stage.area, stage.picker}) {
+        if (stage.host.WantsRedraw(area)) stage.host.Send(area, host::EventCode::Draw);
     }
     --stage.depth;
+}
+
+void RunScript(Stage& stage, std::string_view script) {
+    if (stage.depth - stage.commandDepth == kDeepestScript) return;
+    const bool inCommand = std::exchange(stage.inCommand, false);
+    ++stage.depth;
+    RunOperations(stage, script);
+    --stage.depth;
+    stage.inCommand = inCommand;
 }
 
 }  // namespace velto::fuzz

@@ -11,7 +11,7 @@ void StagePrepare(Stage& stage);
 // Does nothing when scripts already nest too deeply.
 void RunScript(Stage& stage, std::string_view script);
 
-// Draws the stage's two areas.
-constexpr std::string_view kDrawScript("\0", 1);
+// Draws those of the stage's two areas that ask the host to, as the host does when it has a moment.
+void DrawWhatChanged(Stage& stage);
 
 }  // namespace velto::fuzz

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fuzz/commands/budget.h"
+#include "fuzz/commands/choices.h"
 #include "host/host.h"
 #include "tests/support/entry_point.h"
 
@@ -23,7 +24,16 @@ struct Stage {
     std::map<int32_t, Reaction> reactions;  // by event; 0 for those that have none of their own
     std::string_view turnScript;
     std::string_view redrawScript;
-    int32_t depth = 0;  // of scripts
+    int32_t depth = 0;         // of scripts
+    int32_t commandDepth = 0;  // of those among them that the callback method runs inside a script's command
+    bool inCommand = false;    // the innermost script is running a command
+
+    // The events of the callback method's calls that nest, each inside a command that the one before it runs.
+    std::vector<int32_t> chain;
+
+    // The last operation of any script, and how often it has run in a row.
+    void (*last)(Stage&, Choices&) = nullptr;
+    int32_t repeats = 0;
 
     Budget budget;
 };
