@@ -92,7 +92,10 @@ struct HostVariable {
 
 constexpr int32_t kHostBufferUnits = 256;
 
+// Every call gets a block of zeros.
 struct HostCallBlock {
+    HostCallBlock();
+
     char16_t name[kHostBufferUnits];
     char16_t buffer[kHostBufferUnits];
     HostText text;
