@@ -62,6 +62,10 @@ void StoreNameInPointerVariable(HostVariable& variable, std::span<const uint8_t>
 
 }  // namespace
 
+HostVariable::HostVariable() {
+    ZeroBytes(this, sizeof(HostVariable));
+}
+
 HostCallBlock::HostCallBlock() {
     ZeroBytes(this, sizeof(HostCallBlock));
 }
