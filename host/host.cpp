@@ -194,9 +194,9 @@ void Host::RunCommand(void* block) {
     if (!result || Get<Kind>(result, variable::kKind) != Kind::Undefined) {
         return memory.faults.push_back("a command's result was not preset to no value");
     }
-    std::vector<char*> parameters(count);
-    bytes.copy(reinterpret_cast<char*>(parameters.data()), bytes.size());
-    xml.Run(memory, Param(block, kP1), parameters, result);
+    commandParameters_.resize(count);
+    bytes.copy(reinterpret_cast<char*>(commandParameters_.data()), bytes.size());
+    xml.Run(memory, Param(block, kP1), commandParameters_, result);
 }
 
 void Host::Serve(int16_t service, void* block) {

@@ -195,6 +195,7 @@ private:
 
     EntryPoint entry_;
     std::vector<std::pair<Text, Method>> methods_;
+    std::vector<char*> commandParameters_;  // kept from command to command, so as not to allocate for each
     int32_t currentKey_ = 0;
 };
 

@@ -5,6 +5,18 @@
 
 #include "host/wire.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define HOST_POISON(bytes, size) ASAN_POISON_MEMORY_REGION(bytes, size)
+#define HOST_UNPOISON(bytes, size) ASAN_UNPOISON_MEMORY_REGION(bytes, size)
+#endif
+#endif
+#ifndef HOST_POISON
+#define HOST_POISON(bytes, size) ((void)(bytes), (void)(size))
+#define HOST_UNPOISON(bytes, size) ((void)(bytes), (void)(size))
+#endif
+
 namespace host {
 namespace {
 
@@ -12,6 +24,10 @@ using TextRecord = std::array<char, text::kSize>;
 
 // Fresh memory is not zero, so that the plug-in cannot come to rely on it.
 constexpr char kGarbage = 0x5A;
+
+// Enough for the handles that come and go with every call; larger buffers are given back.
+constexpr size_t kMostSpareBuffers = 16;
+constexpr size_t kLargestSpareBuffer = 256;
 
 // By the alternatives of Value. A picture is no variable here.
 constexpr Kind kKinds[] = {Kind::Undefined, Kind::Longint,   Kind::Real,      Kind::Date,         Kind::Text,
@@ -33,9 +49,19 @@ T* Memory::Find(Pool<T>& pool, Id id, const char* what) {
     return item;
 }
 
+Memory::~Memory() {
+    for (std::vector<char>& bytes : spareBuffers_) HOST_UNPOISON(bytes.data(), bytes.capacity());
+}
+
 Id Memory::NewHandle(size_t size) {
-    Block block{std::vector<char>(size + 1, kGarbage)};
-    block.bytes.pop_back();  // an empty block still has an address
+    Block block;
+    if (!spareBuffers_.empty()) {
+        block.bytes = std::move(spareBuffers_.back());
+        spareBuffers_.pop_back();
+        HOST_UNPOISON(block.bytes.data(), block.bytes.capacity());
+    }
+    block.bytes.reserve(size + 1);  // an empty block still has an address
+    block.bytes.assign(size, kGarbage);
     return handles_.Add(std::move(block));
 }
 
@@ -70,9 +96,15 @@ void Memory::Unlock(Id handle) {
 }
 
 void Memory::DisposeHandle(Id handle) {
-    const Block* block = handle ? Find(handles_, handle, "handle") : nullptr;
+    Block* block = handle ? Find(handles_, handle, "handle") : nullptr;
     if (!block) return;
     if (block->locks > 0) faults.push_back("a locked handle was disposed");
+    std::vector<char>& bytes = block->bytes;
+    if (spareBuffers_.size() < kMostSpareBuffers && bytes.capacity() <= kLargestSpareBuffer) {
+        // A write through a pointer kept after disposal still shows under the sanitizer.
+        HOST_POISON(bytes.data(), bytes.capacity());
+        spareBuffers_.push_back(std::move(bytes));
+    }
     handles_.Remove(handle);
 }
 

@@ -49,6 +49,10 @@ private:
 
 class Memory {
 public:
+    Memory() = default;
+    Memory(const Memory&) = delete;
+    ~Memory();
+
     // What the plug-in has done wrong so far.
     std::vector<std::string> faults;
 
@@ -90,6 +94,8 @@ private:
     template <class T>
     std::vector<T> ReadArray(const void* variable, size_t first = 1);
 
+    // The buffers of disposed handles, for new ones: a host's handle calls are cheap.
+    std::vector<std::vector<char>> spareBuffers_;
     Pool<Block> handles_;
     Pool<std::vector<char16_t>> texts_;
     Pool<Picture> pictures_;

@@ -25,6 +25,9 @@ struct ArrayCounters {
 ArrayCounters ArrayLiveCounters();
 void* ArrayBufferAllocate(size_t bytes);
 void ArrayBufferRelease(void* buffer, size_t bytes);
+// Out of line, so that the C library clears the bytes: for a large record of a known size the compiler writes a
+// string instruction in place, which takes several times as long on current processors.
+void ZeroBytes(void* bytes, size_t size);
 
 // Owns its elements. The buffer grows and never shrinks, and holds less than 2 GB.
 template <class T>

@@ -62,6 +62,14 @@ void StoreNameInPointerVariable(HostVariable& variable, std::span<const uint8_t>
 
 }  // namespace
 
+HostVariable::HostVariable() {
+    ZeroBytes(this, sizeof(HostVariable));
+}
+
+HostCallBlock::HostCallBlock() {
+    ZeroBytes(this, sizeof(HostCallBlock));
+}
+
 void CopyPrefixedName(std::span<const uint8_t> name, void* target, size_t room) {
     if (name.empty()) return;
     const size_t length = std::min({size_t{name[0]}, name.size() - 1, room - 1});

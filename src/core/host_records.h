@@ -84,7 +84,10 @@ struct HostBlock {
     Wire<HostHandle> handle;
 };
 
+// Starts all zero, as does HostCallBlock.
 struct HostVariable {
+    HostVariable();
+
     HostKind kind;
     uint8_t flag;
     std::byte value[258];  // by kind; use WireRead and WireWrite
@@ -92,7 +95,11 @@ struct HostVariable {
 
 constexpr int32_t kHostBufferUnits = 256;
 
+// Every call gets a block of zeros. The clearing is out of line (ZeroBytes): these records are large and made for
+// every call.
 struct HostCallBlock {
+    HostCallBlock();
+
     char16_t name[kHostBufferUnits];
     char16_t buffer[kHostBufferUnits];
     HostText text;

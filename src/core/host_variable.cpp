@@ -65,8 +65,8 @@ void ReleaseElement(HostKind kind, std::byte* element) {
     if (kind == HostKind::BlobArray) HostDisposeHandle(WireRead<HostBlock>(element).handle);
     if (kind == HostKind::TextArray) HostDisposeText(*reinterpret_cast<HostText*>(element));
     if (kind == HostKind::ArrayOfArrays) {
-        HostVariable row{};
-        std::memcpy(&row, element, kSubArraySize);
+        HostVariable row;
+        std::memcpy(static_cast<void*>(&row), element, kSubArraySize);
         HostVarClear(row);
     }
 }

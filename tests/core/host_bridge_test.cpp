@@ -31,7 +31,8 @@ TEST_F(HostBridge, ElementZeroOfANewArrayIsAnEmptyValueOfItsKind) {
     // An array of arrays whose element 0 is an old text array gets rows of today's text arrays.
     constexpr HostKind kOldStringArray{21};
     constexpr size_t kRowSize = 16;
-    HostVariable rows{.kind = HostKind::ArrayOfArrays};
+    HostVariable rows;
+    rows.kind = HostKind::ArrayOfArrays;
     HostBlock empty{};
     empty.handle = HostNewHandle(kRowSize);
     WireWrite(rows.value, empty);

@@ -29,9 +29,21 @@ void Tell(XmlCommand command, std::initializer_list<HostVariable*> parameters) {
 }
 
 HostVariable& Word(SvgDocument& document, TextView text) {
+    // Texts are aligned to their units, so the lowest bit of the address tells nothing.
+    const auto slot = (reinterpret_cast<uintptr_t>(text.data()) >> 1) % SvgDocument::kRecentWords;
+    SvgDocument::RecentWord& recent = document.recentWords[slot];
+    if (recent.address == text.data() && recent.word && TextView(recent.word->first) == text) {
+        return recent.word->second.variable;
+    }
     auto found = document.words.find(text);
     if (found == document.words.end()) found = document.words.try_emplace(text, UStringToHostVar(text)).first;
+    recent = {text.data(), &*found};
     return found->second.variable;
+}
+
+UString& Scratch(SvgDocument& document) {
+    ArraySetCount(document.scratch.units, 0);
+    return document.scratch;
 }
 
 }  // namespace
@@ -92,8 +104,7 @@ void SvgSetAttrLong(SvgElement& element, TextView name, int32_t value) {
 }
 
 void SvgSetColorAttr(SvgElement& element, Color16 color, TextView colorName, TextView opacityName) {
-    UString text;
-    ArrayReserve(text.units, 1 + kColorDigits);
+    UString& text = Scratch(element.document);
     UStringAppendChar(text, u'#');
     UStringAppendHex(text, ColorToRgb(color), kColorDigits);
     SvgSetAttr(element, colorName, text);
@@ -101,13 +112,15 @@ void SvgSetColorAttr(SvgElement& element, Color16 color, TextView colorName, Tex
 }
 
 void SvgSetDefinitionId(SvgElement& definition, TextView prefix, int32_t number) {
-    UString id(prefix);
+    UString& id = Scratch(definition.document);
+    UStringAppendText(id, prefix);
     UStringAppendInt(id, number);
     SvgSetAttrText(definition, u"id", id);
 }
 
 void SvgSetReferenceAttr(SvgElement& element, TextView name, TextView prefix, int32_t number) {
-    UString url(u"url(#");
+    UString& url = Scratch(element.document);
+    UStringAppendText(url, u"url(#");
     UStringAppendText(url, prefix);
     UStringAppendInt(url, number);
     UStringAppendChar(url, u')');

@@ -4,6 +4,7 @@
 // variable only once, and an element's reference stays the variable that the host answered with.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -38,9 +39,20 @@ struct SvgElement {
 };
 
 struct SvgDocument {
-    MapByText<OwnedHostVariable> words;  // names, and values that come again
+    using Words = MapByText<OwnedHostVariable>;
+    // A word last asked for by the address of its text. Nearly every name is a literal, so that most look-ups end
+    // here with a comparison of the text and no hashing.
+    struct RecentWord {
+        const char16_t* address = nullptr;
+        Words::value_type* word = nullptr;
+    };
+    static constexpr size_t kRecentWords = 64;
+
+    Words words;  // names, and values that come again
+    std::array<RecentWord, kRecentWords> recentWords;
     SvgElement root;
     SvgElement defs;
+    UString scratch;           // a value made for one command; its buffer serves the next
     MapByText<int32_t> clips;  // the number of each clip, by its shape
     int32_t gradientCount = 0;
     // Nothing for a picture that cannot be written. Holding the picture keeps its address from being used again.

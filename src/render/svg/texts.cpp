@@ -10,8 +10,10 @@ bool IsForbiddenInXml(char16_t unit) {
     return unit < u' ' || unit >= kFirstNonCharacter;
 }
 
-UString XmlSafe(TextView text) {
-    UString safe(text);
+// The text itself, or a copy in `safe` when it holds what XML cannot carry.
+TextView XmlSafe(TextView text, UString& safe) {
+    if (std::ranges::none_of(text, IsForbiddenInXml)) return text;
+    safe = text;
     std::ranges::replace_if(safe.units, IsForbiddenInXml, u' ');
     return safe;
 }
@@ -22,8 +24,9 @@ TextView DecorationOf(int16_t flags) {
 }
 
 void SetTextInLook(SvgElement& element, TextView text, const TextSpan& look) {
-    SvgSetElementValue(element, XmlSafe(text));
-    SvgSetAttr(element, u"font-family", XmlSafe(look.family));
+    UString safeText, safeFamily;
+    SvgSetElementValue(element, XmlSafe(text, safeText));
+    SvgSetAttr(element, u"font-family", XmlSafe(look.family, safeFamily));
     SvgSetAttrLong(element, u"font-size", Truncate(look.size));
     if (look.flags & kFontBold) SvgSetAttr(element, u"font-weight", u"bold");
     if (look.flags & kFontItalic) SvgSetAttr(element, u"font-style", u"italic");
