@@ -34,11 +34,29 @@ constexpr std::pair<BuiltInPicture, TextView> kPictureFiles[] = {
     {kPictureRepeatBlack, u"repeat_black.png"},
 };
 
+// What every area starts with, read from the bundle once a run: a form that opens with many areas would otherwise read
+// and decode each file again for each of them. Each area takes copies, which share the decoded pictures.
+struct BuiltInPictures {
+    AreaIcons icons;
+    DynArray<AreaPicture> pictures;
+};
+
+BuiltInPictures* gBuiltIns = nullptr;
+
 // A file that is missing leaves an empty picture.
-void LoadPictures(CalendarArea& area) {
+const BuiltInPictures& LoadBuiltIns() {
+    if (gBuiltIns) return *gBuiltIns;
+    gBuiltIns = new BuiltInPictures;
     const TextView folder = PluginGetResourcesFolder();
-    for (const auto& [icon, file] : kIconFiles) area.look.icons.*icon = ImageLoadNamed(file, folder);
-    for (const auto& [id, file] : kPictureFiles) ArrayAppend(area.pictures, {id, ImageLoadNamed(file, folder)});
+    for (const auto& [icon, file] : kIconFiles) gBuiltIns->icons.*icon = ImageLoadNamed(file, folder);
+    for (const auto& [id, file] : kPictureFiles) ArrayAppend(gBuiltIns->pictures, {id, ImageLoadNamed(file, folder)});
+    return *gBuiltIns;
+}
+
+void LoadPictures(CalendarArea& area) {
+    const BuiltInPictures& builtIns = LoadBuiltIns();
+    area.look.icons = builtIns.icons;
+    ArrayAppendItems(area.pictures, builtIns.pictures);
 }
 
 // What a new area holds beyond the initial values of its record.
@@ -100,6 +118,10 @@ void AreaDestroyAll() {
     for (const AreaEntry& entry : RegistryEntries()) {
         if (CalendarArea* area = AreaFindById<CalendarArea>(entry.id)) AreaDestroy(*area);
     }
+}
+
+void AreaReleaseBuiltInPictures() {
+    delete std::exchange(gBuiltIns, nullptr);
 }
 
 }  // namespace velto

@@ -15,4 +15,7 @@ void AreaFree(CalendarArea& area);
 // Before the registry is cleared.
 void AreaDestroyAll();
 
+// Lets go of the pictures that new areas copy; the next area made reads them again.
+void AreaReleaseBuiltInPictures();
+
 }  // namespace velto

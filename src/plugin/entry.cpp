@@ -41,6 +41,7 @@ void PluginShutdown() {
     PluginStateFree();
     TrayRemoveIcon();
     PlaceholderReleaseLogo();
+    AreaReleaseBuiltInPictures();
     GraphicsRelease();
 }
 

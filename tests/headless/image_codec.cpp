@@ -1,8 +1,9 @@
 // The headless build knows only PNG, and of that only the size in its header. It keeps the bytes for SVG.
 #include "render/image_codec.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "host/formats.h"
 
@@ -40,7 +41,9 @@ void CodecLoadFile(ImageRecord& image, TextView path) {
     const uintmax_t size = std::filesystem::file_size(name, error);
     ByteArray bytes;
     if (error || !ArraySetCount(bytes, static_cast<int64_t>(size))) return;
-    std::ifstream(name, std::ios::binary).read(reinterpret_cast<char*>(bytes.begin()), bytes.count);
+    // The C library's streams: a C++ one costs more to open than the few bytes that these files hold take to read.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), std::fclose);
+    if (!file || std::fread(bytes.begin(), 1, bytes.count, file.get()) != static_cast<size_t>(bytes.count)) return;
     CodecDecodeBitmap(image, bytes);
     if (!image.empty()) image.kind = ImageKind::Png;
 }

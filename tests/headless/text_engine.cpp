@@ -26,13 +26,19 @@ bool IsLowSurrogate(char16_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-// The font size of each unit.
+// The font size of each unit, when spans give them sizes of their own; without them, every unit has the font's.
 DynArray<float> SizesOf(const TextRequest& request) {
     DynArray<float> sizes;
+    if (request.spans.empty()) return sizes;
     ArraySetCount(sizes, std::ssize(request.text));
     std::ranges::fill(sizes, request.font.size);
     for (const TextSpan& span : request.spans) std::fill_n(sizes.begin() + span.start, span.length, span.size);
     return sizes;
+}
+
+float LineSize(const TextRequest& request, const DynArray<float>& sizes, int32_t start, int32_t end) {
+    if (sizes.empty() || start == end) return request.font.size;
+    return *std::max_element(&sizes[start], sizes.begin() + end);
 }
 
 // Blanks hang over the edge, and a word that is longer than a line is broken where the line is full.
@@ -53,7 +59,7 @@ int32_t EndOfLine(const TextRequest& request, const DynArray<float>& advances, i
 }
 
 void AddLine(TextLayout& layout, const TextRequest& request, const DynArray<float>& sizes, int32_t start, int32_t end) {
-    const float size = start == end ? request.font.size : *std::max_element(&sizes[start], sizes.begin() + end);
+    const float size = LineSize(request, sizes, start, end);
     const float top = layout.size.height;
     TextLine line{start, end - start, top, top + size * kAscent, top + size * (kAscent + kDescent)};
     if (request.lineSpacing > 0) {
@@ -77,10 +83,13 @@ TextLayout TextEngineLayOut(const TextRequest& request) {
     if (!FontHasSize(request.font)) return {};
     ++headless::machine.textLayouts;
     const DynArray<float> sizes = SizesOf(request);
-    TextLayout layout{std::make_shared<NativeLayout>(NativeLayout{sizes})};
+    TextLayout layout{std::make_shared<NativeLayout>()};
     DynArray<float>& advances = layout.native->advances;
+    ArraySetCount(advances, std::ssize(request.text));
     for (int32_t index = 0; index < advances.count; ++index) {
-        advances[index] *= IsLineBreak(request.text[index]) || IsLowSurrogate(request.text[index]) ? 0 : kAdvance;
+        const char16_t unit = request.text[index];
+        const float size = sizes.empty() ? request.font.size : sizes[index];
+        advances[index] = IsLineBreak(unit) || IsLowSurrogate(unit) ? 0 : size * kAdvance;
     }
     for (int32_t start = 0, end; start < advances.count; start = end) {
         end = EndOfLine(request, advances, start);

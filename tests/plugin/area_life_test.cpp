@@ -72,9 +72,12 @@ TEST_F(AreaLife, LoadsItsPicturesAndWorksWithoutThem) {
     }
     EXPECT_EQ(std::ranges::count_if(Record().pictures, [](auto& picture) { return !picture.image.empty(); }), 6);
 
+    // The pictures are read once a run, so a run from elsewhere reads them there again.
     BundleSetModulePath(u"");
     host.Start();
     area = host.Call(Cmd::CreateOffscreenArea, 800, 600);
+    EXPECT_TRUE(Record().look.icons.user.empty());
+    EXPECT_TRUE(std::ranges::all_of(Record().pictures, [](auto& picture) { return picture.image.empty(); }));
     Call(Cmd::AddUser, 1);
     Call(Cmd::SetUserPicture, 1, kPictureCheck);
     EXPECT_EQ(Record().users.all[0].pictureId, kPictureCheck);
