@@ -9,14 +9,19 @@
 
 namespace velto::fuzz {
 
+// The operations, turns and redraws of one input. Inputs that may run several times as many reach no more of the
+// plug-in in the same time, as libFuzzer builds long sequences out of the short ones that it keeps; they only run
+// fewer inputs a second.
+constexpr int32_t kPiecesPerInput = 40;
+
 struct Budget {
-    int32_t piecesLeft = 150;  // operations, turns and redraws
+    int32_t piecesLeft = kPiecesPerInput;
     const std::clock_t start = std::clock();
 };
 
-// What a draw or an export takes of the budget. They are most of an input's time, and a script that draws again and
-// again finds little that one that draws a few times does not.
-constexpr int32_t kPiecesPerDraw = 8;
+// What a draw, an export or the making of a scene takes of the budget. They are most of an input's time, and a script
+// that draws again and again finds little that one that draws a few times does not.
+constexpr int32_t kPiecesPerDraw = 10;
 
 // Whether one more piece of work, or a draw, may start.
 bool BudgetTake(Budget& budget, int32_t pieces = 1);

@@ -21,6 +21,7 @@ constexpr int32_t kDeepestScript = 3;
 // nest as deep as they go. A round that comes back to the same command would run until the host's stack is used up, so
 // the plug-in has to end it; one longer than this counts as one that it does not end.
 constexpr size_t kLongestChain = 32;
+static_assert(kPiecesPerInput > kLongestChain + 1, "an input can set a reaction and run a round longer than that");
 
 // Draws, or exports, that follow each other with no other operation between find little beyond the first few, so the
 // others are left out.
@@ -140,6 +141,11 @@ void AfterOperation(const Stage& stage) {
     }
 }
 
+// Those that build a scene anew take about as long as a draw.
+bool BuildsScene(void (*operation)(Stage&, Choices&)) {
+    return operation == Populate || operation == CreateCalendar || operation == Restart;
+}
+
 void RunOperations(Stage& stage, std::string_view script) {
     Choices choices{script};
     while (!choices.rest.empty()) {
@@ -148,7 +154,7 @@ void RunOperations(Stage& stage, std::string_view script) {
         stage.repeats = operation == stage.last ? stage.repeats + 1 : 0;
         stage.last = operation;
         if (draws && stage.repeats >= kMostRepeats) continue;
-        if (!BudgetTake(stage.budget, draws ? kPiecesPerDraw : 1)) return;
+        if (!BudgetTake(stage.budget, draws || BuildsScene(operation) ? kPiecesPerDraw : 1)) return;
         operation(stage, choices);
         AfterOperation(stage);
     }
