@@ -2,14 +2,19 @@
 // with its baseline 0.875 times the size below its top.
 #include "render/text_engine.h"
 
-#include <numeric>
+#include <algorithm>
 
 #include "tests/headless/machine.h"
 
 namespace velto {
 
+// The width of each unit. Most texts are of units that are all alike, and keep one width for all of them.
 struct NativeLayout {
-    DynArray<float> advances;
+    int32_t count = 0;
+    float sameAdvance = 0;
+    DynArray<float> advances;  // empty when the units are alike
+
+    float operator[](int32_t index) const { return advances.empty() ? sameAdvance : advances[index]; }
 };
 
 namespace {
@@ -41,21 +46,37 @@ float LineSize(const TextRequest& request, const DynArray<float>& sizes, int32_t
     return *std::max_element(&sizes[start], sizes.begin() + end);
 }
 
+bool IsWithoutWidth(char16_t unit) {
+    return IsLineBreak(unit) || IsLowSurrogate(unit);
+}
+
+NativeLayout AdvancesOf(const TextRequest& request, const DynArray<float>& sizes) {
+    NativeLayout native{.count = static_cast<int32_t>(request.text.size()),
+                        .sameAdvance = request.font.size * kAdvance};
+    if (sizes.empty() && std::ranges::none_of(request.text, IsWithoutWidth)) return native;
+    if (!ArraySetCount(native.advances, native.count)) return {};
+    for (int32_t index = 0; index < native.count; ++index) {
+        const float size = sizes.empty() ? request.font.size : sizes[index];
+        native.advances[index] = IsWithoutWidth(request.text[index]) ? 0 : size * kAdvance;
+    }
+    return native;
+}
+
 // Blanks hang over the edge, and a word that is longer than a line is broken where the line is full.
-int32_t EndOfLine(const TextRequest& request, const DynArray<float>& advances, int32_t start) {
+int32_t EndOfLine(const TextRequest& request, const NativeLayout& native, int32_t start) {
     const TextView text = request.text;
     int32_t afterBlank = start;
     float width = 0;
-    for (int32_t index = start; index < advances.count; ++index) {
+    for (int32_t index = start; index < native.count; ++index) {
         if (IsLineBreak(text[index])) return index + (text.substr(index, 2) == u"\r\n" ? 2 : 1);
-        width += advances[index];
+        width += native[index];
         if (text[index] == u' ') {
             afterBlank = index + 1;
-        } else if (request.wrap && width > request.width && index > start && advances[index] > 0) {
+        } else if (request.wrap && width > request.width && index > start && native[index] > 0) {
             return afterBlank > start ? afterBlank : index;
         }
     }
-    return advances.count;
+    return native.count;
 }
 
 void AddLine(TextLayout& layout, const TextRequest& request, const DynArray<float>& sizes, int32_t start, int32_t end) {
@@ -66,8 +87,9 @@ void AddLine(TextLayout& layout, const TextRequest& request, const DynArray<floa
         line.baseline = top + FontLineHeight(request.font) * kSpacedBaseline;
         line.bottom = top + FontLineHeight(request.font) + request.lineSpacing;
     }
-    const float* first = layout.native->advances.begin() + start;
-    const float width = std::accumulate(first, first + TextOfLine(request.text, line).size(), 0.0f);
+    float width = 0;
+    const auto units = static_cast<int32_t>(TextOfLine(request.text, line).size());
+    for (int32_t index = start; index < start + units; ++index) width += (*layout.native)[index];
     layout.size = {std::max(layout.size.width, width), line.bottom};
     ArrayAppend(layout.lines, line);
 }
@@ -83,26 +105,23 @@ TextLayout TextEngineLayOut(const TextRequest& request) {
     if (!FontHasSize(request.font)) return {};
     ++headless::machine.textLayouts;
     const DynArray<float> sizes = SizesOf(request);
-    TextLayout layout{std::make_shared<NativeLayout>()};
-    DynArray<float>& advances = layout.native->advances;
-    ArraySetCount(advances, std::ssize(request.text));
-    for (int32_t index = 0; index < advances.count; ++index) {
-        const char16_t unit = request.text[index];
-        const float size = sizes.empty() ? request.font.size : sizes[index];
-        advances[index] = IsLineBreak(unit) || IsLowSurrogate(unit) ? 0 : size * kAdvance;
-    }
-    for (int32_t start = 0, end; start < advances.count; start = end) {
-        end = EndOfLine(request, advances, start);
+    TextLayout layout{std::make_shared<NativeLayout>(AdvancesOf(request, sizes))};
+    const int32_t count = layout.native->count;
+    for (int32_t start = 0, end; start < count; start = end) {
+        end = EndOfLine(request, *layout.native, start);
         AddLine(layout, request, sizes, start, end);
     }
     if (request.text.empty() || IsLineBreak(request.text.back())) {
-        AddLine(layout, request, sizes, advances.count, advances.count);
+        AddLine(layout, request, sizes, count, count);
     }
     return layout;
 }
 
 DynArray<float> TextEngineAdvances(const NativeLayout& layout) {
-    return layout.advances;
+    if (!layout.advances.empty() || layout.count == 0) return layout.advances;
+    DynArray<float> advances;
+    if (ArraySetCount(advances, layout.count)) std::ranges::fill(advances, layout.sameAdvance);
+    return advances;
 }
 
 }  // namespace velto
