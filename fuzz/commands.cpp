@@ -2,7 +2,8 @@
 //
 // An input is cut at each byte 0xFF, so that a change to one piece leaves the meaning of the others alone. The first
 // piece chooses the scene, and each of the others is a script. A scene that stops before the date picker's choices has
-// none, as its drawing would take much of the time of every input.
+// none, as its drawing would take much of the time of every input. Nothing is drawn until a script asks for it: drawing
+// every scene first took about a sixth of the time of each input.
 #include "core/array.h"
 #include "fuzz/commands/operations.h"
 #include "fuzz/commands/scene.h"

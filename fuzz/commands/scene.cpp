@@ -155,7 +155,6 @@ void Populate(Stage& stage, Choices& choices) {
         wanted >>= 1;
     }
     FlipSwitches(stage, choices);
-    stage.host.Send(stage.area, host::EventCode::Draw);
 }
 
 }  // namespace velto::fuzz
