@@ -12,7 +12,12 @@ ResultCode SetProperty(CalendarArea& area, Appointment& appt, ApptProperty prope
     return code;
 }
 
+// All or none: a parent that one of them may not have is given to none.
 ResultCode SetPropertyOfAll(CalendarArea& area, ApptProperty property, const FieldValue& value) {
+    for (const Appointment* appt : area.appointments.all) {
+        const ResultCode code = ApptCheckProperty(area, *appt, property, value);
+        if (code != ResultCode::Ok) return code;
+    }
     for (Appointment* appt : area.appointments.all) {
         const ResultCode code = SetProperty(area, *appt, property, value);
         if (code != ResultCode::Ok) return code;

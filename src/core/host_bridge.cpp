@@ -1,4 +1,4 @@
-// The host's services whose call layouts are known. The others are in host_unconfirmed.cpp.
+// The host's services whose call layouts are known. Those with a part of our own choosing are in host_unconfirmed.cpp.
 #include "core/host_bridge.h"
 
 #include "core/host_call.h"
@@ -37,18 +37,6 @@ int32_t ReadBlob(HostHandle blob, const uint8_t* buffer) {
     return Saturate<int32_t>(block.param4);
 }
 
-// Null when the host has no memory for it.
-HostHandle HandleHolding(std::span<const std::byte> bytes) {
-    const HostHandle handle = HostNewHandle(static_cast<int32_t>(bytes.size()));
-    if (bytes.empty() || handle == HostHandle::Null) return handle;
-    if (const HostHandleLock lock(handle); lock.bytes) {
-        std::memcpy(lock.bytes, bytes.data(), bytes.size());
-        return handle;
-    }
-    HostDisposeHandle(handle);
-    return HostHandle::Null;
-}
-
 // A pointer variable holds its value through a handle, which it may not have yet.
 void StoreNameInPointerVariable(HostVariable& variable, std::span<const uint8_t> name) {
     constexpr size_t kNameOffset = 2;
@@ -75,6 +63,17 @@ void CopyPrefixedName(std::span<const uint8_t> name, void* target, size_t room) 
     const size_t length = std::min({size_t{name[0]}, name.size() - 1, room - 1});
     std::memcpy(target, name.data(), length + 1);
     WireWrite(target, static_cast<uint8_t>(length));
+}
+
+HostHandle HostHandleHolding(std::span<const std::byte> bytes) {
+    const HostHandle handle = HostNewHandle(static_cast<int32_t>(bytes.size()));
+    if (bytes.empty() || handle == HostHandle::Null) return handle;
+    if (const HostHandleLock lock(handle); lock.bytes) {
+        std::memcpy(lock.bytes, bytes.data(), bytes.size());
+        return handle;
+    }
+    HostDisposeHandle(handle);
+    return HostHandle::Null;
 }
 
 void HostSetCallback(HostCallback callback) {
@@ -202,25 +201,6 @@ int32_t HostGetMethodNumber(TextView name) {
     return static_cast<int32_t>(block.param1);
 }
 
-// The command reads its parameters through a handle of pointers to them, which lives as long as the call.
-HostVariable HostRunCommand(int32_t command, std::span<HostVariable* const> parameters) {
-    HostVariable result{};
-    const HostHandle pointers = HandleHolding(std::as_bytes(parameters));
-    if (pointers == HostHandle::Null) return result;
-
-    result.kind = HostKind::Undefined;
-    HostCallBlock block{};
-    block.source = reinterpret_cast<const void*>(ToNumber(pointers));
-    block.destination = &result;
-    block.param1 = command;
-    block.param2 = std::ssize(parameters);
-    HostCall(HostService::RunCommand, block, HostErrorRule::Store);
-    const int16_t error = gError;
-    HostDisposeHandle(pointers);
-    gError = error;
-    return result;
-}
-
 bool HostPollMouseDown() {
     HostCallBlock block{};
     HostCall(HostService::Yield, block, HostErrorRule::Clear);
@@ -232,12 +212,6 @@ bool HostGetToggle() {
     HostCallBlock block{};
     HostCall(HostService::GetTipsEnabled, block, HostErrorRule::Clear);
     return block.param1 == 1;
-}
-
-void HostSetToggle(bool on) {
-    HostCallBlock block{};
-    block.param1 = on;
-    HostCall(HostService::SetTipsEnabled, block, HostErrorRule::Clear);
 }
 
 void HostShowText(TextView text, bool isRtf, HostRect rect) {
@@ -255,12 +229,6 @@ void HostSendSelectionFlags(bool cut, bool copy, bool clear, bool selectAll) {
     HostCallBlock block{};
     block.param1 = kPaste | (cut ? kCut : 0) | (copy ? kCopy : 0) | (clear ? kClear : 0) | (selectAll ? kSelectAll : 0);
     HostCall(HostService::EditMenu, block, HostErrorRule::Clear);
-}
-
-int16_t HostGetCurrentPage() {
-    HostCallBlock block{};
-    HostCall(HostService::CurrentPage, block, HostErrorRule::Store);
-    return static_cast<int16_t>(block.param1);
 }
 
 void HostStorePointerParam(void* parameter, std::span<const uint8_t> prefixedName) {

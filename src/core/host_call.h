@@ -48,6 +48,9 @@ int32_t HostCall(HostService service, HostCallBlock& block, HostErrorRule rule);
 
 HostCallBlock HostMemoryRequest(HostMemoryCall call, HostHandle handle, int32_t size = 0);
 
+// A new handle holding a copy of the bytes; null when the host has no memory for it.
+HostHandle HostHandleHolding(std::span<const std::byte> bytes);
+
 // Copies as much of a length-prefixed name as it holds and the target takes, and says so in the length byte.
 void CopyPrefixedName(std::span<const uint8_t> name, void* target, size_t room);
 

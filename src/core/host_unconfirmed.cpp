@@ -98,6 +98,40 @@ HostVariable HostCallMethod(int32_t method, std::span<const HostVariable, kHostM
     return WireRead<HostVariable>(lock.bytes);
 }
 
+// The handle of pointers to the parameters and the result variable go where they are known to go; that the command
+// number and the count of parameters go in the first two parameters is ours. The handle lives as long as the call.
+HostVariable HostRunCommand(int32_t command, std::span<HostVariable* const> parameters) {
+    HostVariable result{};
+    const HostHandle pointers = HostHandleHolding(std::as_bytes(parameters));
+    if (pointers == HostHandle::Null) return result;
+
+    result.kind = HostKind::Undefined;
+    HostCallBlock block{};
+    block.source = reinterpret_cast<const void*>(ToNumber(pointers));
+    block.destination = &result;
+    block.param1 = command;
+    block.param2 = std::ssize(parameters);
+    HostCall(HostService::RunCommand, block, HostErrorRule::Store);
+    const int16_t error = HostError();
+    HostDisposeHandle(pointers);
+    HostSetError(error);
+    return result;
+}
+
+// The switch goes in the first parameter as 1 or 0; what a real host takes there has not been tried.
+void HostSetToggle(bool on) {
+    HostCallBlock block{};
+    block.param1 = on;
+    HostCall(HostService::SetTipsEnabled, block, HostErrorRule::Clear);
+}
+
+// That the answer is the form's current page, in the low 16 bits of the first parameter, is ours.
+int16_t HostGetCurrentPage() {
+    HostCallBlock block{};
+    HostCall(HostService::CurrentPage, block, HostErrorRule::Store);
+    return static_cast<int16_t>(block.param1);
+}
+
 int32_t HostRedraw(int32_t areaId, HostRect rect, bool flag) {
     HostCallBlock block{};
     block.param1 = areaId;

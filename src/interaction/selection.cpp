@@ -50,8 +50,9 @@ void SelectAll(CalendarArea& area) {
     AreaRequestRedraw(area, RedrawReason::WhileTracking);
 }
 
+// A selected link that was deleted keeps its id, but no longer stands in for the selected tasks.
 void AreaDeleteSelection(CalendarArea& area) {
-    if (AreaIsGanttLike(area) && area.input.selectedLink > 0) {
+    if (AreaIsGanttLike(area) && area.input.selectedLink > 0 && LinkFind(area, area.input.selectedLink)) {
         AreaDeleteSelectedLink(area);
     } else {
         AreaDeleteSelected(area);

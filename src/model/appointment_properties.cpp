@@ -65,15 +65,32 @@ Field PropertyField(Appointment& appt, ApptProperty property) {
     // clang-format on
 }
 
+// Whether the task is the candidate or one of its ancestors. The walk ends even on a tree that has a cycle.
+bool IsAncestorOrSelf(const CalendarArea& area, const Appointment& task, const Appointment* candidate) {
+    for (int32_t steps = 0; candidate && steps <= area.appointments.all.count; ++steps) {
+        if (candidate == &task) return true;
+        candidate = ApptFindById(area, candidate->parentId);
+    }
+    return false;
+}
+
+// A task under itself would leave the tree of rows: it and all below it would lose their rows.
+ResultCode CheckParent(const CalendarArea& area, const Appointment& appt, int32_t key) {
+    if (key == 0) return ResultCode::Ok;
+    const Appointment* parent = ApptFindByKey(area, key);
+    if (!parent) return ResultCode::NoSuchAppointment;
+    return IsAncestorOrSelf(area, appt, parent) ? ResultCode::ParentCycle : ResultCode::Ok;
+}
+
 // The properties that name something else of the area need it to exist.
-ResultCode CheckReference(const CalendarArea& area, ApptProperty property, int32_t id) {
+ResultCode CheckReference(const CalendarArea& area, const Appointment& appt, ApptProperty property, int32_t id) {
     switch (property) {
         case ApptProperty::FirstPicture:
         case ApptProperty::SecondPicture:
         case ApptProperty::ThirdPicture:
             return id == 0 || PictureFind(area, id) ? ResultCode::Ok : ResultCode::NoSuchPicture;
         case ApptProperty::Parent:
-            return id == 0 || ApptFindByKey(area, id) ? ResultCode::Ok : ResultCode::NoSuchAppointment;
+            return CheckParent(area, appt, id);
         case ApptProperty::Group:
             return GroupFind(area, id) ? ResultCode::Ok : ResultCode::NoSuchGroup;
         default:
@@ -120,8 +137,13 @@ FieldValue ApptGetProperty(Appointment& appt, ApptProperty property) {
     return value;
 }
 
+ResultCode ApptCheckProperty(const CalendarArea& area, const Appointment& appt, ApptProperty property,
+                             const FieldValue& value) {
+    return CheckReference(area, appt, property, Truncate(value.number));
+}
+
 ResultCode ApptSetProperty(CalendarArea& area, Appointment& appt, ApptProperty property, const FieldValue& value) {
-    const ResultCode code = CheckReference(area, property, Truncate(value.number));
+    const ResultCode code = ApptCheckProperty(area, appt, property, value);
     if (code != ResultCode::Ok) return code;
     StoreProperty(area, appt, property, value);
     if (InRange(property, ApptProperty::StartDate, ApptProperty::EndTime)) SpanFillTimes(appt.span);

@@ -68,5 +68,8 @@ enum class ApptProperty : int32_t {
 // An unknown property reads as empty and ignores what is written. A write that fails changes nothing.
 FieldValue ApptGetProperty(Appointment& appt, ApptProperty property);
 ResultCode ApptSetProperty(CalendarArea& area, Appointment& appt, ApptProperty property, const FieldValue& value);
+// What ApptSetProperty would answer, without writing.
+ResultCode ApptCheckProperty(const CalendarArea& area, const Appointment& appt, ApptProperty property,
+                             const FieldValue& value);
 
 }  // namespace velto

@@ -42,6 +42,10 @@ bool AreaEventIsEnabled(const CalendarArea& area, AreaEvent event) {
     return AreaEventExists(event) && area.callback.enabled[ToNumber(event) - 1];
 }
 
+bool AreaWouldHear(const CalendarArea& area, AreaEvent event) {
+    return IsSent(area, event);
+}
+
 bool AreaIsHearing(const CalendarArea& area, AreaEvent event) {
     return AreaEventExists(event) && area.callback.hearing[ToNumber(event) - 1];
 }

@@ -84,6 +84,8 @@ struct AreaCallback {
 
 // False for a number that is no event.
 bool AreaEventIsEnabled(const CalendarArea& area, AreaEvent event);
+// Whether the event, sent now, would reach the method.
+bool AreaWouldHear(const CalendarArea& area, AreaEvent event);
 // Whether the method is answering the event now, perhaps further out on the stack.
 bool AreaIsHearing(const CalendarArea& area, AreaEvent event);
 

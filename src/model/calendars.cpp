@@ -6,6 +6,9 @@
 namespace velto {
 namespace {
 
+// Rounds of one reload: the first, and those for days that its method moved to.
+constexpr int32_t kMostReloadRounds = 3;
+
 int32_t followerReloadHolds = 0;
 
 DynArray<int32_t> ReloadingCalendarIds(const CalendarArea& area) {
@@ -33,15 +36,23 @@ void ApptRemoveBySource(CalendarArea& area, int32_t id) {
 }
 
 // A reload that the method asks for while it loads, directly or by a setting that reloads, joins the one under way:
-// the method is loading already, so what it has loaded stays and it hears no second Reload event.
+// the method is loading already, so what it has loaded stays and it hears no second Reload event. Once the method
+// has answered, the days that it moved to are loaded in a round of their own, as any change of days is; a method
+// that moves them every time is stopped after a few rounds.
 void AreaReload(CalendarArea& area) {
     area.marks.daysFollowed = false;
     if (!AreaIsHearing(area, AreaEvent::Reload)) {
-        LinkClearAll(area);
-        ArrayFree(area.groups);
-        area.input.lastTip = ApptId::None;
-        for (const int32_t id : ReloadingCalendarIds(area)) ApptRemoveBySource(area, id);
-        AreaFireEvent(area, AreaEvent::Reload, {.span = LayoutDisplayedRange(area)});
+        for (int32_t round = 1; round <= kMostReloadRounds; ++round) {
+            const DateTimeSpan announced = LayoutDisplayedRange(area);
+            LinkClearAll(area);
+            ArrayFree(area.groups);
+            area.input.lastTip = ApptId::None;
+            for (const int32_t id : ReloadingCalendarIds(area)) ApptRemoveBySource(area, id);
+            AreaFireEvent(area, AreaEvent::Reload, {.span = announced});
+            if (area.freed || LayoutDisplayedRange(area) == announced || !area.options.reloadOnRangeChange ||
+                !AreaWouldHear(area, AreaEvent::Reload))
+                break;
+        }
     }
     for (Appointment* appt : area.appointments.all) ApptRefreshSeries(area, *appt);
     area.marks.reloadPending = area.marks.redraw = true;

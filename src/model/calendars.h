@@ -17,7 +17,7 @@ const CalendarSource* SourceFind(const CalendarArea& area, int32_t id);
 void ApptRemoveBySource(CalendarArea& area, int32_t id);
 
 // Re-entrant: drops links, groups and the appointments of reloading calendars, and asks the host for the
-// displayed range.
+// displayed range; again, a bounded number of times, while the method's answer leaves other days displayed.
 void AreaReload(CalendarArea& area);
 // Re-entrant. For a setting that may have moved the displayed range: marks the area, and reloads it when the
 // host has asked for that.

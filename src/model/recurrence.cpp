@@ -141,6 +141,8 @@ void CopyFromMaster(Appointment& occurrence, const Appointment& master) {
     occurrence.useOwnGradient = master.useOwnGradient;
     occurrence.gradient = master.gradient;
     occurrence.boxStyle = master.boxStyle;
+    occurrence.milestone = master.milestone;
+    occurrence.progress = master.progress;
     occurrence.dailyWindow = master.dailyWindow;
     occurrence.barHeight = master.barHeight;
     occurrence.tip.text = master.tip.text;

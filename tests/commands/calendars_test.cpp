@@ -87,7 +87,8 @@ TEST_F(Calendars, AReloadEmptiesThoseThatAskForItAndDropsLinksAndGroups) {
     EXPECT_EQ(TakeFailures(), (std::vector{NoSuchLink, NoSuchGroup}));
 }
 
-// The method's natural answers to the Reload event: it loads, and changes a setting that reloads on the way.
+// The method's natural answers to the Reload event: it loads, and changes a setting that reloads on the way. Where
+// that moved the days, it loads those next, in an event of their own.
 TEST_F(Calendars, AReloadThatTheMethodAsksForWhileItLoadsJoinsTheOneUnderWay) {
     const std::function<void()> reloads[] = {
         [&] { Call(Cmd::Reload); },
@@ -105,7 +106,7 @@ TEST_F(Calendars, AReloadThatTheMethodAsksForWhileItLoadsJoinsTheOneUnderWay) {
         };
         heard.clear();
         Call(Cmd::Reload);
-        EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), 1u) << answer;
+        EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), answer < 2 ? 1u : 2u) << answer;
         EXPECT_EQ(Keys(), (Longs{3, 10, 11})) << answer;
         EXPECT_TRUE(host.WantsRedraw(area));
     }

@@ -131,7 +131,8 @@ TEST_F(Recurrence, AnOccurrenceLooksLikeItsMaster) {
         {P::Outlined, 1},      {P::VerticalAlign, 2},   {P::TitleLineSpacing, 1.5}, {P::TitleLeftInset, 2},
         {P::TitleTopInset, 3}, {P::TitleRightInset, 4}, {P::TitleBottomInset, 5},   {P::BodyLineSpacing, 6},
         {P::BodyLeftInset, 7}, {P::BodyTopInset, 8},    {P::BodyRightInset, 9},     {P::BodyBottomInset, 10},
-        {P::BarHeight, 30},    {P::ShowHeader, 0},      {P::ShowTime, 0},           {P::Locked, 1}};
+        {P::BarHeight, 30},    {P::ShowHeader, 0},      {P::ShowTime, 0},           {P::Locked, 1},
+        {P::Milestone, 1},     {P::Progress, 40}};
     for (const auto& [property, value] : looks) Call(Cmd::SetAppointmentProperty, 1, property, value);
     Call(Cmd::SetAppointmentGradient, 1, Reals{0, 1}, Reals{1, 2}, Reals{3, 4}, Reals{5, 6}, Reals{1, 1});
     Call(Cmd::SetColor, ColorSlot::Outline, 1, 10, 20, 30);

@@ -75,6 +75,67 @@ TEST_F(ViewCommandTest, WhatMayMoveTheRangeReloads) {
     EXPECT_EQ(ReloadsBy(Cmd::SetView, 1), 0u);
 }
 
+// The method loads each day that a Reload event announces, and in its first answer moves the days. Once it has
+// answered, it hears of the days it moved to, and finds each of them, and no other, loaded.
+TEST_F(ViewCommandTest, DaysThatTheMethodMovesToWhileItLoadsAreLoadedNext) {
+    bool moved = false;
+    std::function<void()> move;
+    const auto load = [&](const host::MethodCall& call) {
+        if (AreaEvent{call.event} != AreaEvent::Reload) return 0;
+        const CalDate first{call.startDate.day, call.startDate.month, call.startDate.year};
+        const int32_t days = DateDaysBetween(first, {call.endDate.day, call.endDate.month, call.endDate.year}) + 1;
+        for (int32_t day = 0; day < days; ++day) {
+            const CalDate date = DateAddDays(first, day);
+            AddAllDay(DateToDayNumber(date), {date.day, date.month, date.year}, {date.day, date.month, date.year});
+        }
+        if (!std::exchange(moved, true)) move();
+        return 0;
+    };
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"two weeks on", [&] { Call(Cmd::SetDisplayedDate, March(24)); }},
+        {"fourteen days", [&] { Call(Cmd::SetDayCount, 14); }},
+        {"the month", [&] { Call(Cmd::SetView, ViewKind::Month); }},
+    };
+    for (const auto& [name, change] : moves) {
+        SCOPED_TRACE(name);
+        react = nullptr;
+        Call(Cmd::SetView, ViewKind::Days);
+        Call(Cmd::SetDayCount, 7);
+        Call(Cmd::SetDisplayedDate, March(10));
+        react = load;
+        moved = false;
+        move = change;
+        heard.clear();
+        Call(Cmd::Reload);
+        ASSERT_EQ(heard.size(), 2u);
+        const Dates days = DisplayedDays();
+        EXPECT_EQ((Dates{heard[1].startDate, heard[1].endDate}), days);
+        Longs keys{0};
+        Call(Cmd::GetAppointmentIds, 0, &keys);
+        const auto dayNumber = [](Date date) { return DateToDayNumber({date.day, date.month, date.year}); };
+        ASSERT_EQ(keys.size(), size_t(dayNumber(days[1]) - dayNumber(days[0]) + 1));
+        EXPECT_EQ(keys.front(), dayNumber(days[0]));
+        EXPECT_EQ(keys.back(), dayNumber(days[1]));
+    }
+}
+
+// A method that moves the days every time it loads still ends; one that turned reloading on range changes off hears
+// only the reload it asked for.
+TEST_F(ViewCommandTest, AMethodThatMovesTheDaysEveryTimeIsHeardAFewTimes) {
+    int16_t day = 10;
+    react = [&](const host::MethodCall& call) {
+        if (AreaEvent{call.event} == AreaEvent::Reload) Call(Cmd::SetDisplayedDate, March(++day));
+        return 0;
+    };
+    Call(Cmd::Reload);
+    EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), 3u);
+    EXPECT_EQ(Call(Cmd::GetDisplayedDate).date(), March(13));
+    Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
+    heard.clear();
+    Call(Cmd::Reload);
+    EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), 1u);
+}
+
 TEST_F(ViewCommandTest, AnotherViewStartsUnscrolledAndWithEmptyCells) {
     AreaScroll& scroll = Record().scroll;
     scroll.days.value = scroll.rows.value = scroll.timeline.value = 50;

@@ -107,6 +107,38 @@ TEST_F(LinkedAreas, AFollowerLoadsTheDaysItIsMovedTo) {
     }
 }
 
+// The leader's method moves the leader's days while it loads them. Both areas load the days they end on; the follower
+// hears of no others.
+TEST_F(LinkedAreas, AFollowerLoadsTheDaysThatTheLeadersMethodMovedTo) {
+    Show(ViewKind::UserRows);
+    const int32_t follower = AddArea();
+    Link(area, follower);
+    bool moved = false;
+    react = [&](const host::MethodCall& call) {
+        if (call.area == area && call.event == ToNumber(AreaEvent::Reload) && !std::exchange(moved, true))
+            Call(Cmd::SetDisplayedDate, DaysLater(call.startDate, 14));
+        return 0;
+    };
+    const std::pair<const char*, std::function<void()>> reloads[] = {
+        {"a reload", [&] { Call(Cmd::Reload); }},
+        {"another date", [&] { Call(Cmd::SetDisplayedDate, March(3)); }},
+    };
+    for (const auto& [name, reload] : reloads) {
+        SCOPED_TRACE(name);
+        moved = false;
+        heard.clear();
+        reload();
+        const Dates days = DisplayedDays(area);
+        EXPECT_EQ(DisplayedDays(follower), days);
+        ASSERT_EQ(ReloadsOf(area).size(), 2u);
+        EXPECT_EQ(ReloadsOf(area).back(), days);
+        EXPECT_EQ(ReloadsOf(follower), std::vector<Dates>{days});
+        heard.clear();
+        for (const int32_t id : {area, follower}) host.Send(id, EventCode::Draw);
+        EXPECT_EQ(ValuesOf(AreaEvent::Reload), Longs{}) << "nothing is left to load";
+    }
+}
+
 // Each area's method scrolls as it loads, and in the second round also moves its own days a day on, against its
 // link. Following goes round the areas and ends, with nothing left to load; where only the first area's days move,
 // each area hears one Reload.

@@ -168,6 +168,39 @@ TEST_F(Pointing, ASelectedLinkIsDeletedInPlaceOfTheTasks) {
     EXPECT_EQ(Selected(), Longs{kMeeting});
 }
 
+// The selected link keeps its id when it is deleted, but names nothing: what is deleted next is the selected tasks,
+// whether the user or the method selected them. The locked task stays.
+TEST_F(Pointing, OnceTheSelectedLinkIsGoneTheSelectedTasksAreDeleted) {
+    const std::pair<const char*, std::function<void()>> selections[] = {
+        {"select all", [&] { host.Send(area, EventCode::EditSelectAll); }},
+        {"the method",
+         [&] {
+             Call(Cmd::SelectAppointments, Longs{kReview, kLocked}, 0);
+         }},
+    };
+    const std::pair<const char*, host::Event> deletions[] = {{"the delete key", kDeleteKey},
+                                                             {"clear", {.code = EventCode::EditClear}}};
+    for (const auto& [selectionName, select] : selections) {
+        for (const auto& [deletionName, deletion] : deletions) {
+            SCOPED_TRACE(testing::Message() << selectionName << ", " << deletionName);
+            Show(ViewKind::Gantt);
+            Play({OnLink()});
+            host.Send(area, kDeleteKey);
+            ASSERT_EQ(Record().links.count, 0);
+            EXPECT_EQ(Call(Cmd::GetSelectedLink), kLink);
+            select();
+            const Longs selected = Selected();
+            heard.clear();
+            host.Send(area, deletion);
+            Longs deletable = selected;
+            std::erase(deletable, kLocked);
+            EXPECT_EQ(ValuesOf(Deleting), deletable);
+            for (const int32_t key : deletable) EXPECT_EQ(Call(Cmd::AppointmentExists, key), 0) << key;
+            EXPECT_EQ(Call(Cmd::AppointmentExists, kLocked), 1);
+        }
+    }
+}
+
 TEST_F(Pointing, ADropIsReportedAndItsSourceKept) {
     Show(ViewKind::Gantt);
     const auto y = static_cast<int16_t>(On(kReview).y);

@@ -62,6 +62,31 @@ TEST(TreeTest, WalksAChainTooDeepForTheStack) {
     EXPECT_EQ(TreeListRows(nodes)[49999].depth, 50000);
 }
 
+// Tasks 1, 2 and 3 each the parent of the next. A parent that would put a task under itself is refused, whichever
+// way it is given, and the rows stay as they were.
+TEST_F(GanttTest, AParentThatWouldCloseACycleIsRefused) {
+    for (const auto& [key, parent] : {std::pair{1, 0}, {2, 1}, {3, 2}}) AddChild(key, parent);
+    const auto parentOf = [&](int32_t key) {
+        double parent = -1;
+        Call(Cmd::GetAppointmentProperty, key, ApptProperty::Parent, &parent);
+        return parent;
+    };
+    const std::vector<double> parents = {0, parentOf(2), parentOf(3)};
+    const std::pair<int32_t, int32_t> cycles[] = {{1, 3}, {1, 2}, {2, 3}, {3, 3}, {0, 2}};
+    for (const auto& [task, parent] : cycles) {
+        SCOPED_TRACE(testing::Message() << task << " under " << parent);
+        heard.clear();
+        EXPECT_EQ(Call(Cmd::SetAppointmentProperty, task, ApptProperty::Parent, parent), ResultCode::ParentCycle);
+        EXPECT_EQ(TakeFailures(), std::vector{ResultCode::ParentCycle});
+        EXPECT_EQ((std::vector{parentOf(1), parentOf(2), parentOf(3)}), parents);
+        EXPECT_EQ(RowKeys(), (Longs{1, 2, 3}));
+    }
+    EXPECT_EQ(Call(Cmd::SetAppointmentProperty, 3, ApptProperty::Parent, 1), ResultCode::Ok);
+    EXPECT_EQ(parentOf(3), parentOf(2));
+    EXPECT_EQ(Call(Cmd::SetAppointmentProperty, 2, ApptProperty::Parent, 3), ResultCode::Ok);
+    EXPECT_EQ(RowKeys(), (Longs{1, 3, 2}));
+}
+
 TEST_F(GanttTest, RowsFollowTheTreeEvenBeforeTheNextPass) {
     for (const auto& [key, parent] : {std::pair{1, 0}, {2, 0}, {3, 1}, {4, 3}, {5, 2}, {6, 1}}) AddChild(key, parent);
     EXPECT_EQ(RowKeys(), (Longs{1, 3, 4, 6, 2, 5}));
