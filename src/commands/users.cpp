@@ -27,6 +27,15 @@ Field PropertyField(AreaUser& user, UserProperty property) {
     // clang-format on
 }
 
+// A user under itself would leave the tree of rows, and take all below it along.
+bool IsAncestorOrSelf(const CalendarArea& area, const AreaUser& user, const AreaUser* candidate) {
+    for (int32_t steps = 0; candidate && steps <= area.users.all.count; ++steps) {
+        if (candidate == &user) return true;
+        candidate = UserFind(area, candidate->parentId);
+    }
+    return false;
+}
+
 }  // namespace
 
 ResultCode CmdAddUser(CalendarArea& area, int32_t id, const UString& name) {
@@ -57,7 +66,11 @@ ResultCode CmdSetUserProperty(CalendarArea& area, int32_t id, UserProperty prope
     if (!user) return ResultCode::NoSuchUser;
     const int32_t namedId = Truncate(number);
     if (property == UserProperty::Picture && !PictureFind(area, namedId)) return ResultCode::NoSuchPicture;
-    if (property == UserProperty::Parent && namedId != 0 && !UserFind(area, namedId)) return ResultCode::Ok;
+    if (property == UserProperty::Parent && namedId != 0) {
+        const AreaUser* parent = UserFind(area, namedId);
+        if (!parent) return ResultCode::Ok;
+        if (IsAncestorOrSelf(area, *user, parent)) return ResultCode::ParentCycle;
+    }
     if (property == UserProperty::TimeZone) return CmdSetUserTimeZone(area, user->id, text);
     if (property == UserProperty::ZoneOffset) return ResultCode::Ok;
     FieldWrite(area, PropertyField(*user, property), {number, text});

@@ -36,7 +36,7 @@ enum class ResultCode : int32_t {
     NoSuchTimeHighlight = -28,      // No time highlight has the id
     NoSuchGroup = -29,              // No group has the id
     FirstColumnStays = -30,         // The first column cannot be removed
-    ParentCycle = -31,              // The parent is the task itself or one of its descendants
+    ParentCycle = -31,              // The parent is the task or user itself, or one below it
     ICalNestedCalendar = -1001,     // iCalendar: a calendar begins inside a calendar
     ICalNestedEvent = -1002,        // iCalendar: an event begins inside an event
     ICalBadDate = -1003,            // iCalendar: a date or time is malformed or does not exist

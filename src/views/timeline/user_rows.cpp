@@ -32,7 +32,9 @@ void ForgetTaskTree(CalendarArea& area) {
 DynArray<TreeNode> UserNodes(const CalendarArea& area) {
     DynArray<TreeNode> nodes;
     for (const AreaUser& user : area.users.all) {
-        ArrayAppend(nodes, {user.id, area.options.userTree ? user.parentId : 0, user.visible, user.expanded});
+        // A user whose parent was removed stands at the top, where its rows can show.
+        const int32_t parentId = area.options.userTree && UserFind(area, user.parentId) ? user.parentId : 0;
+        ArrayAppend(nodes, {user.id, parentId, user.visible, user.expanded});
     }
     return nodes;
 }

@@ -81,6 +81,26 @@ TEST_F(UserRowsTest, TheTreeNestsFoldsAndHidesUsers) {
     EXPECT_TRUE(User(1).rect.empty());
 }
 
+// Ada under Bo under Cy. A parent that would put a user under itself is refused; a user whose parent is removed
+// keeps its rows, at the top.
+TEST_F(UserRowsTest, NoUserLeavesTheTree) {
+    Set(AreaOption::UserTree, true);
+    SetUser(2, UserProperty::Parent, 3);
+    SetUser(1, UserProperty::Parent, 2);
+    const Labels tree{"Cy", "Bo", "Ada", "Di"};
+    EXPECT_EQ(Names(), tree);
+    for (const auto& [id, parent] : {std::pair{3, 1}, {3, 2}, {2, 1}, {4, 4}}) {
+        SCOPED_TRACE(testing::Message() << id << " under " << parent);
+        heard.clear();
+        EXPECT_EQ(Call(Cmd::SetUserProperty, id, UserProperty::Parent, parent, u""), ResultCode::ParentCycle);
+        EXPECT_EQ(TakeFailures(), std::vector{ResultCode::ParentCycle});
+        EXPECT_EQ(Names(), tree);
+    }
+    Call(Cmd::RemoveUser, 3);
+    EXPECT_EQ(Names(), (Labels{"Bo", "Ada", "Di"}));
+    EXPECT_FALSE(User(2).expandBox.empty());
+}
+
 TEST_F(UserRowsTest, AnOffsetPastTheEndIsLimitedInTheSamePass) {
     Set(AreaOption::UserTree, true);
     SetUser(2, UserProperty::Parent, 1);
