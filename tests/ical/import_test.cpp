@@ -266,6 +266,12 @@ TEST_F(ICalImport, ZoneNamesAndEventsWithoutAnEndMeanWhatTheyMeanElsewhere) {
     }
     EXPECT_TRUE(All()[0]->allDay);
     EXPECT_FALSE(All()[2]->allDay);
+
+    // The area may be in a zone of one offset, and its file says so.
+    Call(Cmd::SetTimeZone, u"Etc/GMT-3");
+    EXPECT_EQ(When(ImportEvent("DTSTART:20250101T090000Z\nDURATION:PT1H")),
+              "2025-01-01 12:00:00 to 2025-01-01 13:00:00");
+    EXPECT_NE(Export().find("\nDTSTART;TZID=Etc/GMT-3:20250101T120000\r\n"), std::string::npos);
 }
 
 }  // namespace
