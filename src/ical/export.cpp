@@ -199,8 +199,9 @@ ByteArray ICalExport(const CalendarArea& area, int32_t calendarId) {
         if (appt->masterId == ApptId::None && appt->calendarId == calendarId) ArrayAppend(written, appt);
     }
     const UStringList uids = FileUidsOf(written);
-    for (int32_t place = 0; place < written.count; ++place)
+    for (int32_t place = 0; place < written.count; ++place) {
         ICalWriteEvent(context, *written[place], uids[place].view());
+    }
     ICalWriteLine(context.out, "END:VCALENDAR");
     return std::move(context.out);
 }
