@@ -2,10 +2,17 @@
 """Writes src/ical/zones/zone_table.cpp from the source files of the IANA time zone database.
 
     tools/zone_table.py FOLDER
+    tools/zone_table.py --check
 
 A zone gets the standard offset and the rules of its last line, for all years. zone_names.txt lists the zones.
+
+With --check nothing is written: the tables of names that we keep by hand in src/ical/zones/other_names.h are compared
+with the zones that Python's zoneinfo knows on this machine. Each zone that the database has added since the table was
+made must name a zone of the table whose clocks it kept in the first half of 2011; each zone of one offset must have
+that offset, and each other name of UTC none.
 """
 
+import datetime as dt
 import re
 import sys
 from collections import defaultdict
@@ -13,6 +20,7 @@ from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parent
 TABLE = TOOLS.parent / "src/ical/zones/zone_table.cpp"
+OTHER_NAMES = TOOLS.parent / "src/ical/zones/other_names.h"
 SOURCES = ["africa", "antarctica", "asia", "australasia", "europe", "northamerica", "southamerica", "backward"]
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
@@ -127,7 +135,42 @@ def make_table(zones, rule_sets, names):
     return TEMPLATE.format(rule_sets="\n".join(arrays[array] for array in sorted(arrays)), zones=fill(zone_rows))
 
 
+def table_rows(source, table):
+    """The pairs of a table of other_names.h, as texts."""
+    block = re.search(r"\b" + table + r"\[\] = \{\n(.*?)\n\};", source, re.S).group(1)
+    return re.findall(r'\{u"([^"]+)", u?"?([^"},]+)"?\}', block)
+
+
+def hours_of_2011():
+    start = dt.datetime(2011, 1, 1, tzinfo=dt.timezone.utc)
+    return [start + dt.timedelta(hours=hour) for hour in range(181 * 24)]
+
+
+def check_names():
+    from zoneinfo import ZoneInfo, available_timezones
+
+    source = OTHER_NAMES.read_text(encoding="utf-8")
+    known = available_timezones()
+    catalogue = {name for words in records(TOOLS / "zone_names.txt") for name in words}
+    faults = [f"{name} is unknown to zoneinfo" for table in ("kSplitZones", "kFixedZones", "kUtcNames")
+              for name, _ in table_rows(source, table) if name not in known]
+    offset = lambda zone, instant: instant.astimezone(ZoneInfo(zone)).utcoffset().total_seconds()
+    for name, parent in table_rows(source, "kSplitZones"):
+        if name in known and parent not in catalogue:
+            faults.append(f"{name} is read as {parent}, which the catalogue lacks")
+        elif name in known and any(offset(name, hour) != offset(parent, hour) for hour in hours_of_2011()):
+            faults.append(f"{name} did not keep the clocks of {parent} in 2011")
+    samples = [dt.datetime(year, month, 1, tzinfo=dt.timezone.utc) for year in (1990, 2011, 2025) for month in (1, 7)]
+    for name, seconds in table_rows(source, "kFixedZones") + [(name, "0") for name, _ in table_rows(source, "kUtcNames")]:
+        if name in known and any(offset(name, instant) != int(seconds) for instant in samples):
+            faults.append(f"{name} is not {seconds} seconds east of UTC")
+    if faults:
+        sys.exit("src/ical/zones/other_names.h: " + "; ".join(faults))
+
+
 def main():
+    if sys.argv[1:] == ["--check"]:
+        return check_names()
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     zones, rule_sets = read_database(Path(sys.argv[1]))

@@ -422,7 +422,7 @@ COMMAND(193, ExportICalendarText, ICalendar, CmdExportICalendarText,
 
 COMMAND(143, GetTimeZoneNames, TimeZones, CmdGetTimeZoneNames,
         "names:T[]*", None, "",
-        "The names of all known time zones.")
+        "The names of the built-in time zones.")
 COMMAND(160, GetSystemTimeZone, TimeZones, CmdGetSystemTimeZone,
         "zone:T*", None, "",
         "The time zone that Windows is set to.")

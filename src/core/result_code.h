@@ -45,7 +45,7 @@ enum class ResultCode : int32_t {
     ICalEventNotEnded = -1007,      // iCalendar: an event is not ended
     ICalZeroDuration = -1008,       // iCalendar: a duration is 0 or unreadable
     ICalStartAtZero = -1009,        // iCalendar: an event starts at the first second of 1970
-    ICalBadEnd = -1010,             // iCalendar: an event has no end, or ends before it starts
+    ICalBadEnd = -1010,             // iCalendar: an event ends before it starts
     ICalCalendarNotEnded = -1011,   // iCalendar: a calendar is not ended
     ICalOutsideTimeZone = -1013,    // iCalendar: a line that belongs in a VTIMEZONE stands outside one
     ICalOutsideObservance = -1014,  // iCalendar: a line that belongs in STANDARD or DAYLIGHT stands outside them

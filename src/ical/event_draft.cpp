@@ -64,7 +64,10 @@ ResultCode ReadSequence(std::string_view value, EventDraft& event) {
 
 ResultCode EventReadProperty(EventDraft& event, const ContentLine& line, ImportZones& zones) {
     auto [name, parameters, value] = line;
-    if (name == "DTSTART") return ICalParseDateTimeProperty(line, zones, event.start);
+    if (name == "DTSTART") {
+        event.startsOnDay = ICalIsDate(value);
+        return ICalParseDateTimeProperty(line, zones, event.start);
+    }
     if (name == "DTEND") return ICalParseDateTimeProperty(line, zones, event.end);
     if (name == "RECURRENCE-ID") return ReadRecurrenceId(line, zones, event);
     if (name == "DURATION") return ReadDuration(value, event);

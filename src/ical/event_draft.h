@@ -9,6 +9,7 @@ namespace velto {
 
 struct EventDraft {
     std::optional<ZonedTime> start;
+    bool startsOnDay = false;  // the start is a date without a time of day
     std::optional<ZonedTime> end;
     std::optional<ZonedTime> recurrenceId;  // the original start of an instance of a series that was moved
     bool replacesInstance = false;          // has a RECURRENCE-ID, even one that we cannot read

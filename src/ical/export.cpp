@@ -22,12 +22,6 @@ struct ExportContext {
     ByteArray out{};
 };
 
-// The UID that an appointment has in the file, by its place among those that are written, when not its own.
-struct FileUid {
-    int32_t place;
-    UString uid;
-};
-
 // In the order of their hashes first, which are quicker to compare than the texts.
 struct UidOwner {
     size_t hash;
@@ -43,20 +37,32 @@ bool HasOwner(const DynArray<UidOwner>& owners, TextView uid) {
     return std::ranges::binary_search(owners, std::pair(std::hash<TextView>{}(uid), uid), {}, key);
 }
 
+// Other programs keep only one of the events that have an empty UID, as of any that share one. So an appointment
+// without a UID has one in the file made of its key, which is unique among those written and which the same calendar
+// written again repeats. Should another appointment have that UID too, one of the two is renamed as below.
+UString UidOfKey(int32_t key) {
+    UString uid(u"KEY");
+    UStringAppendInt(uid, key);
+    UStringAppendCStr(uid, "@" VELTO_UID_DOMAIN);
+    return uid;
+}
+
 // Other programs take the events of one UID for one item: a series, and the instances that name their original start
 // in RECURRENCE-ID. Of the others, they keep only one. Instances moved by another program share their series' UID, as
 // may appointments imported twice, so each one after the first, and each one beside a series, has a UID of its own in
 // the file: the shared one followed by -2, -3 and so on, which the same calendar written again repeats. The
 // appointments keep theirs.
-DynArray<FileUid> FileUidsOf(const DynArray<const Appointment*>& written) {
+UStringList FileUidsOf(const DynArray<const Appointment*>& written) {
+    UStringList uids;
+    for (const Appointment* appt : written) ArrayAppend(uids, appt->uid.empty() ? UidOfKey(appt->key) : appt->uid);
     DynArray<UidOwner> owners;
     for (int32_t place = 0; place < written.count; ++place) {
-        const Appointment& appt = *written[place];
-        if (appt.uid.empty()) continue;
-        ArrayAppend(owners, {std::hash<TextView>{}(appt.uid), appt.uid, appt.rule.frequency == Frequency::None, place});
+        const TextView uid = uids[place].view();
+        ArrayAppend(owners,
+                    {std::hash<TextView>{}(uid), uid, written[place]->rule.frequency == Frequency::None, place});
     }
     std::ranges::sort(owners);
-    DynArray<FileUid> renamed;
+    DynArray<std::pair<int32_t, UString>> renamed;
     for (int32_t first = 0, next = 0; first < owners.count; first = next) {
         int32_t suffix = 2;
         for (next = first + 1; next < owners.count && owners[next].uid == owners[first].uid; ++next) {
@@ -69,8 +75,8 @@ DynArray<FileUid> FileUidsOf(const DynArray<const Appointment*>& written) {
             ArrayAppend(renamed, {owners[next].place, std::move(uid)});
         }
     }
-    std::ranges::sort(renamed, {}, &FileUid::place);
-    return renamed;
+    for (auto& [place, uid] : renamed) uids[place] = std::move(uid);
+    return uids;
 }
 
 void EndLine(ByteArray& out) {
@@ -106,21 +112,26 @@ void WriteDays(ByteArray& out, const DateTimeSpan& span) {
 }
 
 // A series is written in its zone's local time, as every other program keeps its hour on that clock; in UTC its
-// hour would move with each change of the clocks.
+// hour would move with each change of the clocks. An appointment that ends when it starts has no end in the file,
+// since other programs take an end that is not after the start for a fault.
 void WriteTimes(ExportContext& context, const Appointment& appt) {
     const DateTimeSpan& span = appt.span;
     const WideTime start = WideTimeOf(span.startDate, span.startSeconds);
     const WideTime end = WideTimeOf(span.endDate, span.endSeconds);
+    const bool hasLength = end != start;
     if (!context.inUtc || appt.rule.frequency != Frequency::None) {
         WriteLocalTime(context, "DTSTART", start);
-        WriteLocalTime(context, "DTEND", end);
+        if (hasLength) WriteLocalTime(context, "DTEND", end);
         return;
     }
-    const WideTime utcStart = TzLocalToUtc(context.zone, start);
-    WideTime utcEnd = TzLocalToUtc(context.zone, end);
-    if (utcEnd < utcStart) utcEnd = utcStart + (end - start);  // it ends in the hour that the clocks skip
+    // In UTC, a start in the hour that the clocks skip is the instant that other programs read in its local time. The
+    // end would then come too early, so the length is kept.
+    const WideTime utcStart = TzLocalToUtcAsRead(context.zone, start);
+    const bool startSkipped = utcStart != TzLocalToUtc(context.zone, start);
+    WideTime utcEnd = startSkipped ? utcStart + (end - start) : TzLocalToUtcAsRead(context.zone, end);
+    if (utcEnd < utcStart) utcEnd = utcStart + (end - start);
     WriteProperty(context.out, "DTSTART", ICalFormatUtc, utcStart);
-    WriteProperty(context.out, "DTEND", ICalFormatUtc, utcEnd);
+    if (hasLength) WriteProperty(context.out, "DTEND", ICalFormatUtc, utcEnd);
 }
 
 void WriteTexts(ByteArray& out, const Appointment& appt, TextView uid) {
@@ -187,11 +198,9 @@ ByteArray ICalExport(const CalendarArea& area, int32_t calendarId) {
     for (const Appointment* appt : area.appointments.all) {
         if (appt->masterId == ApptId::None && appt->calendarId == calendarId) ArrayAppend(written, appt);
     }
-    const DynArray<FileUid> renamed = FileUidsOf(written);
-    const FileUid* nextRenamed = renamed.begin();
+    const UStringList uids = FileUidsOf(written);
     for (int32_t place = 0; place < written.count; ++place) {
-        const bool isRenamed = nextRenamed != renamed.end() && nextRenamed->place == place;
-        ICalWriteEvent(context, *written[place], isRenamed ? (nextRenamed++)->uid.view() : written[place]->uid.view());
+        ICalWriteEvent(context, *written[place], uids[place].view());
     }
     ICalWriteLine(context.out, "END:VCALENDAR");
     return std::move(context.out);

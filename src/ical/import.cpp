@@ -37,10 +37,11 @@ struct ImportContext {
     DynArray<MovedInstance> moved{};
 };
 
-// In the area's zone; nothing for an event without an end, or one that ends before it starts.
+// In the area's zone; nothing for an event that ends before it starts. Without an end, an event on a day lasts that
+// day, and one at a time of day ends when it starts, as anniversaries and reminders are written.
 std::optional<WideTime> EndOf(const EventDraft& event, WideTime start, const TimeZone& areaZone) {
     if (event.duration > 0) return start + event.duration;
-    if (!event.end) return std::nullopt;
+    if (!event.end) return event.startsOnDay ? start + kSecondsPerDay : start;
     if (const WideTime end = ZonedTimeIn(*event.end, areaZone); end >= start) return end;
     // The area's clocks may have been put back in between.
     const int64_t elapsed = ZonedTimeIn(*event.end, kUtcZone) - ZonedTimeIn(*event.start, kUtcZone);

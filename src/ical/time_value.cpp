@@ -116,6 +116,10 @@ ResultCode ICalParseDateTime(std::string_view text, const TimeZone& areaZone, co
     return ResultCode::Ok;
 }
 
+bool ICalIsDate(std::string_view text) {
+    return !TakeDate(text) || !text.starts_with('T');
+}
+
 int64_t ICalParseDuration(std::string_view text) {
     constexpr int64_t kLongerThanAnyCalendar = INT64_MAX / 2;
     text.remove_prefix(std::min(text.find('P'), text.size()));

@@ -29,6 +29,9 @@ std::optional<TimeZone> ICalParseZone(std::string_view id);
 ResultCode ICalParseDateTime(std::string_view text, const TimeZone& areaZone, const std::optional<TimeZone>& lineZone,
                              ZonedTime& parsed);
 
+// Whether a date-time is a date alone, without THHMMSS.
+bool ICalIsDate(std::string_view text);
+
 // In seconds, whatever its sign; 0 for what is no duration.
 int64_t ICalParseDuration(std::string_view text);
 

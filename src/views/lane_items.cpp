@@ -22,6 +22,13 @@ DateTimeSpan StretchThatMatters(const CalendarArea& area) {
     return {.start = first - first % kSecondsPerDay, .end = area.layout.shown.range.end};
 }
 
+// An appointment that ends when it starts is drawn as thin as the shortest, so it pushes aside what starts with it, as
+// one of a second would. At the last second of its day it keeps to that day.
+Timestamp EndThatTakesRoom(const DateTimeSpan& span) {
+    const bool noLength = span.end == span.start && span.startSeconds < kLastSecondOfDay;
+    return noLength ? span.end + 1 : span.end;
+}
+
 // An id that no group has, as after a reload, counts as none.
 void TakeGroupSpan(const CalendarArea& area, LaneItem& item) {
     const AppointmentGroup* group = GroupFind(area, item.appt->groupId);
@@ -81,7 +88,7 @@ LaneItems LaneItemsGather(CalendarArea& area) {
         const bool inAllDayBand = appt->allDay && ViewIsTimeGrid(kind);
         LaneItem item{.appt = appt,
                       .start = appt->span.start,
-                      .end = appt->span.end,
+                      .end = EndThatTakesRoom(appt->span),
                       .firstTrack = items.tracks.count,
                       .shown = ViewListsAppointment(area, *appt),
                       .inAllDayBand = inAllDayBand};

@@ -88,6 +88,14 @@ TEST_F(ICalExport, WritesSingleAppointmentsInUtcOnRequest) {
     Call(Cmd::RemoveAppointment, 1);
     Add(2, {March(30), Time(1, 45)}, {March(30), Time(2, 15)});  // ends in the hour that is skipped
     EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND:"), "20250330T004500Z 20250330T011500Z");
+    Call(Cmd::RemoveAppointment, 2);
+    Add(3, {March(30), Time(2, 30)}, {March(30), Time(3, 30)});  // starts in it, and keeps its length
+    EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND:"), "20250330T013000Z 20250330T023000Z");
+    Call(Cmd::RemoveAppointment, 3);
+    Add(4, {{26, 10, 2025}, Time(1, 30)}, {{26, 10, 2025}, Time(1, 30)});  // has no length
+    EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND"), "20251025T233000Z missing");
+    Call(Cmd::SetOption, AreaOption::ExportUtc, false);
+    EXPECT_EQ(Line("DTSTART") + " " + Line("DTEND"), ";TZID=Europe/Berlin:20251026T013000 missing");
 }
 
 // velto_utc.ics is what this writes, and tools/ical_occurrences.py lists beside it what other programs make of it.
@@ -128,20 +136,73 @@ TEST_F(ICalExport, OtherProgramsSeeEveryInstanceThatWasMoved) {
     EXPECT_EQ(Shown(), expected);
 }
 
+// velto_round_trip.ics is what this writes of files whose zones are named in other ways and whose events have no
+// end, beside two appointments of the host's without a UID: one that starts in the hour that the clocks skip, one that
+// ends when it starts. Other programs see in it what they saw in those files, and Velto reads it back as they do.
+TEST_F(ICalExport, AFileOfOtherProgramsComesBackWhole) {
+    Call(Cmd::SetOption, AreaOption::ExportUtc, true);
+    std::vector<std::string> seen;
+    for (const std::string sample : {"zone_names", "no_end"}) {
+        ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok) << sample;
+        Text zone;
+        const std::vector<std::string> expected = Expected(sample, zone);
+        seen.insert(seen.end(), expected.begin(), expected.end());
+    }
+    Add(1, {March(30), Time(2, 30)}, {March(30), Time(3, 30)}, 0, u"In the hour that is skipped");
+    Add(2, {March(31), Time(9)}, {March(31), Time(9)}, 0, u"Without a length");
+    const std::string generated = Utf8(All()[All().count - 1]->uid);
+    for (const int32_t key : {1, 2}) SetText(key, ApptProperty::Uid, u"");
+
+    // The domain of our UIDs is a setting of the build.
+    std::string file = Export();
+    const std::string domain = generated.substr(generated.find('@'));
+    for (size_t at = file.find(domain); at != file.npos; at = file.find(domain, at + 1)) {
+        file.replace(at, domain.size(), "@velto.invalid");
+    }
+    const auto withoutProduct = [](const std::string& text) { return text.substr(text.find("CALSCALE")); };
+    EXPECT_EQ(withoutProduct(file), withoutProduct(ReadSourceFile("tests/ical/samples/velto_round_trip.ics")));
+
+    // Where the clocks skip 02:30, other programs read it as the instant at which they show 03:30.
+    seen.push_back("2025-03-30 03:30:00 to 2025-03-30 04:30:00");
+    seen.push_back("2025-03-31 09:00:00 to 2025-03-31 09:00:00");
+    std::ranges::sort(seen);
+    Text zone;
+    const std::vector<std::string> theirs = Expected("velto_round_trip", zone);
+    EXPECT_EQ(theirs, seen);
+    Call(Cmd::ClearCalendar, kDefaultCalendarId);
+    ASSERT_EQ(Import(file), ResultCode::Ok);
+    EXPECT_EQ(Shown(), theirs);
+}
+
 TEST_F(ICalExport, GivesEachItemAUidOfItsOwnInTheFile) {
+    const auto uidsOf = [](const std::string& file) {
+        std::vector<std::string> uids;
+        for (size_t line = file.find("\nUID:"); line != file.npos; line = file.find("\nUID:", line + 1)) {
+            uids.push_back(file.substr(line + 5, file.find('\r', line) - line - 5));
+        }
+        return uids;
+    };
     const Texts uids{u"x", u"x", u"x-2", u"", u"", u"x", u"y"};
     for (int32_t key = 1; key <= static_cast<int32_t>(uids.size()); ++key) {
         Add(key, {March(key), Time(9)}, {March(key), Time(10)});
         SetText(key, ApptProperty::Uid, uids[key - 1]);
     }
+    Add(-8, {March(8), Time(9)}, {March(8), Time(10)});
+    const std::string generated = Utf8(All()[7]->uid);
+    const std::string domain = generated.substr(generated.find('@'));
+    SetText(-8, ApptProperty::Uid, u"");
     SetRule(6, Frequency::Weekly, {});  // the series keeps its UID
-    std::string written;
-    const std::string file = Export();
-    for (size_t line = file.find("\nUID:"); line != file.npos; line = file.find("\nUID:", line + 1)) {
-        written += file.substr(line + 5, file.find('\r', line) - line - 5) + " ";
-    }
-    EXPECT_EQ(written, "x-3 x-4 x-2   x y ");
+    EXPECT_EQ(uidsOf(Export()), (std::vector<std::string>{"x-3", "x-4", "x-2", "KEY4" + domain, "KEY5" + domain, "x",
+                                                          "y", "KEY-8" + domain}));
+    EXPECT_EQ(Export(), Export());
     EXPECT_EQ(Utf8(All()[0]->uid), "x");
+
+    // Read back beside the appointments that it was written from, a UID made of a key is another's too.
+    ASSERT_EQ(Import(Export()), ResultCode::Ok);
+    std::vector<std::string> twice = uidsOf(Export());
+    EXPECT_EQ(twice.size(), 16u);
+    std::ranges::sort(twice);
+    EXPECT_EQ(std::ranges::adjacent_find(twice), twice.end());
 }
 
 TEST_F(ICalExport, WritesOnlyValidItemsAndKeepsTheirSigns) {

@@ -159,7 +159,6 @@ TEST_F(ICalImport, AFaultTakesBackEverything) {
         {inEvent + "DURATION:PT0S", -1008},
         {inEvent + "DURATION:1D", -1008},
         {open + Event("DTSTART:19700101\nDURATION:P1D"), -1009},
-        {open + Event("DTSTART:20240105"), -1010},
         {open + Event("DTSTART:20240105\nDTEND:20240104"), -1010},
         {open, -1011},
         {open + "END:VTIMEZONE", -1013},
@@ -252,6 +251,27 @@ TEST_F(ICalImport, FilesMeanTheSameAsToTheProgramsThatWroteThem) {
     }
     EXPECT_EQ(Utf8(All()[0]->title.text), " - sprint review (draft)");  // as typed
     EXPECT_EQ(Utf8(All()[0]->description.text), " Notes are in the shared folder.");
+}
+
+// Zones named as programs name them today, and events without an end: anniversaries and holidays on a day, which last
+// that day, and reminders at a time of day, which end when they start.
+TEST_F(ICalImport, ZoneNamesAndEventsWithoutAnEndMeanWhatTheyMeanElsewhere) {
+    for (const std::string sample : {"zone_names", "no_end"}) {
+        Text zone;
+        const std::vector<std::string> expected = Expected(sample, zone);
+        Call(Cmd::SetTimeZone, zone);
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok) << sample;
+        EXPECT_EQ(Shown(), expected) << sample;
+    }
+    EXPECT_TRUE(All()[0]->allDay);
+    EXPECT_FALSE(All()[2]->allDay);
+
+    // The area may be in a zone of one offset, and its file says so.
+    Call(Cmd::SetTimeZone, u"Etc/GMT-3");
+    EXPECT_EQ(When(ImportEvent("DTSTART:20250101T090000Z\nDURATION:PT1H")),
+              "2025-01-01 12:00:00 to 2025-01-01 13:00:00");
+    EXPECT_NE(Export().find("\nDTSTART;TZID=Etc/GMT-3:20250101T120000\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -107,13 +107,16 @@ TEST_F(TimeZones, EveryNameLeadsIntoTheCatalogue) {
     EXPECT_EQ((Texts{names[0], names[161], names[404]}),
               (Texts{u"Africa/Abidjan", u"America/Port_of_Spain", u"Pacific/Wallis"}));
     for (const Text& name : names) EXPECT_EQ(Accepted(name), host::ToUtf8(name));
-    for (const auto& [key, name] : kWindowsZoneKeys) EXPECT_EQ(Accepted(key), Accepted(name));
+    for (const auto& [key, name] : kWindowsZoneKeys) {
+        const bool isIanaName = std::ranges::find(kUtcNames, key, &TzOtherName::other) != std::end(kUtcNames);
+        if (!isIanaName) EXPECT_EQ(Accepted(key), Accepted(name));
+    }
     for (const auto& [alias, name] : kZoneAliases) EXPECT_EQ(Accepted(alias), host::ToUtf8(name));
     EXPECT_TRUE(TakeFailures().empty());
 
     const std::pair<Text, std::string> kCases[] = {
         {u"UTC", ""},
-        {u"GMT", "Europe/London"},
+        {u"GMT", "Etc/GMT"},  // as every other program reads it, not as the Windows key of old
         {u"Greenwich Standard Time", "Atlantic/Reykjavik"},
         {u"India Standard Time", "Asia/Kolkata"},
         {u"Nepal Standard Time", "Asia/Kathmandu"},
@@ -129,6 +132,44 @@ TEST_F(TimeZones, EveryNameLeadsIntoTheCatalogue) {
         {u"", "refused"},
     };
     for (const auto& [name, expected] : kCases) EXPECT_EQ(Accepted(name), expected);
+}
+
+// Names that calendar programs write today: fixed offsets, and zones that the IANA database has split off since the
+// catalogue was made. The offsets are those of Python's zoneinfo.
+TEST_F(TimeZones, KnowsFixedOffsetsAndTheZonesSplitOffSince) {
+    for (const TimeZone& zone : kFixedZones) EXPECT_EQ(Accepted(zone.name), host::ToUtf8(zone.name));
+    for (const auto& [other, name] : kUtcNames) EXPECT_EQ(Accepted(other), host::ToUtf8(name));
+    for (const auto& [split, from] : kSplitZones) EXPECT_EQ(Accepted(split), host::ToUtf8(from));
+    const struct {
+        Text zone;
+        int64_t january, july;
+    } kOffsets[] = {
+        {u"Etc/GMT+5", -18000, -18000},  // west of Greenwich
+        {u"Etc/GMT-14", 50400, 50400},
+        {u"Etc/UTC", 0, 0},
+        {u"Zulu", 0, 0},
+        {u"GMT", 0, 0},
+        {u"America/Ciudad_Juarez", -25200, -21600},
+        {u"Asia/Famagusta", 7200, 10800},
+    };
+    const int64_t january = At({15, 1, 2025}, Time(12));
+    const int64_t july = At({1, 7, 2025}, Time(12));
+    for (const auto& [zone, inJanuary, inJuly] : kOffsets) {
+        SCOPED_TRACE(host::ToUtf8(zone));
+        EXPECT_EQ(Convert(u"", zone, january) - january, inJanuary);
+        EXPECT_EQ(Convert(zone, u"UTC", july) - july, -inJuly);
+    }
+
+    // An area and its users may be in such a zone too.
+    Call(Cmd::SetTimeZone, u"Etc/GMT-3");
+    Call(Cmd::AddUser, 1, u"Ada");
+    Call(Cmd::SetUserTimeZone, 1, u"Etc/GMT+2");
+    EXPECT_EQ(Call(Cmd::GetUserTimeOffset, 1), -Time(5));
+    EXPECT_TRUE(TakeFailures().empty());
+
+    for (const Text name : {u"Etc/GMT+13", u"Etc/GMT-15", u"Etc/GMT+05", u"etc/utc", u"Etc/Mars"}) {
+        EXPECT_EQ(Accepted(name), "refused");
+    }
 }
 
 TEST_F(TimeZones, AUserHasAnOffsetFromTheArea) {

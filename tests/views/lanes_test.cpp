@@ -38,6 +38,9 @@ struct PlainLanes {
             if (appt->calendarId == kHiddenCalendar) continue;
             const AppointmentGroup* group = GroupFind(area, appt->groupId);
             entries.push_back({appt, group ? group->span : appt->span});
+            // One of no length is drawn, and takes room, as one of a second, within its day.
+            DateTimeSpan& span = entries.back().span;
+            if (!group && span.end == span.start && span.startSeconds < kLastSecondOfDay) ++span.end;
         }
         std::ranges::stable_sort(entries, {}, [](const PlainEntry& entry) { return entry.span.start; });
         for (PlainEntry& entry : entries) Cut(entry);
@@ -219,6 +222,19 @@ TEST_F(LanesTest, OverlapsShareTheWidthAndNeighboursDoNot) {
     EXPECT_EQ(LaneOn(2, {10, 3, 2025}), LaneOfCount(1, 2));
     EXPECT_EQ(LaneOn(3, {10, 3, 2025}), LaneOfCount(2, 2));
     EXPECT_EQ(LaneOn(3, {11, 3, 2025}), LaneOfCount(1, 1));
+}
+
+TEST_F(LanesTest, WhatHasNoLengthPushesAsideWhatStartsWithItOnly) {
+    Add(1, {March(10), Time(8)}, {March(10), Time(9)});
+    Add(2, {March(10), Time(9)}, {March(10), Time(9)});
+    Add(3, {March(10), Time(9)}, {March(10), Time(10)});
+    Add(4, {March(10), kLastSecondOfDay}, {March(10), kLastSecondOfDay});
+    Add(5, {March(11), 0}, {March(11), Time(1)});
+    EXPECT_EQ(LaneOn(1, {10, 3, 2025}), LaneOfCount(1, 1));
+    EXPECT_EQ(LaneOn(2, {10, 3, 2025}), LaneOfCount(1, 2));
+    EXPECT_EQ(LaneOn(3, {10, 3, 2025}), LaneOfCount(2, 2));
+    EXPECT_EQ(LaneOn(4, {10, 3, 2025}), LaneOfCount(1, 1));
+    EXPECT_EQ(LaneOn(5, {11, 3, 2025}), LaneOfCount(1, 1));
 }
 
 TEST_F(LanesTest, WhatHasNoDateOrEndsBeforeItStartsTakesNoRoom) {

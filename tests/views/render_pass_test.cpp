@@ -1,4 +1,6 @@
 // The pass as a whole: what it lists, what it leaves behind, and exports, prints and the Scrolled event.
+#include <cmath>
+
 #include "tests/headless/machine.h"
 #include "tests/views/grid_test.h"
 #include "views/shown.h"
@@ -237,6 +239,27 @@ TEST_F(RenderPassTest, EveryViewSurvivesOddSettings) {
             Call(Cmd::GetVisibleRange);
             Call(Cmd::SetFirstVisibleTime, INT32_MAX);
         }
+    }
+}
+
+// An appointment that ends when it starts, as a reminder read from a file does, is as easy to see as the shortest.
+TEST_F(RenderPassTest, AnAppointmentWithoutLengthShowsInEveryView) {
+    AddUsers(1);
+    Add(1, {March(10), Time(9)}, {March(10), Time(9)}, 1);
+    Add(2, {March(10), Time(11)}, {March(10), Time(11, 1)}, 1);
+    const auto size = [&](int32_t key) {
+        Rects boxes = Boxes(key, 0);
+        for (const RectF& box : Boxes(key, 1)) boxes.push_back(box);
+        return boxes.size() == 1 ? std::pair(std::round(boxes[0].height()), std::round(boxes[0].width()))
+                                 : std::pair(-1.0f, -1.0f);
+    };
+    for (int32_t kind = 1; kind <= ToNumber(ViewKind::SplitDays); ++kind) {
+        SCOPED_TRACE(kind);
+        Call(Cmd::SetView, kind);
+        Draw();
+        EXPECT_GE(size(1).first, 1);
+        EXPECT_EQ(size(1), size(2));
+        EXPECT_EQ(DrawnFor(1, "rect").size(), DrawnFor(2, "rect").size());
     }
 }
 

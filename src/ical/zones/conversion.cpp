@@ -66,6 +66,11 @@ WideTime TzUtcToLocal(const TimeZone& zone, WideTime utc) {
     return standardTime + SaveAt(RulesAround(zone, standardTime), utc);
 }
 
+WideTime TzLocalToUtcAsRead(const TimeZone& zone, WideTime local) {
+    const WideTime utc = TzLocalToUtc(zone, local);
+    return TzUtcToLocal(zone, utc) == local ? utc : local - zone.standardOffset;
+}
+
 WideTime TzConvertTime(const TimeZone& from, const TimeZone& to, WideTime time) {
     const bool sameZone = from.name == to.name && from.standardOffset == to.standardOffset;
     return sameZone ? time : TzUtcToLocal(to, TzLocalToUtc(from, time));

@@ -1,7 +1,7 @@
-// The other names of the catalogue's zones. Both tables are sorted by the other name.
+// The other names of the catalogue's zones, and the zones of one offset. Each table is sorted by its first column.
 #pragma once
 
-#include "core/ustring.h"
+#include "ical/zones/zone_table.h"
 
 namespace velto {
 
@@ -214,6 +214,55 @@ inline constexpr TzOtherName kZoneAliases[] = {
     {u"US/Mountain", u"America/Denver"},
     {u"US/Pacific", u"America/Los_Angeles"},
     {u"US/Pacific-New", u"America/Los_Angeles"},
+};
+
+// Zones that the IANA database has added since the catalogue was made. Each was split from a zone of the catalogue
+// and kept its clocks until then, so it is read as that zone. tools/zone_table.py --check compares their clocks in the
+// first half of 2011 with those of Python's zoneinfo.
+inline constexpr TzOtherName kSplitZones[] = {
+    {u"Africa/Juba", u"Africa/Khartoum"},
+    {u"America/Ciudad_Juarez", u"America/Ojinaga"},
+    {u"America/Coyhaique", u"America/Santiago"},
+    {u"America/Creston", u"America/Phoenix"},
+    {u"America/Fort_Nelson", u"America/Vancouver"},
+    {u"America/Punta_Arenas", u"America/Santiago"},
+    {u"Asia/Atyrau", u"Asia/Aqtau"},
+    {u"Asia/Barnaul", u"Asia/Novosibirsk"},
+    {u"Asia/Chita", u"Asia/Yakutsk"},
+    {u"Asia/Famagusta", u"Asia/Nicosia"},
+    {u"Asia/Hebron", u"Asia/Gaza"},
+    {u"Asia/Khandyga", u"Asia/Vladivostok"},
+    {u"Asia/Qostanay", u"Asia/Qyzylorda"},
+    {u"Asia/Srednekolymsk", u"Asia/Magadan"},
+    {u"Asia/Tomsk", u"Asia/Novosibirsk"},
+    {u"Asia/Ust-Nera", u"Asia/Magadan"},
+    {u"Europe/Astrakhan", u"Europe/Volgograd"},
+    {u"Europe/Kirov", u"Europe/Volgograd"},
+    {u"Europe/Saratov", u"Europe/Volgograd"},
+    {u"Europe/Ulyanovsk", u"Europe/Moscow"},
+    {u"Pacific/Bougainville", u"Pacific/Port_Moresby"},
+};
+
+// Zones of one offset all year, under their IANA names. As in POSIX, the sign says which way Greenwich lies, so
+// Etc/GMT+5 is five hours behind UTC.
+inline constexpr TimeZone kFixedZones[] = {
+    {u"Etc/GMT", 0},         {u"Etc/GMT+1", -3600},  {u"Etc/GMT+10", -36000}, {u"Etc/GMT+11", -39600},
+    {u"Etc/GMT+12", -43200}, {u"Etc/GMT+2", -7200},  {u"Etc/GMT+3", -10800},  {u"Etc/GMT+4", -14400},
+    {u"Etc/GMT+5", -18000},  {u"Etc/GMT+6", -21600}, {u"Etc/GMT+7", -25200},  {u"Etc/GMT+8", -28800},
+    {u"Etc/GMT+9", -32400},  {u"Etc/GMT-1", 3600},   {u"Etc/GMT-10", 36000},  {u"Etc/GMT-11", 39600},
+    {u"Etc/GMT-12", 43200},  {u"Etc/GMT-13", 46800}, {u"Etc/GMT-14", 50400},  {u"Etc/GMT-2", 7200},
+    {u"Etc/GMT-3", 10800},   {u"Etc/GMT-4", 14400},  {u"Etc/GMT-5", 18000},   {u"Etc/GMT-6", 21600},
+    {u"Etc/GMT-7", 25200},   {u"Etc/GMT-8", 28800},  {u"Etc/GMT-9", 32400},   {u"Etc/UTC", 0},
+};
+
+// The other IANA names of UTC. GMT is one of them in every file and command, though old Windows systems knew the zone
+// of London by that key.
+inline constexpr TzOtherName kUtcNames[] = {
+    {u"Etc/GMT+0", u"Etc/GMT"},     {u"Etc/GMT-0", u"Etc/GMT"}, {u"Etc/GMT0", u"Etc/GMT"},
+    {u"Etc/Greenwich", u"Etc/GMT"}, {u"Etc/UCT", u"Etc/UTC"},   {u"Etc/Universal", u"Etc/UTC"},
+    {u"Etc/Zulu", u"Etc/UTC"},      {u"GMT", u"Etc/GMT"},       {u"GMT+0", u"Etc/GMT"},
+    {u"GMT-0", u"Etc/GMT"},         {u"GMT0", u"Etc/GMT"},      {u"UCT", u"Etc/UTC"},
+    {u"Universal", u"Etc/UTC"},     {u"Zulu", u"Etc/UTC"},
 };
 
 }  // namespace velto

@@ -1,4 +1,4 @@
-// Looking names up in the catalogue and in the tables of other names.
+// Looking names up in the catalogue, in the zones of one offset and in the tables of other names.
 #include "ical/zones/zone_names.h"
 
 #include "ical/zones/other_names.h"
@@ -8,6 +8,9 @@ namespace {
 
 static_assert(std::ranges::is_sorted(kWindowsZoneKeys, {}, &TzOtherName::other));
 static_assert(std::ranges::is_sorted(kZoneAliases, {}, &TzOtherName::other));
+static_assert(std::ranges::is_sorted(kSplitZones, {}, &TzOtherName::other));
+static_assert(std::ranges::is_sorted(kUtcNames, {}, &TzOtherName::other));
+static_assert(std::ranges::is_sorted(kFixedZones, {}, &TimeZone::name));
 
 TextView Rename(std::span<const TzOtherName> table, TextView name) {
     const auto found = std::ranges::lower_bound(table, name, {}, &TzOtherName::other);
@@ -17,7 +20,7 @@ TextView Rename(std::span<const TzOtherName> table, TextView name) {
 TextView TzResolveAlias(TextView name) {
     // Windows shows this zone as a list of cities, worded differently in each version and language.
     if (const size_t city = name.find(u"Berlin"); city != 0 && city != TextView::npos) return u"Europe/Berlin";
-    return Rename(kZoneAliases, name);
+    return Rename(kSplitZones, Rename(kZoneAliases, name));
 }
 
 bool ComesBefore(TextView name, TextView other) {
@@ -31,14 +34,23 @@ const TimeZone* FindInCatalogue(TextView name) {
     return found != zones.end() && found->name == name ? &*found : nullptr;
 }
 
-}  // namespace
-
-const TimeZone* TzValidateZoneName(TextView name) {
-    return name == u"UTC" ? &kUtcZone : FindInCatalogue(TzResolveAlias(TzWindowsKeyToOlson(name)));
+const TimeZone* FindFixedZone(TextView name) {
+    const auto found = std::ranges::lower_bound(kFixedZones, name, {}, &TimeZone::name);
+    return found != std::end(kFixedZones) && found->name == name ? &*found : nullptr;
 }
 
-const TimeZone& TzZoneOf(TextView catalogueName) {
-    const TimeZone* zone = FindInCatalogue(catalogueName);
+}  // namespace
+
+// The IANA names of UTC and of the fixed offsets come before the Windows keys, one of which is also such a name.
+const TimeZone* TzValidateZoneName(TextView name) {
+    if (name == u"UTC") return &kUtcZone;
+    if (const TimeZone* fixed = FindFixedZone(Rename(kUtcNames, name))) return fixed;
+    return FindInCatalogue(TzResolveAlias(TzWindowsKeyToOlson(name)));
+}
+
+const TimeZone& TzZoneOf(TextView validName) {
+    const TimeZone* zone = FindInCatalogue(validName);
+    if (!zone) zone = FindFixedZone(validName);
     return zone ? *zone : kUtcZone;
 }
 

@@ -14,6 +14,8 @@ namespace velto {
 namespace {
 
 constexpr int32_t kFewestIndentSteps = 10;
+// An appointment that ends when it starts is as tall as a timeline draws it wide, so that it can be seen and taken.
+constexpr float kLeastHeight = 1;
 
 // Whole pixels, unless there are more lanes than pixels.
 float LaneStep(const RectF& column, float steps) {
@@ -60,6 +62,7 @@ std::optional<DayBox> BoxOnDay(const CalendarArea& area, const Placement& placem
 
     const float separator = days.user ? 0 : 1;
     box.rect = {TimeGridYOfTime(area, from), day.rect.left + separator, day.rect.right, TimeGridYOfTime(area, to)};
+    if (span.start == span.end && box.starts) box.rect.bottom = std::max(box.rect.bottom, box.rect.top + kLeastHeight);
     const RectF& content = area.layout.content;
     if (to < from || box.rect.width() <= 0 || box.rect.top > content.bottom || box.rect.bottom < content.top) {
         return std::nullopt;
