@@ -28,7 +28,7 @@ import icalendar
 from dateutil import rrule
 
 SAMPLES = Path(__file__).resolve().parent.parent / "tests/ical/samples"
-AREA_ZONES = {"outlook.ics": "America/New_York"}
+AREA_ZONES = {"outlook.ics": "America/New_York", "clock_changes.ics": "America/New_York"}
 HEADER = "# Written by tools/ical_occurrences.py from {name}, in the time of {zone}: each start and end.\n"
 
 

@@ -127,7 +127,7 @@ void WriteTimes(ExportContext& context, const Appointment& appt) {
     // In UTC, a start in the hour that the clocks skip is the instant that other programs read in its local time. The
     // end would then come too early, so the length is kept.
     const WideTime utcStart = TzLocalToUtcAsRead(context.zone, start);
-    const bool startSkipped = utcStart != TzLocalToUtc(context.zone, start);
+    const bool startSkipped = TzUtcToLocal(context.zone, utcStart) != start;
     WideTime utcEnd = startSkipped ? utcStart + (end - start) : TzLocalToUtcAsRead(context.zone, end);
     if (utcEnd < utcStart) utcEnd = utcStart + (end - start);
     WriteProperty(context.out, "DTSTART", ICalFormatUtc, utcStart);

@@ -18,7 +18,7 @@ struct ZonedTime {
 };
 
 inline WideTime ZonedTimeIn(const ZonedTime& zoned, const TimeZone& zone) {
-    return TzConvertTime(zoned.zone, zone, zoned.time);
+    return TzConvertTimeAsRead(zoned.zone, zone, zoned.time);
 }
 
 // The zone that a TZID parameter names: one of the catalogue, or an offset such as GMT-0500.

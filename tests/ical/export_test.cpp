@@ -92,6 +92,9 @@ TEST_F(ICalExport, WritesSingleAppointmentsInUtcOnRequest) {
     Add(3, {March(30), Time(2, 30)}, {March(30), Time(3, 30)});  // starts in it, and keeps its length
     EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND:"), "20250330T013000Z 20250330T023000Z");
     Call(Cmd::RemoveAppointment, 3);
+    Add(5, {{26, 10, 2025}, Time(2, 30)}, {{26, 10, 2025}, Time(3, 30)});  // starts in the hour that repeats
+    EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND:"), "20251026T003000Z 20251026T023000Z");  // at its first
+    Call(Cmd::RemoveAppointment, 5);
     Add(4, {{26, 10, 2025}, Time(1, 30)}, {{26, 10, 2025}, Time(1, 30)});  // has no length
     EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND"), "20251025T233000Z missing");
     Call(Cmd::SetOption, AreaOption::ExportUtc, false);

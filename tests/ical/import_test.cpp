@@ -238,10 +238,10 @@ TEST_F(ICalImport, ReadsAFileInTheMannerOfAppleCalendar) {
 // ours: instances moved or cancelled by an event of their own, before or after their series, a RANGE among them, a
 // cancelled one without its series; an UNTIL that another zone puts early on its day, or that is exactly the last
 // start; the 29th to 31st of a month, and 29 February, which not every month and year has; zones renamed since our
-// catalogue was made.
+// catalogue was made; times of another zone in the hour that its clocks skip or repeat.
 TEST_F(ICalImport, FilesMeanTheSameAsToTheProgramsThatWroteThem) {
     for (const std::string sample : {"outlook", "google", "apple", "outlook_moved", "google_series", "google_cancelled",
-                                     "apple_moved", "velto_utc", "thunderbird"}) {
+                                     "apple_moved", "velto_utc", "clock_changes", "thunderbird"}) {
         Text zone;
         const std::vector<std::string> expected = Expected(sample, zone);
         Call(Cmd::SetTimeZone, zone);

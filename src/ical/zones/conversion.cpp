@@ -53,6 +53,10 @@ int32_t SaveAt(const TimeZoneRules& rules, WideTime utc) {
     return daylight ? rules.save : 0;
 }
 
+bool IsSameZone(const TimeZone& one, const TimeZone& other) {
+    return one.name == other.name && one.standardOffset == other.standardOffset;
+}
+
 }  // namespace
 
 WideTime TzLocalToUtc(const TimeZone& zone, WideTime local) {
@@ -67,13 +71,18 @@ WideTime TzUtcToLocal(const TimeZone& zone, WideTime utc) {
 }
 
 WideTime TzLocalToUtcAsRead(const TimeZone& zone, WideTime local) {
-    const WideTime utc = TzLocalToUtc(zone, local);
-    return TzUtcToLocal(zone, utc) == local ? utc : local - zone.standardOffset;
+    const WideTime asStandard = local - zone.standardOffset;
+    const WideTime asDaylight = asStandard - RulesAround(zone, local).save;
+    if (TzUtcToLocal(zone, asDaylight) == local) return asDaylight;  // the earlier, where the hour repeats
+    return asStandard;  // also where it is skipped: standard time is what the clocks showed before
 }
 
 WideTime TzConvertTime(const TimeZone& from, const TimeZone& to, WideTime time) {
-    const bool sameZone = from.name == to.name && from.standardOffset == to.standardOffset;
-    return sameZone ? time : TzUtcToLocal(to, TzLocalToUtc(from, time));
+    return IsSameZone(from, to) ? time : TzUtcToLocal(to, TzLocalToUtc(from, time));
+}
+
+WideTime TzConvertTimeAsRead(const TimeZone& from, const TimeZone& to, WideTime time) {
+    return IsSameZone(from, to) ? time : TzUtcToLocal(to, TzLocalToUtcAsRead(from, time));
 }
 
 }  // namespace velto

@@ -11,11 +11,14 @@ namespace velto {
 WideTime TzLocalToUtc(const TimeZone& zone, WideTime local);
 WideTime TzUtcToLocal(const TimeZone& zone, WideTime utc);
 
-// As files are read elsewhere: a time in the hour that the clocks skip has the offset from before the change, so
-// that 02:30 names the instant at which the clocks show 03:30. Any other time is as above.
+// As files are read elsewhere: a time in the hour that the clocks skip or repeat has the offset from before the
+// change, so that a skipped 02:30 names the instant at which the clocks show 03:30, and a repeated one the first of
+// its two instants. Any other time is as above.
 WideTime TzLocalToUtcAsRead(const TimeZone& zone, WideTime local);
 
 // Leaves a time within one zone as it is, even one that the clocks skip.
 WideTime TzConvertTime(const TimeZone& from, const TimeZone& to, WideTime time);
+// The same for a time that a file gives, which is read as other programs read it.
+WideTime TzConvertTimeAsRead(const TimeZone& from, const TimeZone& to, WideTime time);
 
 }  // namespace velto
