@@ -51,7 +51,8 @@ CalDate ColumnDateAt(const CalendarArea& area, PointF point) {
 DateTime TimeGridMomentAt(const CalendarArea& area, PointF point) {
     const AreaLayout& layout = area.layout;
     if (RectIsHit(layout.content, point)) {
-        return {ColumnDateAt(area, point), Truncate((point.y - layout.timeOrigin) * area.options.secondsPerPixel)};
+        const double below = double{point.y - layout.content.top} * area.options.secondsPerPixel;
+        return {ColumnDateAt(area, point), Truncate(area.scroll.firstVisibleTime + below)};
     }
     const bool hasDates =
         RectIsHit(layout.allDayBand, point) || RectIsHit(layout.header, point) || !RectIsHit(layout.area, point);
