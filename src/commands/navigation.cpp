@@ -2,6 +2,7 @@
 #include "commands/navigation.h"
 
 #include "views/lanes.h"
+#include "views/linked_areas.h"
 #include "views/scroll_to_date.h"
 #include "views/time_mapping.h"
 #include "views/timeline/user_rows.h"

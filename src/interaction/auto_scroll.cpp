@@ -3,6 +3,7 @@
 
 #include "interaction/dragged.h"
 #include "interaction/scrolling.h"
+#include "views/linked_areas.h"
 
 namespace velto {
 namespace {

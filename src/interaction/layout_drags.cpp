@@ -7,7 +7,11 @@
 #include "interaction/scrolling.h"
 #include "model/calendars.h"
 #include "views/day_cells.h"
+#include "views/layout.h"
+#include "views/linked_areas.h"
+#include "views/time_mapping.h"
 #include "views/time_marks.h"
+#include "views/timeline/scale.h"
 
 namespace velto {
 namespace {
@@ -68,6 +72,17 @@ void ShowDays(CalendarArea& area, int32_t days) {
     AreaSyncLinked(area);
 }
 
+// A timeline whose content gets wider or narrower gets another scale; it goes on showing from the same moment.
+template <class Change>
+void KeepFirstMoment(CalendarArea& area, Change change) {
+    const bool timeline = ViewIsTimeline(area.view.kind) && !area.layout.content.empty();
+    const Timestamp first = timeline ? TimelineMomentAtX(area, area.layout.content.left) : 0;
+    change();
+    if (!timeline) return;
+    LayoutArea(area);
+    TimelineScrollMomentTo(area, first, area.layout.content.left);
+}
+
 void DragCellThumb(CalendarArea& area, const Press& press, const DayCell& pressed) {
     const DayCell atPress = pressed;
     const double listPerPixel = atPress.usedListHeight / std::max(atPress.scrollTrack.height(), 1.0f);
@@ -85,7 +100,7 @@ void DragSideTableSplitter(CalendarArea& area, const Press& press) {
     const DraggedSize width{area.options.sideTableWidth, kNarrowestSideTable, widest};
     CursorSelect(area.input.cursors, CursorId::SizeHorizontal);
     TrackAndRedraw(area, press, Follow::Horizontal, [&](PointF pointer) {
-        area.options.sideTableWidth = SizeAfter(width, pointer.x - press.point.x);
+        KeepFirstMoment(area, [&] { area.options.sideTableWidth = SizeAfter(width, pointer.x - press.point.x); });
         AreaSyncLinked(area);
         return true;
     });

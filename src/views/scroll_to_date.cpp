@@ -1,6 +1,7 @@
 // Scrolling to a date.
 #include "views/scroll_to_date.h"
 
+#include "views/linked_areas.h"
 #include "views/time_grid/columns.h"
 #include "views/timeline/axis.h"
 #include "views/timeline/scale.h"

@@ -147,7 +147,7 @@ TEST_F(Scrolling, TheSideTableScrollsAsFarAsItsColumnsReach) {
     EXPECT_EQ(offset.maximum, 0);
 }
 
-// Two areas, one above the other, that show the same days at the same place whatever scrolls them.
+// Two areas, one above the other, that show the same days from the same moment whatever scrolls them.
 TEST_F(Scrolling, ALinkedAreaFollowsEveryScroll) {
     Show(ViewKind::UserRows);
     Set(AreaOption::ReloadOnRangeChange, 0);
@@ -159,7 +159,8 @@ TEST_F(Scrolling, ALinkedAreaFollowsEveryScroll) {
     const auto expectFollowed = [&](const char* scroll) {
         SCOPED_TRACE(scroll);
         const CalendarArea& other = *AreaFindById<CalendarArea>(linked);
-        EXPECT_EQ(other.scroll.timeline.value, Record().scroll.timeline.value);
+        // By time: the two are not as wide.
+        EXPECT_NEAR(InSight(linked).start, InSight(area).start, other.options.secondsPerPixel);
         EXPECT_EQ(other.view.visibleDays, Record().view.visibleDays);
         EXPECT_EQ(other.view.dayCount, Record().view.dayCount);
         EXPECT_EQ(other.options.sideTableWidth, Record().options.sideTableWidth);
