@@ -19,9 +19,7 @@ void ClampAndRedraw(CalendarArea& area) {
 
 void CmdSetVisibleDays(CalendarArea& area, int32_t days) {
     if (days < 0) return;
-    area.view.visibleDays = days;
-    area.scroll.days.value = area.scroll.timeline.value = 0;
-    area.marks.redraw = true;
+    ScrollShowDays(area, days);
     AreaSyncLinked(area);
 }
 

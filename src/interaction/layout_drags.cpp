@@ -61,14 +61,12 @@ int32_t ZoomedDays(int32_t days, double pull) {
     return std::clamp(std::abs(share) < kZoomDeadZone ? days : Truncate(days - days * share), 1, kMostDisplayedDays);
 }
 
-void ShowDays(CalendarArea& area, int32_t days) {
+// The moment that was under the press stays under it, so the zoom goes in and out about what the user took hold of.
+void ShowDays(CalendarArea& area, int32_t days, Timestamp pressed, float x) {
     area.view.visibleDays = days;
     area.view.dayCount = std::max(area.view.dayCount, days);
+    TimelineScrollMomentTo(area, pressed, x);
     AreaRequestRedraw(area, RedrawReason::WhileTracking);
-    // Only that pass has told how far the timeline scrolls now.
-    if (ScrollTo(area, ScrollKind::Horizontal, area.scroll.timeline.value)) {
-        AreaRequestRedraw(area, RedrawReason::WhileTracking);
-    }
     AreaSyncLinked(area);
 }
 
@@ -153,8 +151,9 @@ void DragHeaderZoom(CalendarArea& area, const Press& press) {
     const ViewSettings& view = area.view;
     const int32_t days = view.visibleDays > 0 ? std::min(view.visibleDays, view.dayCount) : view.dayCount;
     const DateTimeSpan range = LayoutDisplayedRange(area);
+    const Timestamp pressed = TimelineMomentAtX(area, press.point.x);
     TrackPointer(area, press, Follow::Horizontal, [&](PointF pointer) {
-        ShowDays(area, ZoomedDays(days, (pointer.x - press.point.x) / width));
+        ShowDays(area, ZoomedDays(days, (pointer.x - press.point.x) / width), pressed, press.point.x);
         return true;
     });
     area.marks.redraw = true;
