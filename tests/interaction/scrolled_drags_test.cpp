@@ -39,19 +39,29 @@ const ScrolledDrag kDrags[] = {
 
 class ScrolledDrags : public InputTest, public testing::WithParamInterface<ScrolledDrag> {
 protected:
-    // Fourteen days with two in sight, from the first day or the second; the hours from 4:00, which keeps the end of
-    // the meeting in sight, 6:00 or 12:00, the last that the grid scrolls to.
-    void ShowScrolled(bool autoScroll, Date firstInSight, int32_t firstTime) {
-        Show(GetParam().view);
+    // Fourteen days, two of them in sight on a timeline, from its first day, the sixth or the last two, where the
+    // meeting is then held; the hours from 4:00, which keeps the end of the meeting in sight, 6:00 or 12:00, the last
+    // that the grid scrolls to. A timeline can leave the nights out.
+    void ShowScrolled(bool autoScroll, Date firstInSight, int32_t firstTime, bool nightsOut) {
+        const ViewKind view = GetParam().view;
+        Show(view);
         Set(AreaOption::ReloadOnRangeChange, 0);
         Call(Cmd::SetTimeStep, kStep);
         Call(Cmd::SetDayCount, 14);
-        if (ViewIsTimeline(GetParam().view)) Call(Cmd::SetVisibleDays, 2);
+        if (ViewIsTimeline(view)) {
+            Call(Cmd::SetVisibleDays, 2);
+            Call(Cmd::RemoveAppointment, kMeeting);
+            Add(kMeeting, {firstInSight, Time(10)}, {firstInSight, Time(14)}, 1);
+        }
+        if (nightsOut) {
+            Dates days;
+            for (int16_t day = 10; day < 24; ++day) days.push_back(March(day));
+            Call(Cmd::SetExcludedPeriods, days, Longs(days.size(), 0), days, Longs(days.size(), Time(6)));
+        }
         Draw();
-        if (ViewIsTimeline(GetParam().view)) Call(Cmd::GotoDate, firstInSight);
+        if (ViewIsTimeline(view)) Call(Cmd::GotoDate, firstInSight);
         Call(Cmd::SetFirstVisibleTime, firstTime);
-        Set(ViewIsTimeGrid(GetParam().view) ? AreaOption::NoVerticalScroll : AreaOption::NoHorizontalScroll,
-            !autoScroll);
+        Set(ViewIsTimeGrid(view) ? AreaOption::NoVerticalScroll : AreaOption::NoHorizontalScroll, !autoScroll);
         Draw();
     }
 
@@ -85,12 +95,15 @@ protected:
 
 TEST_P(ScrolledDrags, DropWhereThePointerIs) {
     const ScrolledDrag& drag = GetParam();
-    const std::pair<Date, int32_t> scrolls[] = {{March(10), Time(4)}, {March(11), Time(6)}, {March(11), Time(12)}};
+    const std::pair<Date, int32_t> scrolls[] = {{March(10), Time(4)}, {March(15), Time(6)}, {March(22), Time(12)}};
+    const std::tuple<bool, bool> settings[] = {{false, false}, {true, false}, {true, true}};
     for (const auto& [firstInSight, firstTime] : scrolls) {
-        for (const bool autoScroll : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (autoScroll ? "with" : "without") << " auto-scroll, from the "
+        for (const auto& [autoScroll, nightsOut] : settings) {
+            if (nightsOut && !ViewIsTimeline(drag.view)) continue;
+            SCOPED_TRACE(testing::Message() << (autoScroll ? "with" : "without") << " auto-scroll"
+                                            << (nightsOut ? " and the nights left out" : "") << ", from the "
                                             << firstInSight.day << "th at " << firstTime / 3600);
-            ShowScrolled(autoScroll, firstInSight, firstTime);
+            ShowScrolled(autoScroll, firstInSight, firstTime, nightsOut);
             const PixelPoint press = PressPoint();
             const Appointment& before = *ApptFindByKey(Record(), kMeeting);
             const int64_t grab = MomentAt(press) - before.span.start;
