@@ -8,11 +8,13 @@
 namespace velto {
 namespace {
 
-// Between areas that are not both timelines, the offset means nothing in time, and it is taken as it is.
+// Between areas that are not both timelines, or before the leader has been given its place, the offset is taken as
+// it is.
 void FollowFirstMoment(const CalendarArea& area, CalendarArea& linked) {
-    const bool timelines = ViewIsTimeline(area.view.kind) && ViewIsTimeline(linked.view.kind);
-    if (timelines && !area.layout.content.empty()) LayoutArea(linked);
-    if (!timelines || area.layout.content.empty() || linked.layout.content.empty()) {
+    const bool byTime =
+        ViewIsTimeline(area.view.kind) && ViewIsTimeline(linked.view.kind) && !area.layout.content.empty();
+    if (byTime) LayoutArea(linked);
+    if (!byTime || linked.layout.content.empty()) {
         linked.scroll.timeline.value = area.scroll.timeline.value;
         return;
     }

@@ -92,7 +92,8 @@ void TimelineComputeScale(CalendarArea& area) {
 
 void TimelineScrollMomentTo(CalendarArea& area, Timestamp moment, float x) {
     TimelineComputeScale(area);
-    const double shown = double(ExcludedPeriodsCloseUp(area.excluded, moment) - DateToSeconds(area.view.baseDate, 0));
+    const auto shown =
+        static_cast<double>(ExcludedPeriodsCloseUp(area.excluded, moment) - DateToSeconds(area.view.baseDate, 0));
     const double offset = shown / area.options.secondsPerPixel - (x - area.layout.content.left);
     ScrollOffset& scroll = area.scroll.timeline;
     scroll.value = std::clamp(Truncate(std::round(offset)), 0, scroll.maximum);
