@@ -97,7 +97,7 @@ COMMAND(74, GetDayCount, View, CmdGetDayCount,
         "The number of displayed days.")
 COMMAND(84, SetVisibleDays, View, CmdSetVisibleDays,
         "area:A days:L", None, "",
-        "Sets how many days are in sight at once; 0 for all.")
+        "Sets how many days are in sight at once; 0 for all. What is in the middle stays there.")
 COMMAND(85, GetVisibleDays, View, CmdGetVisibleDays,
         "area:A", Long, "",
         "How many days are in sight at once.")

@@ -2,6 +2,7 @@
 #include "commands/navigation.h"
 
 #include "views/lanes.h"
+#include "views/linked_areas.h"
 #include "views/scroll_to_date.h"
 #include "views/time_mapping.h"
 #include "views/timeline/user_rows.h"
@@ -18,9 +19,7 @@ void ClampAndRedraw(CalendarArea& area) {
 
 void CmdSetVisibleDays(CalendarArea& area, int32_t days) {
     if (days < 0) return;
-    area.view.visibleDays = days;
-    area.scroll.days.value = area.scroll.timeline.value = 0;
-    area.marks.redraw = true;
+    ScrollShowDays(area, days);
     AreaSyncLinked(area);
 }
 

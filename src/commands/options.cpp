@@ -5,6 +5,7 @@
 #include "model/area.h"
 #include "model/field.h"
 #include "views/day_cells.h"
+#include "views/linked_areas.h"
 
 namespace velto {
 namespace {

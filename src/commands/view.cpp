@@ -3,6 +3,7 @@
 
 #include "interaction/scroll_bars.h"
 #include "views/layout.h"
+#include "views/linked_areas.h"
 #include "views/time_mapping.h"
 
 namespace velto {

@@ -74,12 +74,12 @@ void Announce(CalendarArea& area, const ApptDrag& drag, const EventValues& value
 
 void FollowPointer(CalendarArea& area, Appointment& appt, ApptDrag& drag, PointF pointer) {
     const HitZone zone = AreaHitZone(area, pointer);
-    const std::optional<int64_t> scrolled = appt.allDay ? std::nullopt : DragAutoScroll(area, zone);
+    const bool scrolled = !appt.allDay && DragAutoScroll(area, zone);
     if (std::exchange(drag.pointer, pointer) == pointer && !scrolled) return;
 
     const bool crossedBand = FollowAllDayBand(area, appt, zone);
     const bool changedUser = FollowUser(area, appt, drag);
-    const auto span = DragCandidateSpan(area, appt, drag.origin, pointer, scrolled.value_or(0)).value_or(appt.span);
+    const auto span = DragCandidateSpan(area, appt, drag.origin, pointer).value_or(appt.span);
     if (span == drag.shown && !scrolled && !crossedBand && !changedUser && area.view.kind != ViewKind::Month) return;
     ApplySpan(area, appt, drag, span);
     Announce(area, drag, EventAbout(appt));

@@ -3,6 +3,7 @@
 
 #include "interaction/dragged.h"
 #include "interaction/scrolling.h"
+#include "views/linked_areas.h"
 
 namespace velto {
 namespace {
@@ -15,30 +16,27 @@ bool IsAboveGrid(HitZone zone) {
 }
 
 // Where the way up leads into the all-day band, it does not scroll.
-std::optional<int64_t> ScrollTimeGrid(CalendarArea& area, HitZone zone) {
+bool ScrollTimeGrid(CalendarArea& area, HitZone zone) {
     const bool down = zone == HitZone::BelowContent;
     const bool up = IsAboveGrid(zone) && !area.options.moveAcrossAllDayBand;
-    if (area.options.noVerticalScroll || !(up || down)) return std::nullopt;
-    const int64_t before = area.scroll.firstVisibleTime;
+    if (area.options.noVerticalScroll || !(up || down)) return false;
     const int64_t seconds = DragPixelsToSeconds(area, down ? kPixelsPerPass : -kPixelsPerPass);
-    if (!ScrollTimeTo(area, before + seconds)) return std::nullopt;
-    return area.scroll.firstVisibleTime - before;
+    return ScrollTimeTo(area, area.scroll.firstVisibleTime + seconds);
 }
 
-std::optional<int64_t> ScrollUserRows(CalendarArea& area, HitZone zone) {
+bool ScrollUserRows(CalendarArea& area, HitZone zone) {
     const bool right = zone == HitZone::RightOfContent;
     const bool left = zone == HitZone::LeftOfContent || zone == HitZone::SideTable;
     const bool zoomedIn = area.view.visibleDays > 0 && area.view.visibleDays < area.view.dayCount;
-    if (area.options.noHorizontalScroll || !zoomedIn || !(left || right)) return std::nullopt;
-    const int64_t before = area.scroll.timeline.value;
-    ScrollTo(area, ScrollKind::Horizontal, before + (right ? kPixelsPerPass : -kPixelsPerPass));
-    return DragPixelsToSeconds(area, static_cast<float>(area.scroll.timeline.value - before));
+    if (area.options.noHorizontalScroll || !zoomedIn || !(left || right)) return false;
+    ScrollTo(area, ScrollKind::Horizontal, area.scroll.timeline.value + (right ? kPixelsPerPass : -kPixelsPerPass));
+    return true;
 }
 
 }  // namespace
 
-std::optional<int64_t> DragAutoScroll(CalendarArea& area, HitZone zone) {
-    std::optional<int64_t> scrolled;
+bool DragAutoScroll(CalendarArea& area, HitZone zone) {
+    bool scrolled = false;
     if (ViewIsTimeGrid(area.view.kind)) scrolled = ScrollTimeGrid(area, zone);
     if (area.view.kind == ViewKind::UserRows) scrolled = ScrollUserRows(area, zone);
     if (scrolled) AreaSyncLinked(area);

@@ -5,8 +5,8 @@
 
 namespace velto {
 
-// One pass, with the pointer in the zone. Answers the seconds by which the view has moved on, which the last
-// pass does not show yet; nothing when the pass does not count as scrolled.
-std::optional<int64_t> DragAutoScroll(CalendarArea& area, HitZone zone);
+// One pass, with the pointer in the zone. Tells whether the pass counts as scrolled: at the timeline's end it
+// does, so that the drag goes on being reported while the pointer is held there.
+bool DragAutoScroll(CalendarArea& area, HitZone zone);
 
 }  // namespace velto

@@ -9,13 +9,14 @@
 namespace velto {
 namespace {
 
-PointF NearestPointIn(const RectF& rect, PointF point) {
-    return {std::max(std::min(point.x, rect.right), rect.left), std::max(std::min(point.y, rect.bottom), rect.top)};
+// Where the content's edge holds a pointer that has left it. The days of a time grid's columns go on outside.
+bool HeldToContent(const CalendarArea& area, const Appointment& appt) {
+    return ViewIsTimeline(area.view.kind) || (ViewIsTimeGrid(area.view.kind) && !appt.allDay);
 }
 
 // Only the content of a time grid has hours, and only the users' blocks of the day rows.
 std::optional<int64_t> MomentUnder(const CalendarArea& area, const Appointment& appt, PointF pointer) {
-    if (ViewIsTimeGrid(area.view.kind) && !appt.allDay) pointer = NearestPointIn(area.layout.content, pointer);
+    if (HeldToContent(area, appt)) pointer = DragPointInContent(area, pointer);
     if (area.view.kind == ViewKind::DayRows && UserIdAtPoint(area, pointer) == 0) return std::nullopt;
     const DateTime moment = LayoutPointToDateTime(area, pointer);
     if (!DateIsSet(moment.date)) return std::nullopt;
@@ -53,8 +54,9 @@ DateTimeSpan MovedWithMoment(const CalendarArea& area, const DragOrigin& origin,
 DateTimeSpan MovedInGrid(const CalendarArea& area, const Appointment& appt, const DragOrigin& origin, PointF pointer) {
     int64_t start = origin.span.start;
     if (!appt.allDay && ViewIsTimeGrid(area.view.kind)) {
+        const float y = DragPointInContent(area, pointer).y;
         const int64_t scrolled = int64_t{area.scroll.firstVisibleTime} - origin.firstVisibleTime;
-        start = DragSnap(area, start + scrolled + DragPixelsToSeconds(area, pointer.y - origin.point.y));
+        start = DragSnap(area, start + scrolled + DragPixelsToSeconds(area, y - origin.point.y));
     }
     return DragSpanMovedTo(origin.span, start + DragDaysTo(area, origin.moment.date, pointer));
 }
@@ -62,13 +64,12 @@ DateTimeSpan MovedInGrid(const CalendarArea& area, const Appointment& appt, cons
 // An all-day appointment taken out of the band into the hours has no length of its own there. It gets the
 // length that a press on empty space starts a new one with, an hour where the area has no time step, and
 // lies around the pointer as closely as the step allows.
-std::optional<DateTimeSpan> TimedFromBand(const CalendarArea& area, const Appointment& appt, PointF pointer,
-                                          int64_t unseenScroll) {
+std::optional<DateTimeSpan> TimedFromBand(const CalendarArea& area, const Appointment& appt, PointF pointer) {
     const std::optional<int64_t> moment = MomentUnder(area, appt, pointer);
     if (!moment) return std::nullopt;
     const int64_t step = DragTimeStep(area);
     const int64_t length = step > 0 ? step : kSecondsPerHour;
-    const int64_t start = DragSnap(area, *moment + unseenScroll - length / 2);
+    const int64_t start = DragSnap(area, *moment - length / 2);
     return DragSpan(start, start + length);
 }
 
@@ -97,18 +98,17 @@ DragOrigin DragOriginOf(const CalendarArea& area, const Appointment& appt, DragK
 }
 
 std::optional<DateTimeSpan> DragCandidateSpan(const CalendarArea& area, const Appointment& appt,
-                                              const DragOrigin& origin, PointF pointer, int64_t unseenScroll) {
+                                              const DragOrigin& origin, PointF pointer) {
     const bool moves = origin.kind == DragKind::Move;
     DateTimeSpan span;
     if (moves && origin.allDay && !appt.allDay && ViewIsTimeGrid(area.view.kind)) {
-        const std::optional<DateTimeSpan> timed = TimedFromBand(area, appt, pointer, unseenScroll);
+        const std::optional<DateTimeSpan> timed = TimedFromBand(area, appt, pointer);
         if (!timed) return std::nullopt;
         span = *timed;
     } else if (moves && (appt.allDay || !ViewHasRows(area.view.kind))) {
         span = MovedInGrid(area, appt, origin, pointer);
     } else if (const std::optional<int64_t> drawn = MomentUnder(area, appt, pointer)) {
-        const int64_t moment = *drawn + unseenScroll;
-        span = moves ? MovedWithMoment(area, origin, moment) : Resized(area, appt, origin, moment);
+        span = moves ? MovedWithMoment(area, origin, *drawn) : Resized(area, appt, origin, *drawn);
     } else {
         return std::nullopt;
     }

@@ -22,9 +22,10 @@ struct DragOrigin {
 
 DragOrigin DragOriginOf(const CalendarArea& area, const Appointment& appt, DragKind kind, PointF point);
 
-// `unseenScroll` is the seconds that the view has scrolled since the last pass. Nothing where the pointer is
-// over no time at all.
+// By the scroll position as it is now, which the time under the pointer reads, whether or not the view has been
+// drawn since it scrolled. A pointer beyond the content counts as on its edge. Nothing where the pointer is over
+// no time at all.
 std::optional<DateTimeSpan> DragCandidateSpan(const CalendarArea& area, const Appointment& appt,
-                                              const DragOrigin& origin, PointF pointer, int64_t unseenScroll);
+                                              const DragOrigin& origin, PointF pointer);
 
 }  // namespace velto

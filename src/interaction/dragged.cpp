@@ -54,6 +54,12 @@ int64_t DragPixelsToSeconds(const CalendarArea& area, float pixels) {
     return Truncate(pixels * area.options.secondsPerPixel);
 }
 
+PointF DragPointInContent(const CalendarArea& area, PointF point) {
+    const RectF& content = area.layout.content;
+    return {std::max(std::min(point.x, content.right), content.left),
+            std::max(std::min(point.y, content.bottom), content.top)};
+}
+
 int64_t DragDaysTo(const CalendarArea& area, CalDate from, PointF point) {
     return int64_t{DateDaysBetween(from, LayoutPointToDateTime(area, point).date)} * kSecondsPerDay;
 }

@@ -25,6 +25,9 @@ int64_t DragTimeStep(const CalendarArea& area);
 int64_t DragSnap(const CalendarArea& area, int64_t moment);
 // The time that a movement of whole pixels stands for.
 int64_t DragPixelsToSeconds(const CalendarArea& area, float pixels);
+// The nearest point of the content. A pointer that a drag takes past the content's edge stands for the time at
+// that edge: the last in sight, and the next one in where the view scrolls under the drag.
+PointF DragPointInContent(const CalendarArea& area, PointF point);
 // The days from a date to the one under the point, in seconds; 0 where there is none.
 int64_t DragDaysTo(const CalendarArea& area, CalDate from, PointF point);
 

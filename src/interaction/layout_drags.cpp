@@ -7,7 +7,11 @@
 #include "interaction/scrolling.h"
 #include "model/calendars.h"
 #include "views/day_cells.h"
+#include "views/layout.h"
+#include "views/linked_areas.h"
+#include "views/time_mapping.h"
 #include "views/time_marks.h"
+#include "views/timeline/scale.h"
 
 namespace velto {
 namespace {
@@ -57,15 +61,24 @@ int32_t ZoomedDays(int32_t days, double pull) {
     return std::clamp(std::abs(share) < kZoomDeadZone ? days : Truncate(days - days * share), 1, kMostDisplayedDays);
 }
 
-void ShowDays(CalendarArea& area, int32_t days) {
+// The moment that was under the press stays under it, so the zoom goes in and out about what the user took hold of.
+void ShowDays(CalendarArea& area, int32_t days, Timestamp pressed, float x) {
     area.view.visibleDays = days;
     area.view.dayCount = std::max(area.view.dayCount, days);
+    TimelineScrollMomentTo(area, pressed, x);
     AreaRequestRedraw(area, RedrawReason::WhileTracking);
-    // Only that pass has told how far the timeline scrolls now.
-    if (ScrollTo(area, ScrollKind::Horizontal, area.scroll.timeline.value)) {
-        AreaRequestRedraw(area, RedrawReason::WhileTracking);
-    }
     AreaSyncLinked(area);
+}
+
+// A timeline whose content gets wider or narrower gets another scale; it goes on showing from the same moment.
+template <class Change>
+void KeepFirstMoment(CalendarArea& area, Change change) {
+    const bool timeline = ViewIsTimeline(area.view.kind) && !area.layout.content.empty();
+    const Timestamp first = timeline ? TimelineMomentAtX(area, area.layout.content.left) : 0;
+    change();
+    if (!timeline) return;
+    LayoutArea(area);
+    TimelineScrollMomentTo(area, first, area.layout.content.left);
 }
 
 void DragCellThumb(CalendarArea& area, const Press& press, const DayCell& pressed) {
@@ -85,7 +98,7 @@ void DragSideTableSplitter(CalendarArea& area, const Press& press) {
     const DraggedSize width{area.options.sideTableWidth, kNarrowestSideTable, widest};
     CursorSelect(area.input.cursors, CursorId::SizeHorizontal);
     TrackAndRedraw(area, press, Follow::Horizontal, [&](PointF pointer) {
-        area.options.sideTableWidth = SizeAfter(width, pointer.x - press.point.x);
+        KeepFirstMoment(area, [&] { area.options.sideTableWidth = SizeAfter(width, pointer.x - press.point.x); });
         AreaSyncLinked(area);
         return true;
     });
@@ -138,8 +151,9 @@ void DragHeaderZoom(CalendarArea& area, const Press& press) {
     const ViewSettings& view = area.view;
     const int32_t days = view.visibleDays > 0 ? std::min(view.visibleDays, view.dayCount) : view.dayCount;
     const DateTimeSpan range = LayoutDisplayedRange(area);
+    const Timestamp pressed = TimelineMomentAtX(area, press.point.x);
     TrackPointer(area, press, Follow::Horizontal, [&](PointF pointer) {
-        ShowDays(area, ZoomedDays(days, (pointer.x - press.point.x) / width));
+        ShowDays(area, ZoomedDays(days, (pointer.x - press.point.x) / width), pressed, press.point.x);
         return true;
     });
     area.marks.redraw = true;

@@ -5,6 +5,7 @@
 #include "interaction/scrolling.h"
 #include "platform/metrics.h"
 #include "platform/scroll_bars.h"
+#include "views/linked_areas.h"
 
 namespace velto {
 namespace {

@@ -42,6 +42,7 @@ int64_t SecondsMoved(const CalendarArea& area, const SelectionDrag& drag, PointF
 }
 
 void ShiftTasks(CalendarArea& area, SelectionDrag& drag, PointF pointer) {
+    pointer = DragPointInContent(area, pointer);
     const int64_t days = DragDaysTo(area, drag.pressed.date, pointer);
     const int64_t seconds = SecondsMoved(area, drag, pointer);
     for (const AppointmentSnapshot& before : drag.tasks()) {

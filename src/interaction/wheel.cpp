@@ -4,6 +4,7 @@
 #include "interaction/hit_test.h"
 #include "interaction/scrolling.h"
 #include "views/day_cells.h"
+#include "views/linked_areas.h"
 
 namespace velto {
 namespace {

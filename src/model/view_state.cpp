@@ -1,4 +1,4 @@
-// The days that an area displays, and the area that follows it.
+// The days that an area displays, and the areas that follow it.
 #include "model/view_state.h"
 
 #include "model/area.h"
@@ -59,24 +59,6 @@ DynArray<int32_t> AreaFollowerIds(const CalendarArea& area) {
         if (at) ArrayAppend(ids, next);
     }
     return ids;
-}
-
-void AreaSyncLinked(const CalendarArea& area) {
-    if (area.freed) return;
-    for (const int32_t id : AreaFollowerIds(area)) {
-        CalendarArea& linked = *AreaFindById<CalendarArea>(id);
-        const DateTimeSpan before = LayoutDisplayedRange(linked);
-        linked.options.sideTableWidth = area.options.sideTableWidth;
-        linked.options.secondsPerPixel = area.options.secondsPerPixel;
-        linked.view.baseDate = area.view.baseDate;
-        linked.view.dayCount = area.view.dayCount;
-        linked.view.visibleDays = area.view.visibleDays;
-        linked.scroll.timeline.value = area.scroll.timeline.value;
-        linked.marks.redraw = true;
-        if (LayoutDisplayedRange(linked) == before) continue;
-        linked.marks.daysFollowed = true;
-        AreaRequestRelayout(linked);
-    }
 }
 
 }  // namespace velto

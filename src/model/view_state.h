@@ -122,8 +122,4 @@ bool AreaIsGanttLike(const CalendarArea& area);
 // area itself. In that order.
 DynArray<int32_t> AreaFollowerIds(const CalendarArea& area);
 
-// Gives the areas that follow this one its dates, scale and position. One whose days change by it is marked for a
-// reload (see AreaReloadFollowers); this calls nothing of the host, so it may run anywhere.
-void AreaSyncLinked(const CalendarArea& area);
-
 }  // namespace velto

@@ -9,13 +9,14 @@
 namespace velto {
 namespace {
 
-// From the first day whose column reaches into the content to the last.
+// From the first day whose column reaches into the content to the last; a column that starts at the content's right
+// edge shows nothing of its day.
 DateTimeSpan VisibleDayColumns(const AreaLayout& layout) {
     CalDate first, last;
     for (const DayCell& cell : layout.dayCells) {
         if (cell.rect.empty()) continue;
         if (!DateIsSet(first) && cell.rect.right > std::ceil(layout.content.left)) first = cell.date;
-        if (DateIsSet(first) && cell.rect.left <= layout.content.right) last = cell.date;
+        if (DateIsSet(first) && cell.rect.left < layout.content.right) last = cell.date;
     }
     return DateIsSet(last) ? SpanOfDays(first, last) : DateTimeSpan{};
 }
@@ -51,7 +52,8 @@ CalDate ColumnDateAt(const CalendarArea& area, PointF point) {
 DateTime TimeGridMomentAt(const CalendarArea& area, PointF point) {
     const AreaLayout& layout = area.layout;
     if (RectIsHit(layout.content, point)) {
-        return {ColumnDateAt(area, point), Truncate((point.y - layout.timeOrigin) * area.options.secondsPerPixel)};
+        const double below = double{point.y - layout.content.top} * area.options.secondsPerPixel;
+        return {ColumnDateAt(area, point), Truncate(area.scroll.firstVisibleTime + below)};
     }
     const bool hasDates =
         RectIsHit(layout.allDayBand, point) || RectIsHit(layout.header, point) || !RectIsHit(layout.area, point);
@@ -63,12 +65,7 @@ DateTime TimeGridMomentAt(const CalendarArea& area, PointF point) {
 // The inverse of TimelineXOfTime, for every x: in the days and out past their ends, where drags may stray.
 DateTime TimelineMomentAt(const CalendarArea& area, PointF point) {
     const AreaLayout& layout = area.layout;
-    const double shownSeconds =
-        SecondsAtPixel(point.x - layout.content.left + area.scroll.timeline.value, area.options.secondsPerPixel);
-    const double closedUp =
-        std::clamp(DateToSeconds(area.view.baseDate, 0) + shownSeconds, 0.0, double{kLastTimestamp});
-    const Timestamp moment = Saturate<Timestamp>(ExcludedPeriodsOpenUp(area.excluded, Truncate<int64_t>(closedUp)));
-    const DateTime found = DateFromSeconds(moment);
+    const DateTime found = DateFromSeconds(TimelineMomentAtX(area, point.x));
     // Over the side table the user rows' header has no day.
     const bool hasDay = !RectIsHit(layout.header, point) || area.view.kind == ViewKind::Gantt ||
                         DayCellsAtPoint(layout.dayCells, point);
@@ -98,11 +95,15 @@ DateTime MonthRowsMomentAt(const CalendarArea& area, PointF point) {
 
 DateTimeSpan LayoutVisibleRange(const CalendarArea& area) {
     if (ViewScrollsDays(area.view.kind)) return VisibleDayColumns(area.layout);
-    if (!ViewIsTimeline(area.view.kind)) return LayoutDisplayedRange(area);
+    const DateTimeSpan displayed = LayoutDisplayedRange(area);
+    if (!ViewIsTimeline(area.view.kind)) return displayed;
     const RectF& content = area.layout.content;
     if (content.empty()) return {};
-    return SpanMake(TimelineMomentAt(area, {content.left, content.top}),
-                    TimelineMomentAt(area, {content.right, content.top}));
+    // The right edge is where the next moment would be drawn, so the last second in sight is the one before it; and
+    // where every day is in sight, the excluded periods stretch what is left over the width, up to the end.
+    const Timestamp first = std::max(TimelineMomentAtX(area, content.left), displayed.start);
+    const Timestamp last = std::min(TimelineMomentAtX(area, content.right) - 1, displayed.end);
+    return SpanFromTimes(first, std::max(first, last));
 }
 
 DateTime LayoutPointToDateTime(const CalendarArea& area, PointF point) {
@@ -127,6 +128,14 @@ void LayoutClampTimeScroll(CalendarArea& area) {
 
 float TimeGridYOfTime(const CalendarArea& area, int32_t secondsOfDay) {
     return ToFloat(PixelsOf(area, secondsOfDay) + area.layout.timeOrigin);
+}
+
+Timestamp TimelineMomentAtX(const CalendarArea& area, float x) {
+    const double shownSeconds =
+        SecondsAtPixel(x - area.layout.content.left + area.scroll.timeline.value, area.options.secondsPerPixel);
+    const double closedUp =
+        std::clamp(DateToSeconds(area.view.baseDate, 0) + shownSeconds, 0.0, double{kLastTimestamp});
+    return Saturate<Timestamp>(ExcludedPeriodsOpenUp(area.excluded, Truncate<int64_t>(closedUp)));
 }
 
 int32_t TimelineXOfTime(const CalendarArea& area, Timestamp moment) {

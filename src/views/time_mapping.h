@@ -17,5 +17,7 @@ float TimeGridYOfTime(const CalendarArea& area, int32_t secondsOfDay);
 
 // Leaves out the excluded periods; 0 in a view that is no timeline.
 int32_t TimelineXOfTime(const CalendarArea& area, Timestamp moment);
+// The moment drawn at an x of a timeline, by its scale and scroll offset as they are now; also past its ends.
+Timestamp TimelineMomentAtX(const CalendarArea& area, float x);
 
 }  // namespace velto

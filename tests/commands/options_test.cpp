@@ -1,6 +1,7 @@
 // The numbered options.
 #include "model/area.h"
 #include "tests/support/calendar_test.h"
+#include "views/linked_areas.h"
 
 namespace velto::test {
 namespace {

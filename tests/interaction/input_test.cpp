@@ -99,6 +99,13 @@ std::string InputTest::Describe(int32_t key) {
     return text;
 }
 
+DateTimeSpan InputTest::InSight(int32_t id) {
+    Date first, last;
+    int32_t start = 0, end = 0;
+    host.Call(Cmd::GetVisibleRange, id, &first, &start, &last, &end);
+    return SpanMake({{first.day, first.month, first.year}, start}, {{last.day, last.month, last.year}, end});
+}
+
 Longs InputTest::Selected() {
     Longs keys;
     Call(Cmd::GetSelectedAppointments, &keys);

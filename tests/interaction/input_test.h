@@ -54,6 +54,8 @@ public:
 
     // "1: 11th 10:00 to 11th 14:00 for 1"
     std::string Describe(int32_t key);
+    // The range that an area has in sight, as its host reads it.
+    DateTimeSpan InSight(int32_t id);
     Longs Selected();
 };
 

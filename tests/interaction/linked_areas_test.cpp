@@ -15,8 +15,8 @@ Date DaysLater(Date date, int32_t days) {
 class LinkedAreas : public InputTest {
 protected:
     // An area on the same form, below the first one, that listens as it does.
-    int32_t AddArea() {
-        const int32_t id = host.CreateArea({.rect = {600, 0, 900, 800}});
+    int32_t AddArea(int16_t width = 800) {
+        const int32_t id = host.CreateArea({.rect = {600, 0, 900, width}});
         host.Call(Cmd::SetCallbackMethod, id, u"Listen");
         host.Call(Cmd::EnableEvent, id, AreaEvent::Reload, true);
         host.Call(Cmd::SetView, id, ViewKind::Gantt);
@@ -178,6 +178,58 @@ TEST_F(LinkedAreas, FollowingEndsBetweenAreasLinkedBothWaysAndRoundAChain) {
             for (const int32_t id : {area, second, third}) host.Send(id, EventCode::Draw);
             EXPECT_EQ(ValuesOf(AreaEvent::Reload), Longs{}) << "nothing is left to load";
         }
+    }
+}
+
+// A follower narrower than the area it follows has a scale of its own, and so it follows by time: whatever moves
+// the leader, the follower shows from the same moment, before and after it is drawn.
+TEST_F(LinkedAreas, AFollowerOfAnotherWidthShowsFromTheSameMoment) {
+    Show(ViewKind::UserRows);
+    Set(AreaOption::ReloadOnRangeChange, 0);
+    Call(Cmd::SetDayCount, 28);
+    Draw();
+    const int32_t follower = AddArea(700);
+    host.Call(Cmd::SetView, follower, ViewKind::UserRows);
+    Link(area, follower);
+    const WindowHandle bar = Record().scroll.horizontalBar.window;
+    const RectF content = Record().layout.content;
+    const PixelPoint meeting = On(kMeeting);
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"going to a date", [&] { Call(Cmd::GotoDate, March(17)); }},
+        {"a page", [&] { ClickScrollBar(bar, PageForward); }},
+        {"a line", [&] { ClickScrollBar(bar, LineBack); }},
+        {"the thumb", [&] { ClickScrollBar(bar, ThumbTrack, 700); }},
+        {"the wheel",
+         [&] {
+             Wheel({400, 400}, -3);
+         }},
+        {"a zoom in",
+         [&] {
+             Play({{500, 5}, {{560, 5}, {600, 5}}});
+         }},
+        {"a zoom out",
+         [&] {
+             Play({{300, 5}, {{260, 5}}});
+         }},
+        {"the visible days", [&] { Call(Cmd::SetVisibleDays, 3); }},
+        {"an auto-scroll",
+         [&] {
+             Call(Cmd::GotoDate, March(11));
+             Draw();
+             Play({On(kMeeting), std::vector(5, PixelPoint{Truncate(content.right) + 20, meeting.y})});
+         }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        const Timestamp before = InSight(area).start;
+        move();
+        Draw();
+        EXPECT_NE(InSight(area).start, before) << "moves nothing";
+        const float pixel = AreaFindById<CalendarArea>(follower)->options.secondsPerPixel;
+        EXPECT_NEAR(InSight(follower).start, InSight(area).start, pixel);
+        host.Send(follower, EventCode::Draw);
+        EXPECT_NEAR(InSight(follower).start, InSight(area).start, pixel) << "after its own draw";
+        EXPECT_EQ(DisplayedDays(follower), DisplayedDays(area));
     }
 }
 

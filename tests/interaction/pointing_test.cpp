@@ -1,5 +1,6 @@
 // Clicks, hovering, keys, the edit menu, drops, and the commands that ask what lies where.
 #include "tests/interaction/input_test.h"
+#include "views/time_mapping.h"
 
 namespace velto::test {
 namespace {
@@ -10,6 +11,11 @@ using Pointing = InputTest;
 
 constexpr host::Event kDeleteKey{.code = EventCode::Key, .key = 149};
 constexpr int64_t kNotHandled = 112;
+
+Date DaysLater(Date date, int32_t days) {
+    const CalDate later = DateAddDays({date.day, date.month, date.year}, days);
+    return {later.day, later.month, later.year};
+}
 
 TEST_F(Pointing, ADoubleClickIsASecondPressOnTheSamePixelInTime) {
     Show(ViewKind::Days);
@@ -245,6 +251,65 @@ TEST_F(Pointing, CommandsTellWhatLiesUnderAPoint) {
     Call(Cmd::GetInfoAtPoint, point.x, point.y, &date, &time, &inBand, &user, &key);
     EXPECT_EQ((Longs{date.day, inBand, user, key}), (Longs{13, 0, 2, kReview}));
     EXPECT_NEAR(time, Time(12), Time(0, 30));
+}
+
+// The moment under a point, as the hit test and the drop info tell it, is the one drawn there: in every scroll
+// state, with the nights left out of a timeline, and also after a scroll that has not been drawn yet.
+TEST_F(Pointing, TheTimeUnderAPointIsTheOneDrawnThere) {
+    using Moment = std::pair<Date, int32_t>;
+    const auto infoAt = [&](PixelPoint point) {
+        Date date;
+        int32_t time = 0, inBand = 0, user = 0, key = 0;
+        Call(Cmd::GetInfoAtPoint, point.x, point.y, &date, &time, &inBand, &user, &key);
+        const std::string drop = host::ToUtf8(host.Call(Cmd::GetDropInfo, area, 1.0 * point.x, 1.0 * point.y).text());
+        char expected[40];
+        std::snprintf(expected, sizeof expected, R"("date":"%04d%02d%02d","time":%d,)", date.year, date.month, date.day,
+                      time);
+        EXPECT_NE(drop.find(expected), std::string::npos) << drop;
+        return Moment{date, time};
+    };
+    const std::tuple<ViewKind, bool> views[] = {{ViewKind::UserRows, false}, {ViewKind::UserRows, true},
+                                                {ViewKind::Gantt, false},    {ViewKind::Gantt, true},
+                                                {ViewKind::Days, false},     {ViewKind::DayRows, false}};
+    const std::pair<Date, int32_t> scrolls[] = {{March(10), 0}, {March(15), Time(6)}, {March(23), Time(12)}};
+    for (const auto& [view, nightsOut] : views) {
+        const ViewKind kind = view;
+        for (const auto& [firstDay, firstTime] : scrolls) {
+            SCOPED_TRACE(testing::Message() << ToNumber(kind) << (nightsOut ? " without nights" : "") << " from the "
+                                            << firstDay.day << "th at " << firstTime / 3600);
+            Show(kind);
+            Set(AreaOption::ReloadOnRangeChange, 0);
+            Call(Cmd::SetDayCount, 14);
+            if (ViewIsTimeline(kind)) Call(Cmd::SetVisibleDays, 3);
+            if (nightsOut) {
+                Dates days;
+                for (int16_t day = 10; day < 24; ++day) days.push_back(March(day));
+                Call(Cmd::SetExcludedPeriods, days, Longs(days.size(), 0), days, Longs(days.size(), Time(6)));
+            }
+            Draw();
+            const auto scrollTo = [&](Date day, int32_t time) {
+                if (ViewIsTimeline(kind)) Call(Cmd::GotoDate, day);
+                Call(Cmd::SetFirstVisibleTime, time);
+            };
+            scrollTo(firstDay, firstTime);
+            Draw();
+            const RectF content = Record().layout.content;
+            const PixelPoint middle = Middle(content);
+            const Moment drawn = infoAt(middle);
+            if (ViewIsTimeline(kind)) {
+                const Timestamp moment =
+                    DateToSeconds({drawn.first.day, drawn.first.month, drawn.first.year}, drawn.second);
+                EXPECT_NEAR(TimelineXOfTime(Record(), moment), middle.x, 1);
+            } else if (ViewIsTimeGrid(kind)) {
+                EXPECT_NEAR(TimeGridYOfTime(Record(), drawn.second), middle.y, 1);
+            }
+            // One more day or two more hours on, not drawn yet, and then drawn.
+            scrollTo(DaysLater(firstDay, 1), firstTime + Time(2));
+            const Moment beforeDrawing = infoAt(middle);
+            Draw();
+            EXPECT_EQ(beforeDrawing, infoAt(middle));
+        }
+    }
 }
 
 }  // namespace

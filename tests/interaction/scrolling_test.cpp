@@ -3,6 +3,7 @@
 #include "commands/users.h"
 #include "tests/interaction/input_test.h"
 #include "views/day_cells.h"
+#include "views/time_mapping.h"
 
 namespace velto::test {
 namespace {
@@ -147,7 +148,7 @@ TEST_F(Scrolling, TheSideTableScrollsAsFarAsItsColumnsReach) {
     EXPECT_EQ(offset.maximum, 0);
 }
 
-// Two areas, one above the other, that show the same days at the same place whatever scrolls them.
+// Two areas, one above the other, that show the same days from the same moment whatever scrolls them.
 TEST_F(Scrolling, ALinkedAreaFollowsEveryScroll) {
     Show(ViewKind::UserRows);
     Set(AreaOption::ReloadOnRangeChange, 0);
@@ -159,7 +160,8 @@ TEST_F(Scrolling, ALinkedAreaFollowsEveryScroll) {
     const auto expectFollowed = [&](const char* scroll) {
         SCOPED_TRACE(scroll);
         const CalendarArea& other = *AreaFindById<CalendarArea>(linked);
-        EXPECT_EQ(other.scroll.timeline.value, Record().scroll.timeline.value);
+        // By time: the two are not as wide.
+        EXPECT_NEAR(InSight(linked).start, InSight(area).start, other.options.secondsPerPixel);
         EXPECT_EQ(other.view.visibleDays, Record().view.visibleDays);
         EXPECT_EQ(other.view.dayCount, Record().view.dayCount);
         EXPECT_EQ(other.options.sideTableWidth, Record().options.sideTableWidth);
@@ -196,6 +198,75 @@ TEST_F(Scrolling, ALinkedAreaFollowsEveryScroll) {
         expectFollowed(name);
         Draw();
     }
+}
+
+// However the days at once change, the moment in the middle of the content, or under the pointer that zooms, stays
+// where it was; where the scroll range does not let it, it stays in sight. In each scroll state.
+TEST_F(Scrolling, AZoomKeepsInSightWhatWasThere) {
+    const Date scrolls[] = {March(10), March(18), {6, 4, 2025}};
+    const float press = 500;  // over the header
+    const std::tuple<const char*, std::function<void(InputTest&)>, float> zooms[] = {
+        {"two days", [](InputTest& t) { t.Call(Cmd::SetVisibleDays, 2); }, 0},
+        {"fourteen days", [](InputTest& t) { t.Call(Cmd::SetVisibleDays, 14); }, 0},
+        {"all days", [](InputTest& t) { t.Call(Cmd::SetVisibleDays, 0); }, 0},
+        {"a pull in",
+         [&](InputTest& t) {
+             t.Play({{Truncate(press), 5}, {{Truncate(press) + 150, 5}}});
+         },
+         press},
+        {"a pull out",
+         [&](InputTest& t) {
+             t.Play({{Truncate(press), 5}, {{Truncate(press) - 40, 5}}});
+         },
+         press},
+    };
+    for (const ViewKind kind : {ViewKind::UserRows, ViewKind::Gantt}) {
+        for (const Date& first : scrolls) {
+            for (const auto& [name, zoom, at] : zooms) {
+                SCOPED_TRACE(testing::Message() << ToNumber(kind) << " from the " << first.day << "th, " << name);
+                Show(kind);
+                Set(AreaOption::ReloadOnRangeChange, 0);
+                Call(Cmd::SetDayCount, 28);
+                Call(Cmd::SetVisibleDays, 7);
+                Draw();
+                Call(Cmd::GotoDate, first);
+                Draw();
+                const RectF& content = Record().layout.content;
+                const float x = at > 0 ? at : content.left + content.width() / 2;
+                const DateTimeSpan before = InSight(area);
+                const Timestamp held = TimelineMomentAtX(Record(), x);
+                zoom(*this);
+                Draw();
+                const DateTimeSpan after = InSight(area);
+                // The scroll range stops short of the last pixel's fraction.
+                const auto pixel = static_cast<Timestamp>(Record().options.secondsPerPixel);
+                const bool zoomedIn = after.end - after.start < before.end - before.start;
+                EXPECT_TRUE(zoomedIn ? after.start >= before.start && after.end <= before.end
+                                     : after.start <= before.start && after.end + pixel >= before.end)
+                    << "shows what was in sight";
+                const bool atAnEnd = Record().scroll.timeline.value == 0 ||
+                                     Record().scroll.timeline.value == Record().scroll.timeline.maximum;
+                if (!atAnEnd) EXPECT_NEAR(TimelineMomentAtX(Record(), x), held, Record().options.secondsPerPixel);
+            }
+        }
+    }
+}
+
+// The day columns keep the day in the middle.
+TEST_F(Scrolling, FewerDayColumnsKeepTheMiddleDay) {
+    Show(ViewKind::Days);
+    Set(AreaOption::ReloadOnRangeChange, 0);
+    Call(Cmd::SetDayCount, 28);
+    Call(Cmd::SetVisibleDays, 7);
+    Draw();
+    Call(Cmd::GotoDate, March(18));
+    Draw();
+    EXPECT_EQ(InSight(area), SpanOfDays({18, 3, 2025}, {24, 3, 2025}));
+    Call(Cmd::SetVisibleDays, 3);
+    Draw();
+    // A third of the width is no whole pixel.
+    EXPECT_EQ(InSight(area).startDate, (CalDate{20, 3, 2025}));
+    EXPECT_LE(InSight(area).endDate.day, 23);
 }
 
 TEST_F(Scrolling, ACrowdedDayOfTheMonthScrollsOrShowsAnIcon) {

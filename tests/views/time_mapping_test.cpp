@@ -60,10 +60,33 @@ TEST_F(TimeMapping, ATimelineGoesOnPastItsEdges) {
     Show(ViewKind::Gantt);
     Record().scroll.timeline.value = 150;
     Draw();
-    EXPECT_EQ(VisibleRange(), std::pair(DayAndTime(11, Time(12)), DayAndTime(18, Time(18))));
+    EXPECT_EQ(VisibleRange(), std::pair(DayAndTime(11, Time(12)), DayAndTime(18, Time(18) - 1)));
     EXPECT_EQ(MomentAt(175, 10), DayAndTime(13, Time(12)));
     EXPECT_EQ(TimelineXOfTime(Record(), DateToSeconds({13, 3, 2025}, Time(12))), Content().left + 175);
     EXPECT_EQ(MomentAt(25, 5000), DayAndTime(11, Time(18)));
+}
+
+// From the first second in sight to the last, in every scale of the timelines: days over hours, weeks over days and
+// months over weeks, where the header has no day cells. A day of 100 pixels holds 864 seconds a pixel.
+TEST_F(TimeMapping, TheRangeInSightEndsWithItsLastSecond) {
+    const Date april6{6, 4, 2025};
+    const std::tuple<ViewKind, int32_t, int32_t, Date, std::pair<DayAndTime, DayAndTime>> cases[] = {
+        {ViewKind::UserRows, 45, 0, March(10), {{10, 0}, {23, kSecondsPerDay - 1}}},  // to 23 April
+        {ViewKind::UserRows, 14, 0, March(10), {{10, 0}, {23, kSecondsPerDay - 1}}},
+        {ViewKind::Gantt, 7, 0, March(10), {{10, 0}, {16, kSecondsPerDay - 1}}},
+        {ViewKind::UserRows, 28, 7, March(18), {{18, 0}, {24, kSecondsPerDay - 1}}},
+        {ViewKind::Gantt, 28, 7, april6, {{31, 0}, {6, kSecondsPerDay - 1}}},  // as far as the scroll goes
+        {ViewKind::UserRows, 1, 0, March(10), {{10, 0}, {10, kSecondsPerDay - 1}}},
+    };
+    for (const auto& [kind, days, visible, first, range] : cases) {
+        SCOPED_TRACE(testing::Message() << ToNumber(kind) << ", " << days << " days, " << visible << " in sight");
+        Call(Cmd::SetDayCount, days);
+        Call(Cmd::SetVisibleDays, visible);
+        Show(kind);
+        Call(Cmd::GotoDate, first);
+        Draw();
+        EXPECT_EQ(VisibleRange(), range);
+    }
 }
 
 // The four views that draw time across, with the shape that each draws into, and lunch, the nights and all of

@@ -1,6 +1,8 @@
 // Choosing the scale of a timeline and the units that head it.
 #include "views/timeline/scale.h"
 
+#include <cmath>
+
 #include "render/shapes.h"
 #include "views/time_marks.h"
 #include "views/timeline/axis.h"
@@ -86,6 +88,15 @@ void TimelineComputeScale(CalendarArea& area) {
     ScrollOffset& scroll = area.scroll.timeline;
     scroll.maximum = std::max(Truncate(shown * width / minutesAtOnce - width), 0);
     scroll.value = std::clamp(scroll.value, 0, scroll.maximum);
+}
+
+void TimelineScrollMomentTo(CalendarArea& area, Timestamp moment, float x) {
+    TimelineComputeScale(area);
+    const auto shown =
+        static_cast<double>(ExcludedPeriodsCloseUp(area.excluded, moment) - DateToSeconds(area.view.baseDate, 0));
+    const double offset = shown / area.options.secondsPerPixel - (x - area.layout.content.left);
+    ScrollOffset& scroll = area.scroll.timeline;
+    scroll.value = std::clamp(Truncate(std::round(offset)), 0, scroll.maximum);
 }
 
 void TimelineDrawScale(CalendarArea& area, DrawContext& context) {

@@ -1,0 +1,131 @@
+// Drags in views that are scrolled, or that scroll under them: what they drop is what lies under the pointer.
+#include <cmath>
+
+#include "tests/interaction/input_test.h"
+#include "views/time_mapping.h"
+
+namespace velto::test {
+namespace {
+
+constexpr int32_t kStep = 15 * 60;
+constexpr int32_t kTurnsOutside = 12;
+constexpr int32_t kNewKey = 50;
+
+struct ScrolledDrag {
+    const char* name;
+    ViewKind view;
+    DragKind kind;
+    bool creates = false;
+    bool reachesOut = true;  // past the content's edge; the rows of days and months go on in the next row
+};
+
+void PrintTo(const ScrolledDrag& drag, std::ostream* out) {
+    *out << drag.name;
+}
+
+const ScrolledDrag kDrags[] = {
+    {"MoveInUserRows", ViewKind::UserRows, DragKind::Move},
+    {"ResizeInUserRows", ViewKind::UserRows, DragKind::EndEdge},
+    {"CreateInUserRows", ViewKind::UserRows, DragKind::EndEdge, true},
+    {"MoveInTheGantt", ViewKind::Gantt, DragKind::Move},
+    {"ResizeInTheGantt", ViewKind::Gantt, DragKind::EndEdge},
+    {"MoveInDayRows", ViewKind::DayRows, DragKind::Move, false, false},
+    {"ResizeInDayRows", ViewKind::DayRows, DragKind::EndEdge, false, false},
+    {"ResizeInMonthRows", ViewKind::MonthRows, DragKind::EndEdge, false, false},
+    {"MoveInATimeGrid", ViewKind::Days, DragKind::Move},
+    {"ResizeInATimeGrid", ViewKind::Days, DragKind::EndEdge},
+    {"CreateInATimeGrid", ViewKind::Days, DragKind::EndEdge, true},
+};
+
+class ScrolledDrags : public InputTest, public testing::WithParamInterface<ScrolledDrag> {
+protected:
+    // Fourteen days, two of them in sight on a timeline, from its first day, the sixth or the last two, where the
+    // meeting is then held; the hours from 4:00, which keeps the end of the meeting in sight, 6:00 or 12:00, the last
+    // that the grid scrolls to. A timeline can leave the nights out.
+    void ShowScrolled(bool autoScroll, Date firstInSight, int32_t firstTime, bool nightsOut) {
+        const ViewKind view = GetParam().view;
+        Show(view);
+        Set(AreaOption::ReloadOnRangeChange, 0);
+        Call(Cmd::SetTimeStep, kStep);
+        Call(Cmd::SetDayCount, 14);
+        if (ViewIsTimeline(view)) {
+            Call(Cmd::SetVisibleDays, 2);
+            Call(Cmd::RemoveAppointment, kMeeting);
+            Add(kMeeting, {firstInSight, Time(10)}, {firstInSight, Time(14)}, 1);
+        }
+        if (nightsOut) {
+            Dates days;
+            for (int16_t day = 10; day < 24; ++day) days.push_back(March(day));
+            Call(Cmd::SetExcludedPeriods, days, Longs(days.size(), 0), days, Longs(days.size(), Time(6)));
+        }
+        Draw();
+        if (ViewIsTimeline(view)) Call(Cmd::GotoDate, firstInSight);
+        Call(Cmd::SetFirstVisibleTime, firstTime);
+        Set(ViewIsTimeGrid(view) ? AreaOption::NoVerticalScroll : AreaOption::NoHorizontalScroll, !autoScroll);
+        Draw();
+    }
+
+    Timestamp MomentAt(PixelPoint point) {
+        const RectF& content = Record().layout.content;
+        const PointF held{std::clamp(ToFloat(point.x), content.left, content.right),
+                          std::clamp(ToFloat(point.y), content.top, content.bottom)};
+        const DateTime moment = LayoutPointToDateTime(Record(), held);
+        return DateToSeconds(moment.date, moment.seconds);
+    }
+
+    // Pressed on the appointment or, to create one, on empty space an hour after it ends.
+    PixelPoint PressPoint() {
+        const PixelPoint on = On(kMeeting, GetParam().creates ? DragKind::Move : GetParam().kind);
+        return GetParam().creates ? Later(On(kMeeting, DragKind::EndEdge), Time(1)) : on;
+    }
+
+    // Held past the content's far edge along the time axis, or moved on by an hour and a half.
+    std::vector<PixelPoint> PathFrom(PixelPoint press) {
+        const RectF& content = Record().layout.content;
+        PixelPoint last = Later(press, Time(1, 30));
+        if (GetParam().reachesOut) {
+            last = ViewIsTimeGrid(GetParam().view) ? PixelPoint{press.x, Truncate(content.bottom) + 30}
+                                                   : PixelPoint{Truncate(content.right) + 30, press.y};
+        }
+        std::vector<PixelPoint> path{Later(press, Time(1))};
+        path.insert(path.end(), kTurnsOutside, last);
+        return path;
+    }
+};
+
+TEST_P(ScrolledDrags, DropWhereThePointerIs) {
+    const ScrolledDrag& drag = GetParam();
+    const std::pair<Date, int32_t> scrolls[] = {{March(10), Time(4)}, {March(15), Time(6)}, {March(22), Time(12)}};
+    const std::tuple<bool, bool> settings[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& [firstInSight, firstTime] : scrolls) {
+        for (const auto& [autoScroll, nightsOut] : settings) {
+            if (nightsOut && !ViewIsTimeline(drag.view)) continue;
+            SCOPED_TRACE(testing::Message() << (autoScroll ? "with" : "without") << " auto-scroll"
+                                            << (nightsOut ? " and the nights left out" : "") << ", from the "
+                                            << firstInSight.day << "th at " << firstTime / 3600);
+            ShowScrolled(autoScroll, firstInSight, firstTime, nightsOut);
+            const PixelPoint press = PressPoint();
+            const Appointment& before = *ApptFindByKey(Record(), kMeeting);
+            const int64_t grab = MomentAt(press) - before.span.start;
+            const Gesture gesture{press, PathFrom(press)};
+            react = [](const host::MethodCall& call) {
+                return call.event == ToNumber(AreaEvent::Created) ? kNewKey : 0;
+            };
+            Play(gesture);
+            Draw();
+            const Timestamp under = MomentAt(gesture.path.back());
+            const Appointment* after = ApptFindByKey(Record(), drag.creates ? kNewKey : kMeeting);
+            ASSERT_NE(after, nullptr);
+            const int64_t dropped = drag.kind == DragKind::Move ? after->span.start + grab : after->span.end;
+            EXPECT_LE(std::abs(dropped - under), kStep)
+                << Describe(after->key) << ", pointer at " << DateFromSeconds(under).date.day << " "
+                << DateFromSeconds(under).seconds / 60 << " min, scroll " << Record().scroll.timeline.value << " / "
+                << Record().scroll.firstVisibleTime;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScrolledDrags, testing::ValuesIn(kDrags), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace velto::test
