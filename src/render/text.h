@@ -37,17 +37,13 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& box, const Fo
 // One line that starts at a point of its baseline.
 void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSpec& font, Color16 color);
 
-// Wraps when given a width. Zero for an empty text, or a font that cannot be made. Like drawing, it stops after
-// the first 16,384 units.
+// Of the whole text, however long. Wraps when given a width. Zero for an empty text, or a font that cannot be made.
 TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth = std::nullopt);
 
+// With only its line breaks starting a line.
 inline float FontMeasureText(const FontSpec& font, TextView text) {
     return TextMeasure(text, font).width;
 }
-
-// The width of every unit of the text, however many, with only its line breaks starting a line. Zero for an empty
-// text, or a font that cannot be made.
-float TextMeasureWidthOfAll(TextView text, const FontSpec& font);
 
 // The lines of the whole text at a width, without their trailing blanks and line breaks.
 UStringList TextWrapLines(TextView text, const FontSpec& font, float width);
