@@ -92,8 +92,9 @@ int32_t UnitsToFill(const RectF& box, const RectF& visible, const FontSpec& font
 
 // The lines of a long text that can show, of a text that starts at the top of the box or, when it stands lower,
 // of all of it. Justified lines need the line after them, since the last line of a paragraph is not justified.
+// `filled` tells whether the lines reached past the bottom of what shows.
 DynArray<PieceLine> LinesToShow(const TextRequest& request, const RectF& box, const RectF& visible,
-                                const TextOptions& options) {
+                                const TextOptions& options, bool& filled) {
     const bool fromTop = ShareAbove(options.vertical) == 0;
     LineWalk walk;
     if (fromTop) walk.firstPiece = UnitsToFill(box, visible, request.font);
@@ -102,10 +103,12 @@ DynArray<PieceLine> LinesToShow(const TextRequest& request, const RectF& box, co
     const float below = visible.bottom - box.top;
     bool pastBottom = false;
     DynArray<PieceLine> lines;
+    filled = false;
     TextWalkLines(request, walk, [&](const PieceLine& line) {
         ArrayAppend(lines, line);
         if (!fromTop || line.line.top < below) return true;
-        return options.horizontal == HAlign::Justified && !std::exchange(pastBottom, true);
+        filled = options.horizontal != HAlign::Justified || pastBottom;
+        return !std::exchange(pastBottom, true) && !filled;
     });
     return lines;
 }
@@ -136,19 +139,39 @@ void DrawLongLines(DrawContext& context, const TextRequest& request, std::span<c
 }
 
 // Lays out and draws only the lines of a long text that can show.
-void DrawLongText(DrawContext& context, const TextRequest& request, const RectF& box, const RectF& visible,
-                  const RectF& cut, Color16 color, const TextOptions& options) {
-    const DynArray<PieceLine> lines = LinesToShow(request, box, visible, options);
+void DrawShownLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines,
+                    const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
+                    const TextOptions& options) {
     if (lines.empty()) return;
-    const float top = box.top + (box.height() - lines[lines.count - 1].line.bottom) * ShareAbove(options.vertical);
-    int32_t first = 0;
-    while (first < lines.count && top + lines[first].line.bottom <= visible.top) ++first;
-    int32_t last = first - 1;
-    while (last + 1 < lines.count && top + lines[last + 1].line.top < visible.bottom) ++last;
-    if (last < first) return;
-    if (options.horizontal == HAlign::Justified && options.wrap && last + 1 < lines.count) ++last;
-    DrawLongLines(context, request, std::span(lines).subspan(first, last - first + 1), top, box, visible, cut, color,
-                  options);
+    const float top = box.top + (box.height() - lines.back().line.bottom) * ShareAbove(options.vertical);
+    size_t first = 0;
+    while (first < lines.size() && top + lines[first].line.bottom <= visible.top) ++first;
+    size_t end = first;
+    while (end < lines.size() && top + lines[end].line.top < visible.bottom) ++end;
+    if (end == first) return;
+    if (options.horizontal == HAlign::Justified && options.wrap && end < lines.size()) ++end;
+    DrawLongLines(context, request, lines.subspan(first, end - first), top, box, visible, cut, color, options);
+}
+
+// Of a text that starts at the top of its box, only a start that fills the box is looked at, with its runs.
+void DrawLongText(DrawContext& context, TextView text, const FontSpec& font, Color16 color, const TextOptions& options,
+                  const RectF& box, const RectF& visible, const RectF& cut) {
+    const bool fromTop = ShareAbove(options.vertical) == 0;
+    size_t reach = fromTop ? 4 * static_cast<size_t>(UnitsToFill(box, visible, font)) : text.size();
+    for (;; reach *= 2) {
+        const TextView start = text.substr(0, reach);
+        const DynArray<TextSpan> spans = SpansOf(start, font, color, options);
+        const TextRequest request{
+            start, font, box.width(), options.wrap, options.horizontal, LimitLength(options.lineSpacing), spans};
+        bool filled = false;
+        const DynArray<PieceLine> lines = LinesToShow(request, box, visible, options, filled);
+        const bool lastIsWhole =
+            !lines.empty() &&
+            lines[lines.count - 1].line.start + lines[lines.count - 1].line.length < std::ssize(start);
+        if (start.size() == text.size() || (filled && lastIsWhole)) {
+            return DrawShownLines(context, request, lines, box, visible, cut, color, options);
+        }
+    }
 }
 
 RectF CutOf(RectF box, const FontSpec& font, const TextOptions& options) {
@@ -167,11 +190,14 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& givenBox, con
     if (visible.empty()) return;
 
     const Color16 color = LimitColor(givenColor);
+    if (std::ssize(text) > kShortText) return DrawLongText(context, text, font, color, options, box, visible, cut);
     const DynArray<TextSpan> spans = SpansOf(text, font, color, options);
     const TextRequest request{
         text, font, box.width(), options.wrap, options.horizontal, LimitLength(options.lineSpacing), spans};
-    if (std::ssize(text) > kShortText || !TextFitsOneLayout(request)) {
-        return DrawLongText(context, request, box, visible, cut, color, options);
+    if (!TextFitsOneLayout(request)) {
+        bool filled = false;
+        return DrawShownLines(context, request, LinesToShow(request, box, visible, options, filled), box, visible, cut,
+                              color, options);
     }
     const TextLayout layout = TextEngineLayOut(request);
     const PointF origin{box.left, box.top + (box.height() - layout.size.height) * ShareAbove(options.vertical)};
