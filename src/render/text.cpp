@@ -211,7 +211,7 @@ void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSp
     DrawTextBox(context, text, box, font, color, {.ellipsis = false});
 }
 
-TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth) {
+TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth, float enoughHeight) {
     if (text.empty()) return {};
     const TextRequest request{text, font, LimitLength(wrapWidth.value_or(kReach)), wrapWidth.has_value()};
     if (TextFitsOneLayout(request)) return TextEngineLayOut(request).size;
@@ -219,7 +219,7 @@ TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> w
     TextWalkLines(request, {}, [&](const PieceLine& line) {
         if (request.wrap) size.width = std::max(size.width, line.width);
         size.height = line.line.bottom;
-        return true;
+        return !(size.height >= enoughHeight);
     });
     return size;
 }

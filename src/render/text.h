@@ -5,6 +5,7 @@
 #include <span>
 
 #include "render/draw_context.h"
+#include "render/limits.h"
 #include "render/styled_text.h"
 
 namespace velto {
@@ -38,7 +39,9 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& box, const Fo
 void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSpec& font, Color16 color);
 
 // Of the whole text, however long. Wraps when given a width. Zero for an empty text, or a font that cannot be made.
-TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth = std::nullopt);
+// A long text is measured no further down than `enoughHeight`: one that is higher may measure only that high.
+TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth = std::nullopt,
+                     float enoughHeight = kReach);
 
 // With only its line breaks starting a line.
 inline float FontMeasureText(const FontSpec& font, TextView text) {

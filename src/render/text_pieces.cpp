@@ -154,6 +154,7 @@ struct Walker {
     void Run() {
         int32_t size = std::clamp(walk.firstPiece, 1, kMostUnitsPerLayout);
         while (from < Length() && !stopped) {
+            const int32_t reached = from, tried = size;
             const int32_t to = PieceEnd(request, from, size);
             const bool isRest = to == Length();
             DynArray<TextSpan> spans;
@@ -175,6 +176,8 @@ struct Walker {
             } else {
                 TakeUnwrapped(layout, SafeCut(*layout.native, to - from));
             }
+            // An engine that answers with empty lines or no clusters gets no more of the text.
+            if (from == reached && size == tried) return;
         }
     }
 };

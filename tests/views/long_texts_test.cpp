@@ -95,5 +95,17 @@ TEST_F(LongText, ATitleOfManyRunsCostsWhatItsBoxShows) {
     EXPECT_EQ(Appt(1).title.runs.count, 100'000);
 }
 
+// A month's list measures a long text only as far down as the list could be scrolled to show it.
+TEST_F(LongText, AMonthListMeasuresALongTextAsFarAsItCanShow) {
+    Show(ViewKind::Month);
+    Call(Cmd::SetAppointmentProperty, 1, ApptProperty::Title, 0.0, Notes(20'000));
+    const auto [shown, cost] = Export();
+    Call(Cmd::SetAppointmentProperty, 1, ApptProperty::Title, 0.0, Notes(200'000));
+    const auto [longShown, longCost] = Export();
+    EXPECT_EQ(longShown, shown);
+    EXPECT_EQ(longCost, cost);
+    EXPECT_LT(cost, 20'000);
+}
+
 }  // namespace
 }  // namespace velto::test
