@@ -227,6 +227,19 @@ TEST_F(BundleRendering, MeasuresAndWrapsTextsOfAnyLength) {
     EXPECT_LE(width(lines[1]), 300);
     EXPECT_GT(width(lines[1] + u"aa"), 300);
 
+    // Nor inside a pair of surrogates.
+    Text faces;
+    while (faces.size() < 200'000) faces += u"\U0001F600";
+    EXPECT_NEAR(width(faces), 10 * width(faces.substr(0, 20'000)), width(faces) / 1000);
+    host.Call(Cmd::WrapTextLines, faces, &lines, 300, u"Arial", 10, 0);
+    joined.clear();
+    for (const Text& line : lines) {
+        EXPECT_FALSE(line.empty() || (line[0] >= 0xDC00 && line[0] <= 0xDFFF));
+        joined += line;
+    }
+    EXPECT_TRUE(joined == faces) << lines.size() << " lines";
+    EXPECT_GT(lines.size(), 100u);
+
     host.Call(Cmd::WrapTextLines, letters.substr(0, 20'000), &lines, INT32_MAX, u"Arial", 10, 0);
     EXPECT_TRUE(lines == Texts{letters.substr(0, 20'000)}) << lines.size() << " lines";
 }
