@@ -216,7 +216,7 @@ TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> w
     const TextRequest request{text, font, LimitLength(wrapWidth.value_or(kReach)), wrapWidth.has_value()};
     if (TextFitsOneLayout(request)) return TextEngineLayOut(request).size;
     TextSize size{request.wrap ? 0 : TextWidestLine(request)};
-    TextWalkLines(request, {}, [&](const PieceLine& line) {
+    TextWalkLines(request, {.widths = request.wrap}, [&](const PieceLine& line) {
         if (request.wrap) size.width = std::max(size.width, line.width);
         size.height = line.line.bottom;
         return !(size.height >= enoughHeight);

@@ -123,13 +123,13 @@ struct Walker {
                             (rest.substr(breakAt).starts_with(u"\r\n") ? 2
                              : breakAt < std::ssize(rest)              ? 1
                                                                        : 0);
-        const DynArray<float> advances = TextEngineAdvances(*layout.native);
+        const DynArray<float> advances = walk.widths ? TextEngineAdvances(*layout.native) : DynArray<float>();
         Take(from, end - from, cut, layout.lines[0], WidthOf(advances, request.text.substr(from, cut)));
         from = end;
     }
 
     void TakeSettled(const TextLayout& layout, int32_t count, const TextView piece) {
-        const DynArray<float> advances = TextEngineAdvances(*layout.native);
+        const DynArray<float> advances = walk.widths ? TextEngineAdvances(*layout.native) : DynArray<float>();
         for (int32_t index = 0; index < count && !stopped; ++index) {
             const TextLine& line = layout.lines[index];
             const TextView units = TextOfLine(piece, line);

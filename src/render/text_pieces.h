@@ -18,7 +18,7 @@ struct PieceLine {
     TextLine line;
     int32_t laidOut = 0;  // the units from its start that were laid out: all, but for a line that does not wrap
                           // and goes on past what could be shown
-    float width = 0;      // of the units laid out, without the blanks that end them
+    float width = 0;      // of the units laid out, without the blanks that end them; see LineWalk
 };
 
 // The units from..to of a request's text, with the spans over them. `spans` holds them, and must outlive the result.
@@ -34,6 +34,7 @@ struct LineWalk {
     int32_t firstPiece = kMostUnitsPerLayout;  // the units to try first; more are laid out while lines are wanted
     // A line without wrapping is laid out no further than this width from its start, when it is wider.
     float enoughWidth = kReach;
+    bool widths = false;  // without it, a line's width may be left 0 where it takes more to find
 };
 
 // Hands each line of the text to `take`, in order and as one layout of the whole text would break it, until `take`

@@ -55,10 +55,11 @@ TEST(TextPieces, BreakIntoTheLinesOfOneLayout) {
 
         headless::machine.longestLayout = 0;
         DynArray<PieceLine> lines;
-        TextWalkLines(request, {.firstPiece = static_cast<int32_t>(random() % 3000)}, [&](const PieceLine& line) {
-            ArrayAppend(lines, line);
-            return true;
-        });
+        TextWalkLines(request, {.firstPiece = static_cast<int32_t>(random() % 3000), .widths = true},
+                      [&](const PieceLine& line) {
+                          ArrayAppend(lines, line);
+                          return true;
+                      });
         EXPECT_LE(headless::machine.longestLayout, kMostUnitsPerLayout);
         ASSERT_EQ(lines.count, whole.lines.count);
         float widest = 0;
@@ -83,10 +84,11 @@ TEST(TextPieces, ALineThatDoesNotWrapIsLaidOutAsFarAsItCanShow) {
     const std::u16string text = std::u16string(100'000, u'a') + u"\r\nsecond";
     const FontSpec font = FontInitArial(10);
     DynArray<PieceLine> lines;
-    TextWalkLines({text, font, 200, false}, {.firstPiece = 100, .enoughWidth = 200}, [&](const PieceLine& line) {
-        ArrayAppend(lines, line);
-        return true;
-    });
+    TextWalkLines({text, font, 200, false}, {.firstPiece = 100, .enoughWidth = 200, .widths = true},
+                  [&](const PieceLine& line) {
+                      ArrayAppend(lines, line);
+                      return true;
+                  });
     ASSERT_EQ(lines.count, 2);
     EXPECT_EQ(lines[0].line.length, 100'002);
     EXPECT_GE(lines[0].width, 200);
