@@ -113,8 +113,8 @@ DynArray<PieceLine> LinesToShow(const TextRequest& request, const RectF& box, co
     return lines;
 }
 
-// Lines first..last of a long text, in as few layouts as the engine takes. A line that goes on past what was laid
-// out of it has a layout of its own.
+// Draws lines of a long text, the first at `top`, in as few layouts as the engine takes. A line that goes on past
+// what was laid out of it ends its layout.
 void DrawLongLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines, float top,
                    const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
                    const TextOptions& options) {

@@ -117,12 +117,10 @@ struct Walker {
 
     // A line without wrapping that is longer than what was laid out of it ends at its line break.
     void TakeUnwrapped(const TextLayout& layout, int32_t cut) {
-        const TextView rest = request.text.substr(from + cut);
-        const auto breakAt = std::ranges::find_if(rest, IsLineBreak) - rest.begin();
-        const int32_t end = from + cut + static_cast<int32_t>(std::min<size_t>(breakAt, rest.size())) +
-                            (rest.substr(breakAt).starts_with(u"\r\n") ? 2
-                             : breakAt < std::ssize(rest)              ? 1
-                                                                       : 0);
+        const TextView text = request.text;
+        auto end =
+            static_cast<int32_t>(std::find_if(text.begin() + from + cut, text.end(), IsLineBreak) - text.begin());
+        if (end < Length()) end += text.substr(end, 2) == u"\r\n" ? 2 : 1;
         const DynArray<float> advances = walk.widths ? TextEngineAdvances(*layout.native) : DynArray<float>();
         Take(from, end - from, cut, layout.lines[0], WidthOf(advances, request.text.substr(from, cut)));
         from = end;
