@@ -8,7 +8,7 @@
 namespace velto {
 
 int32_t CmdTextWidth(const UString& text, const UString& family, int32_t size, int32_t flags) {
-    return Truncate(std::round(TextMeasureWidthOfAll(text, FontFromCommand(family, size, flags))));
+    return Truncate(std::round(FontMeasureText(FontFromCommand(family, size, flags), text)));
 }
 
 void CmdWrapTextLines(const UString& text, HostVariable& lines, int32_t width, const UString& family, int32_t size,

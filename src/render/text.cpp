@@ -2,12 +2,15 @@
 #include "render/text.h"
 
 #include "render/target.h"
+#include "render/text_pieces.h"
 
 namespace velto {
 namespace {
 
-// No box shows more, and laying out the rest of an endless text would stall every pass.
-constexpr size_t kMostUnitsLaidOut = 16384;
+// A text up to this long is laid out whole; of a longer one, only the lines that show.
+constexpr int32_t kShortText = 1024;
+// Narrower than nearly any character, as a share of the font's size: to guess how much of a text fills a box.
+constexpr float kNarrowCharacter = 0.25f;
 constexpr float kSingleLineWidth = 1000;
 constexpr TextView kEllipsis = u"\u2026";
 // A text may be this much wider than its box before it is shortened, since boxes are often cut to whole pixels.
@@ -56,15 +59,6 @@ UString Shortened(const TextRequest& request, const TextLayout& layout) {
     return shortened;
 }
 
-// Drops the last line that has any units, unless it is the only one. Returns the units of the lines that stay.
-size_t DropLastLine(DynArray<TextLine>& lines, TextView text) {
-    ArrayRemoveIf(lines, [](const TextLine& line) { return line.length == 0; });
-    if (lines.count < 2) return text.size();
-    const int32_t start = lines[lines.count - 1].start;
-    ArrayRemoveAt(lines, lines.count);
-    return start;
-}
-
 float ShareAbove(VAlign vertical) {
     return vertical == VAlign::Center ? 0.5f : vertical == VAlign::Bottom ? 1.0f : 0.0f;
 }
@@ -73,6 +67,111 @@ RectF ExtentOf(const TextShape& shape) {
     const float width = shape.layout.size.width * kWidestSubstitute;
     const float left = shape.origin.x + (shape.request.width - width) * TextShareLeft(shape.request.horizontal);
     return {shape.origin.y, left, left + width, shape.origin.y + shape.layout.size.height};
+}
+
+// Replaces the text of a line that is too long by its start and an ellipsis, then draws it with its top-left corner
+// at the origin.
+void DrawLaidOut(DrawContext& context, TextRequest request, TextLayout layout, PointF origin, const RectF& visible,
+                 const RectF& cut, Color16 color, const TextOptions& options) {
+    UString shortened;
+    if (options.ellipsis && !options.wrap && request.spans.empty() && layout.size.width > request.width + kOverhang) {
+        request.text = shortened = Shortened(request, layout);
+        layout = TextEngineLayOut(request);
+    }
+    if (layout.lines.empty()) return;
+    const TextShape shape{request, layout, origin, visible, color, options.fullQuality};
+    TargetDraw(context, shape, ExtentOf(shape), cut);
+}
+
+// How many units of a text may fill what shows of a box that the text starts at the top of.
+int32_t UnitsToFill(const RectF& box, const RectF& visible, const FontSpec& font) {
+    const float lines = (visible.bottom - box.top) / std::max(FontLineHeight(font), 1.0f) + 2;
+    const float perLine = (visible.right - box.left) / std::max(font.size * kNarrowCharacter, 0.1f) + 16;
+    return static_cast<int32_t>(std::clamp(lines * perLine, ToFloat(kShortText), ToFloat(kMostUnitsPerLayout)));
+}
+
+// The lines of a long text that can show, of a text that starts at the top of the box or, when it stands lower,
+// of all of it. Justified lines need the line after them, since the last line of a paragraph is not justified.
+// `filled` tells whether the lines reached past the bottom of what shows.
+DynArray<PieceLine> LinesToShow(const TextRequest& request, const RectF& box, const RectF& visible,
+                                const TextOptions& options, bool& filled) {
+    const bool fromTop = ShareAbove(options.vertical) == 0;
+    LineWalk walk;
+    if (fromTop) walk.firstPiece = UnitsToFill(box, visible, request.font);
+    if (fromTop && TextShareLeft(options.horizontal) == 0)
+        walk.enoughWidth = visible.right - box.left + request.font.size;
+    const float below = visible.bottom - box.top;
+    bool pastBottom = false;
+    DynArray<PieceLine> lines;
+    filled = false;
+    TextWalkLines(request, walk, [&](const PieceLine& line) {
+        ArrayAppend(lines, line);
+        if (!fromTop || line.line.top < below) return true;
+        filled = options.horizontal != HAlign::Justified || pastBottom;
+        return !std::exchange(pastBottom, true) && !filled;
+    });
+    return lines;
+}
+
+// Draws lines of a long text, the first at `top`, in as few layouts as the engine takes. A line that goes on past
+// what was laid out of it ends its layout.
+void DrawLongLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines, float top,
+                   const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
+                   const TextOptions& options) {
+    for (size_t first = 0, last; first < lines.size(); first = last + 1) {
+        const int32_t from = lines[first].line.start;
+        const auto endOf = [&](size_t index) { return lines[index].line.start + lines[index].laidOut; };
+        last = first;
+        while (last + 1 < lines.size() && lines[last].laidOut == lines[last].line.length &&
+               endOf(last + 1) - from <= kMostUnitsPerLayout &&
+               TextSpanCount(request, from, endOf(last + 1)) <= kMostSpansPerLayout) {
+            ++last;
+        }
+        int32_t to = endOf(last);
+        if (!options.wrap) {
+            while (to > from && (request.text[to - 1] == u'\r' || request.text[to - 1] == u'\n')) --to;
+        }
+        DynArray<TextSpan> spans;
+        const TextRequest part = TextPartOf(request, from, to, spans);
+        DrawLaidOut(context, part, TextEngineLayOut(part), {box.left, top + lines[first].line.top}, visible, cut, color,
+                    options);
+    }
+}
+
+// Lays out and draws only the lines of a long text that can show.
+void DrawShownLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines,
+                    const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
+                    const TextOptions& options) {
+    if (lines.empty()) return;
+    const float top = box.top + (box.height() - lines.back().line.bottom) * ShareAbove(options.vertical);
+    size_t first = 0;
+    while (first < lines.size() && top + lines[first].line.bottom <= visible.top) ++first;
+    size_t end = first;
+    while (end < lines.size() && top + lines[end].line.top < visible.bottom) ++end;
+    if (end == first) return;
+    if (options.horizontal == HAlign::Justified && options.wrap && end < lines.size()) ++end;
+    DrawLongLines(context, request, lines.subspan(first, end - first), top, box, visible, cut, color, options);
+}
+
+// Of a text that starts at the top of its box, only a start that fills the box is looked at, with its runs.
+void DrawLongText(DrawContext& context, TextView text, const FontSpec& font, Color16 color, const TextOptions& options,
+                  const RectF& box, const RectF& visible, const RectF& cut) {
+    const bool fromTop = ShareAbove(options.vertical) == 0;
+    size_t reach = fromTop ? 4 * static_cast<size_t>(UnitsToFill(box, visible, font)) : text.size();
+    for (;; reach *= 2) {
+        const TextView start = text.substr(0, reach);
+        const DynArray<TextSpan> spans = SpansOf(start, font, color, options);
+        const TextRequest request{
+            start, font, box.width(), options.wrap, options.horizontal, LimitLength(options.lineSpacing), spans};
+        bool filled = false;
+        const DynArray<PieceLine> lines = LinesToShow(request, box, visible, options, filled);
+        const bool lastIsWhole =
+            !lines.empty() &&
+            lines[lines.count - 1].line.start + lines[lines.count - 1].line.length < std::ssize(start);
+        if (start.size() == text.size() || (filled && lastIsWhole)) {
+            return DrawShownLines(context, request, lines, box, visible, cut, color, options);
+        }
+    }
 }
 
 RectF CutOf(RectF box, const FontSpec& font, const TextOptions& options) {
@@ -90,22 +189,19 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& givenBox, con
     const RectF visible = RectIntersect(cut, context.clip.bounds);
     if (visible.empty()) return;
 
-    text = text.substr(0, kMostUnitsLaidOut);
     const Color16 color = LimitColor(givenColor);
+    if (std::ssize(text) > kShortText) return DrawLongText(context, text, font, color, options, box, visible, cut);
     const DynArray<TextSpan> spans = SpansOf(text, font, color, options);
-    TextRequest request{text, font, box.width(), options.wrap, options.horizontal, LimitLength(options.lineSpacing),
-                        spans};
-    TextLayout layout = TextEngineLayOut(request);
-    UString shortened;
-    if (options.ellipsis && !options.wrap && spans.empty() && layout.size.width > box.width() + kOverhang) {
-        request.text = shortened = Shortened(request, layout);
-        layout = TextEngineLayOut(request);
+    const TextRequest request{
+        text, font, box.width(), options.wrap, options.horizontal, LimitLength(options.lineSpacing), spans};
+    if (!TextFitsOneLayout(request)) {
+        bool filled = false;
+        return DrawShownLines(context, request, LinesToShow(request, box, visible, options, filled), box, visible, cut,
+                              color, options);
     }
-    if (layout.lines.empty()) return;
-
+    const TextLayout layout = TextEngineLayOut(request);
     const PointF origin{box.left, box.top + (box.height() - layout.size.height) * ShareAbove(options.vertical)};
-    const TextShape shape{request, layout, origin, visible, color, options.fullQuality};
-    TargetDraw(context, shape, ExtentOf(shape), cut);
+    DrawLaidOut(context, request, layout, origin, visible, cut, color, options);
 }
 
 void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSpec& font, Color16 color) {
@@ -115,34 +211,25 @@ void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSp
     DrawTextBox(context, text, box, font, color, {.ellipsis = false});
 }
 
-TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth) {
+TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth, float enoughHeight) {
     if (text.empty()) return {};
-    const float width = LimitLength(wrapWidth.value_or(kReach));
-    return TextEngineLayOut({text.substr(0, kMostUnitsLaidOut), font, width, wrapWidth.has_value()}).size;
+    const TextRequest request{text, font, LimitLength(wrapWidth.value_or(kReach)), wrapWidth.has_value()};
+    if (TextFitsOneLayout(request)) return TextEngineLayOut(request).size;
+    TextSize size{request.wrap ? 0 : TextWidestLine(request)};
+    TextWalkLines(request, {.widths = request.wrap}, [&](const PieceLine& line) {
+        if (request.wrap) size.width = std::max(size.width, line.width);
+        size.height = line.line.bottom;
+        return !(size.height >= enoughHeight);
+    });
+    return size;
 }
 
-float TextMeasureWidthOfAll(TextView text, const FontSpec& font) {
-    return text.empty() ? 0 : TextEngineLayOut({text, font, kReach, false}).size.width;
-}
-
-// A long text goes in portions. The last line of one may be incomplete, so the next starts with it again; a portion
-// that holds no more than that one line grows until it holds another, or the rest of the text.
 UStringList TextWrapLines(TextView text, const FontSpec& font, float width) {
     UStringList lines;
-    size_t portionSize = kMostUnitsLaidOut;
-    while (!text.empty()) {
-        const TextView portion = text.substr(0, portionSize);
-        TextLayout layout = TextEngineLayOut({portion, font, LimitLength(width), true});
-        const bool isRest = portion.size() == text.size();
-        const size_t settled = isRest ? portion.size() : DropLastLine(layout.lines, portion);
-        if (settled == portion.size() && !isRest) {
-            portionSize *= 2;
-            continue;
-        }
-        for (const TextLine& line : layout.lines) ArrayAppend(lines, TextOfLine(portion, line));
-        text.remove_prefix(settled);
-        portionSize = kMostUnitsLaidOut;
-    }
+    TextWalkLines({text, font, LimitLength(width), true}, {}, [&](const PieceLine& line) {
+        ArrayAppend(lines, TextOfLine(text, line.line));
+        return true;
+    });
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "render/draw_context.h"
+#include "render/limits.h"
 #include "render/styled_text.h"
 
 namespace velto {
@@ -37,17 +38,15 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& box, const Fo
 // One line that starts at a point of its baseline.
 void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSpec& font, Color16 color);
 
-// Wraps when given a width. Zero for an empty text, or a font that cannot be made. Like drawing, it stops after
-// the first 16,384 units.
-TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth = std::nullopt);
+// Of the whole text, however long. Wraps when given a width. Zero for an empty text, or a font that cannot be made.
+// A long text is measured no further down than `enoughHeight`: one that is higher may measure only that high.
+TextSize TextMeasure(TextView text, const FontSpec& font, std::optional<float> wrapWidth = std::nullopt,
+                     float enoughHeight = kReach);
 
+// With only its line breaks starting a line.
 inline float FontMeasureText(const FontSpec& font, TextView text) {
     return TextMeasure(text, font).width;
 }
-
-// The width of every unit of the text, however many, with only its line breaks starting a line. Zero for an empty
-// text, or a font that cannot be made.
-float TextMeasureWidthOfAll(TextView text, const FontSpec& font);
 
 // The lines of the whole text at a width, without their trailing blanks and line breaks.
 UStringList TextWrapLines(TextView text, const FontSpec& font, float width);

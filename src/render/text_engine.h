@@ -54,6 +54,9 @@ TextLayout TextEngineLayOut(const TextRequest& request);
 // The width of each unit of the text. Units that are drawn as one give their whole width to the first.
 DynArray<float> TextEngineAdvances(const NativeLayout& layout);
 
+// Whether each unit of the text begins one of the clusters that are drawn as one. A text may be cut only there.
+DynArray<bool> TextEngineClusterStarts(const NativeLayout& layout);
+
 // How much of the room that a line leaves lies to its left.
 constexpr float TextShareLeft(HAlign horizontal) {
     return horizontal == HAlign::Center ? 0.5f : horizontal == HAlign::Right ? 1.0f : 0.0f;

@@ -59,8 +59,9 @@ void ApptBoxDrawTitleText(const CalendarArea& area, DrawContext& context, const 
 // or its description, which always wraps.
 void ApptBoxDrawCaption(const CalendarArea& area, DrawContext& context, const Appointment& appt, const RectF& rect,
                         Color16 color, bool wrap = false);
-// Wrapped, with its insets; 0 for no text or no width.
-float ApptBoxMeasureCaptionHeight(const CalendarArea& area, const Appointment& appt, float width);
+// Wrapped, with its insets; 0 for no text or no width. A text higher than `enough` may be measured only that far.
+float ApptBoxMeasureCaptionHeight(const CalendarArea& area, const Appointment& appt, float width,
+                                  float enough = kReach);
 
 // The built-in white icons have black twins, for a light background.
 enum class IconSet { Normal, Black };

@@ -118,11 +118,12 @@ void ApptBoxDrawCaption(const CalendarArea& area, DrawContext& context, const Ap
     }
 }
 
-float ApptBoxMeasureCaptionHeight(const CalendarArea& area, const Appointment& appt, float width) {
+float ApptBoxMeasureCaptionHeight(const CalendarArea& area, const Appointment& appt, float width, float enough) {
     const BoxText caption = area.options.showTitles ? TitleOf(area, appt) : BodyOf(area, appt);
     if (caption.styled.text.empty() || !(width > 0)) return 0;
     const RectF& insets = caption.format.insets;
-    const TextSize size = TextMeasure(caption.styled.text, caption.font, width - insets.left - insets.right);
+    const TextSize size = TextMeasure(caption.styled.text, caption.font, width - insets.left - insets.right,
+                                      enough - insets.top - insets.bottom);
     return size.height + insets.top + insets.bottom;
 }
 

@@ -27,7 +27,7 @@ TEST_F(TextCommands, MeasureAndWrap) {
     EXPECT_EQ(numbers, Longs{});
 }
 
-// Only a box stops at its first 16,384 characters.
+// However long the text, and however far past what one layout of the system takes.
 TEST_F(TextCommands, MeasureAndWrapTheWholeText) {
     const Text tenThousand(10'000, u'a'), twentyThousand(20'000, u'a');
     EXPECT_EQ(host.Call(Cmd::TextWidth, twentyThousand, u"Arial", 10, 0), 100'000);

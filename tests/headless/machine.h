@@ -33,7 +33,9 @@ struct Machine {
     velto::ScrollListener scrollListener = nullptr;
     int32_t invalidations = 0;
 
-    int64_t textLayouts = 0;  // made so far, to draw or to measure
+    int64_t textLayouts = 0;    // made so far, to draw or to measure
+    int64_t unitsLaidOut = 0;   // the units of all of them
+    int64_t longestLayout = 0;  // the units of the longest
 
     std::vector<std::u16string> balloons;
     bool hasTrayIcon = false;

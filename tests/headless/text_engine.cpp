@@ -13,6 +13,7 @@ struct NativeLayout {
     int32_t count = 0;
     float sameAdvance = 0;
     DynArray<float> advances;  // empty when the units are alike
+    DynArray<int32_t> joined;  // the indexes of the units that continue a cluster: the second half of a pair
 
     float operator[](int32_t index) const { return advances.empty() ? sameAdvance : advances[index]; }
 };
@@ -53,6 +54,9 @@ bool IsWithoutWidth(char16_t unit) {
 NativeLayout AdvancesOf(const TextRequest& request, const DynArray<float>& sizes) {
     NativeLayout native{.count = static_cast<int32_t>(request.text.size()),
                         .sameAdvance = request.font.size * kAdvance};
+    for (int32_t index = 1; index < native.count; ++index) {
+        if (IsLowSurrogate(request.text[index])) ArrayAppend(native.joined, index);
+    }
     if (sizes.empty() && std::ranges::none_of(request.text, IsWithoutWidth)) return native;
     if (!ArraySetCount(native.advances, native.count)) return {};
     for (int32_t index = 0; index < native.count; ++index) {
@@ -104,6 +108,8 @@ FontMetrics FontComputeMetrics(const FontSpec& font) {
 TextLayout TextEngineLayOut(const TextRequest& request) {
     if (!FontHasSize(request.font)) return {};
     ++headless::machine.textLayouts;
+    headless::machine.unitsLaidOut += std::ssize(request.text);
+    headless::machine.longestLayout = std::max<int64_t>(headless::machine.longestLayout, std::ssize(request.text));
     const DynArray<float> sizes = SizesOf(request);
     TextLayout layout{std::make_shared<NativeLayout>(AdvancesOf(request, sizes))};
     const int32_t count = layout.native->count;
@@ -122,6 +128,14 @@ DynArray<float> TextEngineAdvances(const NativeLayout& layout) {
     DynArray<float> advances;
     if (ArraySetCount(advances, layout.count)) std::ranges::fill(advances, layout.sameAdvance);
     return advances;
+}
+
+DynArray<bool> TextEngineClusterStarts(const NativeLayout& layout) {
+    DynArray<bool> starts;
+    if (!ArraySetCount(starts, layout.count)) return starts;
+    std::ranges::fill(starts, true);
+    for (const int32_t index : layout.joined) starts[index] = false;
+    return starts;
 }
 
 }  // namespace velto

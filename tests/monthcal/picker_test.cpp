@@ -2,6 +2,7 @@
 #include "commands/date_picker.h"
 
 #include "monthcal/drawing.h"
+#include "render/text_pieces.h"
 #include "tests/headless/machine.h"
 #include "tests/support/calendar_test.h"
 
@@ -188,6 +189,31 @@ TEST_F(Picker, ADayTakesItsOwnFontStyleThenTheDefault) {
     EXPECT_EQ(CountPainted("text", "font-size", "8"), 1);
     Ask(Cmd::MonthCalRemoveFontStyle, 1);
     EXPECT_EQ(CountPainted("text", "font-size", "9"), 42);
+}
+
+// Of a month's name that is far too long for its header, only what shows is drawn; a header that starts at the top
+// lays out no more of it either.
+TEST_F(Picker, LongMonthNamesAreDrawnAsFarAsTheyShow) {
+    const auto paint = [&](size_t length) {
+        Text name;
+        while (name.size() < length) name += u"name ";
+        Ask(Cmd::MonthCalSetMonthNames, Texts(12, name));
+        headless::machine.unitsLaidOut = 0;
+        headless::machine.longestLayout = 0;
+        std::vector<host::XmlElement> headers = Painted("text");
+        std::erase_if(headers, [](const host::XmlElement& text) { return !text.text.starts_with("name"); });
+        EXPECT_LE(headless::machine.longestLayout, kMostUnitsPerLayout);
+        std::vector<std::string> shown;
+        for (const host::XmlElement& header : headers) shown.push_back(header["y"] + header.text);
+        return std::pair{shown, headless::machine.unitsLaidOut};
+    };
+    Ask(Cmd::MonthCalSetMonthCount, 2);
+    const auto [shown, cost] = paint(20'000);
+    EXPECT_EQ(shown.size(), 2u * 2 * 2) << "two lines of each header, and their shadows";
+    EXPECT_EQ(paint(200'000), std::pair(shown, cost));
+
+    Ask(Cmd::MonthCalSetStyle, MonthCalStyle::Flat);
+    EXPECT_EQ(paint(200'000).first.size(), 2u) << "the middle line of each";
 }
 
 TEST_F(Picker, ImpossibleSettingsAreStoredButCostNothing) {

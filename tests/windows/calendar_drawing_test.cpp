@@ -1,6 +1,9 @@
 // A calendar area of the bundle paints real pixels, in its window, on a printer and in a picture.
+#include "commands/styled_text.h"
 #include "host/windows/surface.h"
+#include "model/appointment_properties.h"
 #include "model/color_slots.h"
+#include "model/styles.h"
 #include "render/graphics.h"
 #include "render/image_codec.h"
 #include "tests/support/calendar_test.h"
@@ -61,6 +64,76 @@ TEST_F(CalendarDrawing, TheDrawEventAndAPngExportPaintTheView) {
     const host::Surface picture(kSize, kSize);
     PaintPng(Call(Cmd::ExportPicture, ImageKind::Png).picture().formats.at(0).bytes, picture);
     ExpectTheDay(picture);
+}
+
+// Wine has no Tahoma. A title in it, or in a family that no machine has, shows in the family that areas use by
+// default, on screen, in a picture and in SVG, which still names the family asked for.
+TEST_F(CalendarDrawing, ATitleInAFamilyThatTheMachineLacksShows) {
+    const auto ink = [](const host::Surface& pixels) {
+        int32_t count = 0;
+        for (int y = 100; y < 117; ++y) {
+            for (int x = 40; x < 240; ++x) count += pixels.Pixel(x, y) != 0x00A400;
+        }
+        return count;
+    };
+    const auto titleInk = [&](const Text& title) {
+        Call(Cmd::SetAppointmentProperty, 1, ApptProperty::Title, 0.0, title);
+        PatBlt(surface.context(), 0, 0, kSize, kSize, WHITENESS);
+        Draw();
+        const host::Surface picture(kSize, kSize);
+        PaintPng(Call(Cmd::ExportPicture, ImageKind::Png).picture().formats.at(0).bytes, picture);
+        EXPECT_EQ(ink(picture), ink(surface));
+        return ink(surface);
+    };
+    Call(Cmd::AddStyle, 3, u"Arial", 14);
+    Call(Cmd::AssignStyle, 3, TextElement::AppointmentTitle);
+    const int32_t without = titleInk(u"");
+    const int32_t inArial = titleInk(u"Meeting");
+    EXPECT_GT(inArial - without, 100);
+    for (const Text family : {u"Tahoma", u"No Such Family"}) {
+        SCOPED_TRACE(host::ToUtf8(family));
+        Call(Cmd::ModifyStyle, 3, family, 14);
+        EXPECT_EQ(titleInk(u"Meeting"), inArial);
+        const std::vector<host::XmlElement> drawn = Svg().children;
+        EXPECT_TRUE(std::ranges::any_of(drawn, [&](const host::XmlElement& element) {
+            return element.text == "10:00 Meeting" && element["font-family"] == host::ToUtf8(family);
+        }));
+    }
+}
+
+// However long a text is, as words, as one word or in many styled runs, it shows as far as its box goes, as a text
+// does that is just too long for it.
+TEST_F(CalendarDrawing, TextsOfAnyLengthShowAsFarAsTheirBoxes) {
+    const auto ink = [&](int top, int bottom, int32_t background) {
+        PatBlt(surface.context(), 0, 0, kSize, kSize, WHITENESS);
+        Draw();
+        int32_t count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 40; x < 240; ++x) count += surface.Pixel(x, y) != background;
+        }
+        return count;
+    };
+    const auto bodyInk = [&](const Text& description) {
+        Call(Cmd::SetAppointmentProperty, 1, ApptProperty::Description, 0.0, description);
+        return ink(120, 170, 0x58C555);
+    };
+    const auto titleInk = [&](int32_t runs) {
+        Text markup;
+        for (int32_t run = 0; run < runs; ++run)
+            markup += run % 2 ? u"<SPAN STYLE=\"color:#FF0000;\">ab</SPAN>" : u"cd ";
+        Call(Cmd::SetStyledText, ApptText::Title, 1, markup);
+        return ink(100, 117, 0x00A400);
+    };
+    Text words;
+    while (words.size() < 200'000) words += u"notes ";
+    const int32_t justTooLong = bodyInk(words.substr(0, 900));
+    EXPECT_GT(justTooLong, 500);
+    EXPECT_EQ(bodyInk(words), justTooLong);
+    EXPECT_GT(bodyInk(Text(200'000, u'n')), 100);
+
+    const int32_t fewRuns = titleInk(300);
+    EXPECT_GT(fewRuns, 200);
+    EXPECT_EQ(titleInk(100'000), fewRuns);
 }
 
 TEST_F(CalendarDrawing, APrintIsInPoints) {

@@ -27,5 +27,34 @@ TEST_F(DatePickerDrawing, PaintsMarksAndTheSelectedDayInEitherStyle) {
     EXPECT_EQ(surface.Pixel(100, 93), 0x4DA2F0);
 }
 
+// A month's name far too long for its header shows as a name does that is just too long for it.
+TEST_F(DatePickerDrawing, LongMonthNamesShowAsFarAsTheirHeaders) {
+    const host::Surface surface(230, 360);
+    const int32_t picker =
+        host.CreateArea({.kind = Cmd::DatePicker, .rect = {10, 10, 350, 220}, .deviceContext = surface.context()});
+    host.Call(Cmd::MonthCalSetShownDate, picker, Date{1, 3, 2025});
+    const auto header = [&](const Text& name) {
+        host.Call(Cmd::MonthCalSetMonthNames, picker, Texts(12, name));
+        host.Send(picker, EventCode::Draw);
+        std::vector<int32_t> pixels;
+        for (int y = 10; y < 45; ++y) {
+            for (int x = 10; x < 220; ++x) pixels.push_back(surface.Pixel(x, y));
+        }
+        return pixels;
+    };
+    Text name;
+    while (name.size() < 200'000) name += u"March ";
+    for (const MonthCalStyle style : {MonthCalStyle::Gradient, MonthCalStyle::Flat}) {
+        SCOPED_TRACE(static_cast<int32_t>(style));
+        host.Call(Cmd::MonthCalSetStyle, picker, style);
+        const std::vector<int32_t> justTooLong = header(name.substr(0, 900));
+        EXPECT_NE(justTooLong, header(u""));
+        if (style == MonthCalStyle::Gradient) {
+            EXPECT_EQ(header(name), justTooLong);
+        }
+        EXPECT_NE(header(name), header(u""));
+    }
+}
+
 }  // namespace
 }  // namespace velto::test

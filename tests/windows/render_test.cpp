@@ -190,13 +190,69 @@ TEST_F(BundleRendering, MeasuresAndWrapsText) {
     Texts lines;
     host.Call(Cmd::WrapTextLines, u"one two\r\n\r\nsix", &lines, 30, u"Arial", 12, 0);
     EXPECT_EQ(lines, (Texts{u"one", u"two", u"", u"six"}));
+}
 
-    // Longer than any box draws. The system adds the widths up in floats.
-    const Text tenThousand(10'000, u'a'), twentyThousand(20'000, u'a');
-    const int32_t shorter = host.Call(Cmd::TextWidth, tenThousand, u"Arial", 10, 0);
-    EXPECT_NEAR(host.Call(Cmd::TextWidth, twentyThousand, u"Arial", 10, 0), 2 * shorter, shorter / 1000);
-    host.Call(Cmd::WrapTextLines, twentyThousand, &lines, INT32_MAX, u"Arial", 10, 0);
-    EXPECT_TRUE(lines == Texts{twentyThousand}) << lines.size() << " lines";
+// Longer than the system takes in one layout, which ends the process under Wine. The widths of the pieces of a text
+// add up to its own, and its lines join up to it again.
+TEST_F(BundleRendering, MeasuresAndWrapsTextsOfAnyLength) {
+    Text piece = u"x";
+    while (piece.size() < 9'999) piece += u"Lorem ipsum, dolor sit amet. ";
+    piece.resize(9'999);
+    piece += u'x';
+    const Text letters(200'000, u'a');
+    const auto width = [&](const Text& text) -> int32_t { return host.Call(Cmd::TextWidth, text, u"Arial", 10, 0); };
+    for (const int32_t pieces : {7, 20}) {
+        SCOPED_TRACE(pieces);
+        Text words;
+        for (int32_t count = 0; count < pieces; ++count) words += piece;
+        const int32_t sum = pieces * width(piece);
+        EXPECT_NEAR(width(words), sum, sum / 1000);
+
+        Texts lines;
+        host.Call(Cmd::WrapTextLines, words, &lines, 300, u"Arial", 10, 0);
+        Text joined;
+        for (const Text& line : lines) joined += (joined.empty() ? u"" : u" ") + line;
+        EXPECT_TRUE(joined == words) << lines.size() << " lines";
+    }
+    const int32_t tenth = width(letters.substr(0, 20'000));
+    EXPECT_NEAR(width(letters), 10 * tenth, tenth / 100);
+
+    // A word longer than a piece breaks where its line is full.
+    Texts lines;
+    host.Call(Cmd::WrapTextLines, letters, &lines, 300, u"Arial", 10, 0);
+    Text joined;
+    for (const Text& line : lines) joined += line;
+    EXPECT_TRUE(joined == letters) << lines.size() << " lines";
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_LE(width(lines[1]), 300);
+    EXPECT_GT(width(lines[1] + u"aa"), 300);
+
+    // Nor inside a pair of surrogates.
+    Text faces;
+    while (faces.size() < 200'000) faces += u"\U0001F600";
+    EXPECT_NEAR(width(faces), 10 * width(faces.substr(0, 20'000)), width(faces) / 1000);
+    host.Call(Cmd::WrapTextLines, faces, &lines, 300, u"Arial", 10, 0);
+    joined.clear();
+    for (const Text& line : lines) {
+        EXPECT_FALSE(line.empty() || (line[0] >= 0xDC00 && line[0] <= 0xDFFF));
+        joined += line;
+    }
+    EXPECT_TRUE(joined == faces) << lines.size() << " lines";
+    EXPECT_GT(lines.size(), 100u);
+
+    host.Call(Cmd::WrapTextLines, letters.substr(0, 20'000), &lines, INT32_MAX, u"Arial", 10, 0);
+    EXPECT_TRUE(lines == Texts{letters.substr(0, 20'000)}) << lines.size() << " lines";
+}
+
+// Wine has no Tahoma: such a family is measured and drawn in the default one.
+TEST_F(BundleRendering, MeasuresAFamilyThatTheSystemLacks) {
+    for (const Text family : {u"Tahoma", u"No Such Family"}) {
+        SCOPED_TRACE(host::ToUtf8(family));
+        EXPECT_EQ(host.Call(Cmd::TextWidth, u"Hello", family, 100, 0), 228);
+        Texts lines;
+        host.Call(Cmd::WrapTextLines, u"one two", &lines, 30, family, 12, kFontBold);
+        EXPECT_EQ(lines, (Texts{u"one", u"two"}));
+    }
 }
 
 TEST_F(BundleRendering, PaintsTheDesignPlaceholder) {

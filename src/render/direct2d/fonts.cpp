@@ -6,7 +6,47 @@ namespace {
 
 constexpr size_t kMostCachedFonts = 256;
 
-// All 0 for a family that the system does not have, although it will draw a substitute.
+bool SystemHasFamily(IDWriteFontCollection& collection, const std::wstring& family) {
+    UINT32 index = 0;
+    BOOL exists = FALSE;
+    return SUCCEEDED(collection.FindFamilyName(family.c_str(), &index, &exists)) && exists;
+}
+
+// The family in which the system shows its own messages.
+std::wstring SystemFamily() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return {};
+    return metrics.lfMessageFont.lfFaceName;
+}
+
+std::wstring FirstFamily(IDWriteFontCollection& collection) {
+    ComPtr<IDWriteFontFamily> family;
+    ComPtr<IDWriteLocalizedStrings> names;
+    UINT32 length = 0;
+    if (collection.GetFontFamilyCount() == 0 || FAILED(collection.GetFontFamily(0, &family)) ||
+        FAILED(family->GetFamilyNames(&names)) || FAILED(names->GetStringLength(0, &length))) {
+        return {};
+    }
+    std::wstring name(length + 1, L'\0');
+    if (FAILED(names->GetString(0, name.data(), length + 1))) return {};
+    name.resize(length);
+    return name;
+}
+
+// A family that the system lacks is drawn in the one that areas use by default, else in the system's own, else in
+// any that the system has. Without this, some versions of the system neither measure nor draw the text at all.
+std::wstring SubstituteFamily(IDWriteFactory& factory, const std::wstring& family) {
+    ComPtr<IDWriteFontCollection> collection;
+    if (FAILED(factory.GetSystemFontCollection(&collection)) || !collection) return family;
+    for (const std::wstring& candidate : {family, WideText(kDefaultFamily), SystemFamily()}) {
+        if (!candidate.empty() && SystemHasFamily(*collection.Get(), candidate)) return candidate;
+    }
+    const std::wstring first = FirstFamily(*collection.Get());
+    return first.empty() ? family : first;
+}
+
+// All 0 for a family that the system does not have.
 FontMetrics MetricsOf(IDWriteTextFormat& format, const FontFace& face) {
     ComPtr<IDWriteFontCollection> collection;
     ComPtr<IDWriteFontFamily> family;
@@ -48,12 +88,21 @@ std::shared_ptr<NativeFont> SharedFont(const FontSpec& font) {
 
 }  // namespace
 
+std::wstring ExistingFamily(const std::wstring& family) {
+    GraphicsObjects& graphics = Graphics();
+    if (!graphics.directWrite) return family;
+    if (graphics.families.size() >= kMostCachedFonts) graphics.families.clear();
+    auto [known, added] = graphics.families.try_emplace(family);
+    if (added) known->second = SubstituteFamily(*graphics.directWrite.Get(), family);
+    return known->second;
+}
+
 // DirectWrite counts two families of the host's font menu as faces of Arial.
 FontFace FontFaceOf(TextView family, int16_t flags) {
     const bool narrow = family == u"Arial Narrow";
     const bool black = family == u"Arial Black";
     const DWRITE_FONT_WEIGHT weight = flags & kFontBold ? DWRITE_FONT_WEIGHT_BOLD : DWRITE_FONT_WEIGHT_NORMAL;
-    return {WideText(narrow || black ? u"Arial" : family), black ? DWRITE_FONT_WEIGHT_BLACK : weight,
+    return {ExistingFamily(WideText(narrow || black ? u"Arial" : family)), black ? DWRITE_FONT_WEIGHT_BLACK : weight,
             flags & kFontItalic ? DWRITE_FONT_STYLE_ITALIC : DWRITE_FONT_STYLE_NORMAL,
             narrow ? DWRITE_FONT_STRETCH_CONDENSED : DWRITE_FONT_STRETCH_NORMAL};
 }

@@ -30,6 +30,7 @@ struct GraphicsObjects {
     ComPtr<ID2D1Device> direct2dDevice;
     bool hardware = false;
     std::map<FontKey, std::shared_ptr<NativeFont>> fonts;
+    std::map<std::wstring, std::wstring> families;  // of fonts, the one to draw in for each that is asked for
 };
 
 // All null before the start and after the shutdown.

@@ -18,6 +18,9 @@ struct NativeFont {
     FontMetrics metrics;
 };
 
+// The family itself when the system has it, else the one that stands in for it.
+std::wstring ExistingFamily(const std::wstring& family);
+
 FontFace FontFaceOf(TextView family, int16_t flags);
 
 // Null when the font cannot be made.

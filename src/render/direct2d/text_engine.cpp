@@ -91,18 +91,34 @@ TextLayout TextEngineLayOut(const TextRequest& request) {
             {metrics.width, metrics.height}};
 }
 
-DynArray<float> TextEngineAdvances(const NativeLayout& native) {
+namespace {
+
+DynArray<DWRITE_CLUSTER_METRICS> ClustersOf(const NativeLayout& native) {
     UINT32 count = 0;
     native.layout->GetClusterMetrics(nullptr, 0, &count);
     DynArray<DWRITE_CLUSTER_METRICS> clusters;
-    DynArray<float> advances;
     if (!ArraySetCount(clusters, count) || FAILED(native.layout->GetClusterMetrics(clusters.begin(), count, &count))) {
-        return advances;
+        ArrayClear(clusters);
     }
-    for (const DWRITE_CLUSTER_METRICS& cluster : clusters) {
+    return clusters;
+}
+
+}  // namespace
+
+DynArray<float> TextEngineAdvances(const NativeLayout& native) {
+    DynArray<float> advances;
+    for (const DWRITE_CLUSTER_METRICS& cluster : ClustersOf(native)) {
         for (int32_t unit = 0; unit < cluster.length; ++unit) ArrayAppend(advances, unit == 0 ? cluster.width : 0);
     }
     return advances;
+}
+
+DynArray<bool> TextEngineClusterStarts(const NativeLayout& native) {
+    DynArray<bool> starts;
+    for (const DWRITE_CLUSTER_METRICS& cluster : ClustersOf(native)) {
+        for (int32_t unit = 0; unit < cluster.length; ++unit) ArrayAppend(starts, unit == 0);
+    }
+    return starts;
 }
 
 void CanvasDraw(Canvas& canvas, const TextShape& shape) {

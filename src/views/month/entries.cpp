@@ -15,7 +15,8 @@ constexpr float kTextIndent = 12;
 
 constexpr float kTextPadding = 2;
 // Entries further than this below a list's lower edge count with the least height until they are scrolled
-// nearer, so that a crowded day does not lay out hundreds of texts for the length of its scroll bar.
+// nearer, so that a crowded day does not lay out hundreds of texts for the length of its scroll bar; a long text is
+// measured no further down either.
 constexpr float kMeasuredAhead = 500;
 
 Color16 EntryTextColor(const Appointment& appt) {
@@ -37,8 +38,10 @@ RectF ListTextRect(const CalendarArea& area, const Appointment& appt, RectF entr
 float EntryHeight(const CalendarArea& area, const Appointment& appt, const DayCell& cell) {
     const AreaOptions& options = area.options;
     float height = options.monthEntryHeight;
-    if (cell.usedListHeight < cell.scrollOffset + cell.listRect.height() + kMeasuredAhead) {
-        const float text = ApptBoxMeasureCaptionHeight(area, appt, ListTextRect(area, appt, cell.listRect).width());
+    const float reach = cell.scrollOffset + cell.listRect.height() + kMeasuredAhead - cell.usedListHeight;
+    if (reach > 0) {
+        const float width = ListTextRect(area, appt, cell.listRect).width();
+        const float text = ApptBoxMeasureCaptionHeight(area, appt, width, reach);
         height = std::max(height, text + kTextPadding);
     }
     return options.monthEntryMaxHeight > 0 ? std::min(height, options.monthEntryMaxHeight) : height;

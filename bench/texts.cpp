@@ -1,0 +1,87 @@
+// Texts far longer than their boxes, and the commands that measure texts of any length.
+#include "bench/figure.h"
+#include "commands/styled_text.h"
+#include "core/area_registry.h"
+#include "model/appointment_properties.h"
+#include "model/view_state.h"
+#include "monthcal/drawing.h"
+#include "monthcal/picker.h"
+
+namespace velto::bench {
+namespace {
+
+constexpr std::array<int64_t, 3> kLengths{2'000, 20'000, 200'000};
+constexpr std::array<int64_t, 3> kRuns{1'000, 10'000, 100'000};
+constexpr int32_t kLongAppointments = 5;
+
+// Words, as invitations and pasted notes are written.
+host::Text Notes(int64_t length) {
+    host::Text notes;
+    for (int32_t word = 0; std::ssize(notes) < length; ++word) {
+        notes += u"note" + host::Text(1, static_cast<char16_t>(u'a' + word % 26)) + u" ";
+    }
+    notes.resize(length);
+    return notes;
+}
+
+// A week with one meeting a day from Monday to Friday.
+struct Week : Bench {
+    Week() {
+        Call(Cmd::SetDisplayedDate, host::Date{10, 3, 2025});
+        Call(Cmd::SetView, ViewKind::Days);
+        for (int16_t key = 1; key <= kLongAppointments; ++key) {
+            Call(Cmd::AddAppointment, key, u"Review", u"", false, host::Date{static_cast<int16_t>(9 + key), 3, 2025},
+                 host::Time(9), host::Date{static_cast<int16_t>(9 + key), 3, 2025}, host::Time(11), 0);
+        }
+    }
+};
+
+void WeekOfLongDescriptions(benchmark::State& state) {
+    Week week;
+    for (int32_t key = 1; key <= kLongAppointments; ++key) {
+        week.Call(Cmd::SetAppointmentProperty, key, ApptProperty::Description, 0.0, Notes(state.range(0)));
+    }
+    for (auto _ : state) week.Pass();
+}
+
+void TitleOfManyRuns(benchmark::State& state) {
+    Week week;
+    host::Text markup;
+    for (int64_t run = 0; run < state.range(0); ++run) {
+        markup += run % 2 ? u"<SPAN STYLE=\"color:#FF0000;\">ab</SPAN>" : u"cd ";
+    }
+    week.Call(Cmd::SetStyledText, ApptText::Title, 1, markup);
+    for (auto _ : state) week.Pass();
+}
+
+void PickerOfLongNames(benchmark::State& state) {
+    Bench bench;
+    const int32_t id = bench.host.CreateArea({.kind = Cmd::DatePicker, .rect = {0, 0, 500, 600}});
+    bench.host.Call(Cmd::MonthCalSetMonthNames, id, host::Texts(12, Notes(state.range(0))));
+    MonthCalendarArea& picker = *AreaFindById<MonthCalendarArea>(id);
+    for (auto _ : state) {
+        DrawContext context;
+        DrawContextBindSvg(context, 600, 500);
+        MonthCalDraw(picker, context);
+    }
+}
+
+void MeasureLongText(benchmark::State& state) {
+    Bench bench;
+    const host::Text notes = Notes(state.range(0));
+    host::Texts lines;
+    for (auto _ : state) {
+        bench.host.Call(Cmd::TextWidth, notes, u"Arial", 10, 0);
+        bench.host.Call(Cmd::WrapTextLines, notes, &lines, 300, u"Arial", 10, 0);
+    }
+}
+
+const Figure kFigures[] = {
+    {"week of five long descriptions, characters", kLengths, 30, WeekOfLongDescriptions},
+    {"week with a title of styled runs, runs", kRuns, 30, TitleOfManyRuns},
+    {"date picker with long month names, characters", kLengths, 30, PickerOfLongNames},
+    {"measure and wrap a text, characters", kLengths, 400, MeasureLongText},
+};
+
+}  // namespace
+}  // namespace velto::bench
