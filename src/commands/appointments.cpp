@@ -13,7 +13,7 @@ ResultCode SetProperty(CalendarArea& area, Appointment& appt, ApptProperty prope
 }
 
 ResultCode SetPropertyOfAll(CalendarArea& area, ApptProperty property, const FieldValue& value) {
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         const ResultCode code = SetProperty(area, *appt, property, value);
         if (code != ResultCode::Ok) return code;
     }
@@ -41,7 +41,7 @@ DynArray<GradientStop> GradientStops(const HostVariable& offsets, const HostVari
 void StoreOfSelected(const CalendarArea* area, int32_t Appointment::*member, HostVariable& array) {
     DynArray<int32_t> values;
     if (area) {
-        for (const Appointment* appt : area->appointments.all) {
+        for (const Appointment* appt : area->appointments.all()) {
             if (appt->selected) ArrayAppend(values, appt->*member);
         }
     }

@@ -43,7 +43,7 @@ void AreaReload(CalendarArea& area) {
         for (const int32_t id : ReloadingCalendarIds(area)) ApptRemoveBySource(area, id);
         AreaFireEvent(area, AreaEvent::Reload, {.span = LayoutDisplayedRange(area)});
     }
-    for (Appointment* appt : area.appointments.all) ApptRefreshSeries(area, *appt);
+    for (Appointment* appt : area.appointments.all()) ApptRefreshSeries(area, *appt);
     area.marks.reloadPending = area.marks.redraw = true;
     AreaRequestRelayout(area);
 }

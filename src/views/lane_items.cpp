@@ -68,7 +68,7 @@ void SortBy(DynArray<LaneItem>& items, Number LaneItem::*field) {
 
 LaneItems LaneItemsGather(CalendarArea& area) {
     const ViewKind kind = area.view.kind;
-    const DynArray<Appointment*>& appts = ViewHasLanes(kind) ? area.appointments.all : area.layout.shown.inListOrder;
+    const DynArray<Appointment*>& appts = ViewHasLanes(kind) ? area.appointments.all() : area.layout.shown.inListOrder;
     const DateTimeSpan stretch = StretchThatMatters(area);
     IndexById userIndexes;
     LaneItems items;

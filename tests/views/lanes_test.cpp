@@ -34,7 +34,7 @@ struct PlainLanes {
     std::map<int32_t, int32_t> userLanes;
 
     explicit PlainLanes(const CalendarArea& area) : kind(area.view.kind), range(area.layout.shown.range) {
-        for (const Appointment* appt : area.appointments.all) {
+        for (const Appointment* appt : area.appointments.all()) {
             if (appt->calendarId == kHiddenCalendar) continue;
             const AppointmentGroup* group = GroupFind(area, appt->groupId);
             entries.push_back({appt, group ? group->span : appt->span});
