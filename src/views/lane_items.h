@@ -12,7 +12,7 @@ struct LaneItem {
     Timestamp end = 0;
     int32_t group = 0;  // a position in the area's groups
     int32_t firstTrack = 0;
-    int32_t trackCount = 0;
+    int32_t trackCount = 0;  // 0 where it is drawn for nobody
     int32_t firstLane = 1;
     bool shown = false;
     bool inAllDayBand = false;
@@ -21,7 +21,8 @@ struct LaneItem {
 struct LaneItems {
     DynArray<LaneItem> all;     // by start; equal starts keep the list order
     DynArray<int32_t> tracks;   // those of all items, one item after another
-    DynArray<int32_t> userIds;  // each has a track for the all-day band and one for the rest; 0 in views without users
+    DynArray<int32_t> userIds;  // each drawn one has a track for the all-day band and one for the rest; 0 in views
+                                // without users
 };
 
 constexpr int32_t kTracksPerUser = 2;

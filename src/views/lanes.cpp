@@ -166,9 +166,9 @@ void Pack(LaneWork& work) {
 
 // ---- The results ----
 
-// The all-day band holds the lanes that its appointments take on the displayed days.
+// The all-day band holds the lanes that its appointments take on the displayed days, where they are drawn.
 int32_t AllDayRowsOf(const LaneItem& item) {
-    if (!item.inAllDayBand || !item.shown) return 0;
+    if (!item.inAllDayBand || !item.shown || item.trackCount == 0) return 0;
     int32_t rows = 1;
     for (const AppointmentSegment& segment : item.appt->segments) rows = std::max(rows, segment.lane);
     return rows;
