@@ -95,19 +95,25 @@ int32_t LastDayAlike(const DaySweep& sweep, const LaneItems& items, int32_t day,
     return std::max(day, last);
 }
 
-void StoreSegment(const LaneItem& item, const LanePiece& piece, int32_t firstDay, int32_t lastDay) {
-    DateTimeSpan span = SpanOfDays(DateFromDayNumber(firstDay), DateFromDayNumber(lastDay));
-    span.start = std::max(piece.start, MomentOf(firstDay, 0));
-    span.end = std::min(item.end, MomentOf(lastDay, kLastSecondOfDay));
+DateTimeSpan WholeDays(int32_t firstDay, int32_t lastDay) {
+    return SpanOfDays(DateFromDayNumber(firstDay), DateFromDayNumber(lastDay));
+}
+
+// `days` are the whole days from the first to the last, which all the pieces of a packing share.
+void StoreSegment(const LaneItem& item, const LanePiece& piece, const DateTimeSpan& days) {
+    DateTimeSpan span = days;
+    span.start = std::max(piece.start, days.start);
+    span.end = std::min(item.end, days.end);
     span.startSeconds = static_cast<int32_t>(span.start % kSecondsPerDay);
     span.endSeconds = static_cast<int32_t>(span.end % kSecondsPerDay);
     ArrayAppend(item.appt->segments, {span, piece.lane, piece.laneCount});
 }
 
 void StoreSegments(LaneWork& work, int32_t firstDay, int32_t lastDay) {
+    const DateTimeSpan days = WholeDays(firstDay, lastDay);
     for (const LanePiece& piece : work.pieces) {
         const LaneItem& item = work.items.all[piece.owner];
-        if (item.shown) StoreSegment(item, piece, firstDay, lastDay);
+        if (item.shown) StoreSegment(item, piece, days);
     }
 }
 
@@ -153,7 +159,9 @@ void PackAllDayBand(LaneWork& work) {
         LaneItem& item = work.items.all[piece.owner];
         item.firstLane = piece.lane;
         if (!item.shown) continue;
-        for (int32_t day = DayOf(piece.start); day <= DayOf(piece.end); ++day) StoreSegment(item, piece, day, day);
+        for (int32_t day = DayOf(piece.start); day <= DayOf(piece.end); ++day) {
+            StoreSegment(item, piece, WholeDays(day, day));
+        }
     }
 }
 
