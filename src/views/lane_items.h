@@ -43,11 +43,14 @@ inline bool LaneItemTakesRoom(const LaneItem& item) {
     return item.start != 0 && item.start <= item.end;
 }
 
+inline std::span<const int32_t> LaneItemTracks(const LaneItems& items, const LaneItem& item) {
+    return {items.tracks.begin() + item.firstTrack, static_cast<size_t>(item.trackCount)};
+}
+
 // The part of an item that lies between two moments.
 inline LanePiece LaneItemPiece(const LaneItems& items, int32_t index, Timestamp from, Timestamp to) {
     const LaneItem& item = items.all[index];
-    const std::span<const int32_t> tracks(items.tracks.begin() + item.firstTrack, item.trackCount);
-    return {std::max(item.start, from), std::min(item.end, to), tracks, item.group, index};
+    return {std::max(item.start, from), std::min(item.end, to), LaneItemTracks(items, item), item.group, index};
 }
 
 }  // namespace velto

@@ -15,8 +15,9 @@ struct LaneWork {
     CalendarArea& area;
     LaneItems items;
     LanePacker packer;
-    DynArray<LanePiece> pieces;   // of the last packing
-    DynArray<int32_t> userLanes;  // by the index of the user's id in the items
+    DynArray<LanePiece> pieces;        // of the last packing
+    DynArray<int32_t> userLanes;       // by the index of the user's id in the items
+    DynArray<int32_t> userAllDayRows;  // the same
 };
 
 // A user's row is as high as the lanes of all their appointments. The first user of one that a later one competes
@@ -187,15 +188,23 @@ void StoreFirstLanes(LaneWork& work) {
     const bool knowsAll = LanesSpanDays(work.area.view.kind);
     for (const LaneItem& item : work.items.all) {
         if (item.firstLane > 1 && (item.shown || knowsAll)) item.appt->firstLane = item.firstLane;
-        allDayRows = std::max(allDayRows, AllDayRowsOf(item));
+        const int32_t rows = AllDayRowsOf(item);
+        allDayRows = std::max(allDayRows, rows);
+        for (const int32_t track : LaneItemTracks(work.items, item)) {
+            int32_t& userRows = work.userAllDayRows[track / kTracksPerUser];
+            userRows = std::max(userRows, rows);
+        }
     }
 }
 
 void StoreUserLanes(LaneWork& work) {
-    for (AreaUser& user : work.area.users.all) user.laneCount = 0;
+    for (AreaUser& user : work.area.users.all) user.laneCount = user.allDayRows = 0;
     if (!ViewHasUsers(work.area.view.kind)) return;
     for (int32_t index = 0; index < work.userLanes.count; ++index) {
-        if (AreaUser* user = UserFind(work.area, work.items.userIds[index])) user->laneCount = work.userLanes[index];
+        if (AreaUser* user = UserFind(work.area, work.items.userIds[index])) {
+            user->laneCount = work.userLanes[index];
+            user->allDayRows = work.userAllDayRows[index];
+        }
     }
 }
 
@@ -213,6 +222,7 @@ void AssignLanes(CalendarArea& area) {
     LaneWork work{area, LaneItemsGather(area)};
     work.packer = LanePackerMake(work.items.userIds.count * kTracksPerUser, area.groups.count);
     ArrayAlloc(work.userLanes, work.items.userIds.count);
+    ArrayAlloc(work.userAllDayRows, work.items.userIds.count);
     if (ViewHasLanes(area.view.kind)) Pack(work);
     StoreFirstLanes(work);
     StoreUserLanes(work);

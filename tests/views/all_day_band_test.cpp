@@ -91,6 +91,23 @@ TEST_F(AllDayBand, HiddenAndUnknownUsersTakeNoRows) {
     EXPECT_EQ(UserFind(Record(), 1)->laneCount, 1);
 }
 
+// The user columns show a page of users at a time, and the band is as high as their bars need.
+TEST_F(AllDayBand, UserColumnsFitTheBandToTheUsersOfThePage) {
+    AddUsers(3);
+    AddAllDay(1, March(10), March(10), 1);
+    for (int32_t key = 2; key <= 4; ++key) AddAllDay(key, March(10), March(10), 3);
+    Call(Cmd::SetUsersPerPage, 2);
+    Show(ViewKind::UserColumns);
+    EXPECT_EQ(Record().layout.allDayBand.height(), 2 * 20) << "one row and a free one";
+    Call(Cmd::ScrollToUser, 2);
+    Draw();
+    EXPECT_EQ(Record().layout.allDayBand.height(), 4 * 20);
+    EXPECT_EQ(Bars(4, 3).at(0).top, 41);
+    Call(Cmd::SetUserProperty, 3, UserProperty::Visible, 0.0);
+    Draw();
+    EXPECT_EQ(Record().layout.allDayBand.height(), 40);
+}
+
 TEST_F(AllDayBand, ABarThatGoesOnHasArrowsInPlaceOfHandles) {
     AddUsers(5);
     AddAllDay(1, {1, 1, 1971}, {31, 12, 2099}, 2);
