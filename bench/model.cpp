@@ -73,9 +73,11 @@ void ClearOneCalendar(benchmark::State& state) {
     Measure(state, FillTwoCalendars, [](Bench& bench, int64_t) { bench.Call(Cmd::ClearCalendar, kSecondCalendar); });
 }
 
+// The pass at the end frees what the removals left to it.
 void RemoveOneByOne(benchmark::State& state) {
     Measure(state, AddAppointments, [](Bench& bench, int64_t count) {
         for (int64_t turn = 0; turn < count; ++turn) bench.Call(Cmd::RemoveAppointment, ScatteredKey(turn, count));
+        bench.Pass();
     });
 }
 

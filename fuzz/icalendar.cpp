@@ -13,7 +13,7 @@ int32_t CreateArea(host::Host& host) {
 }
 
 const DynArray<Appointment*>& AppointmentsOf(int32_t area) {
-    return AreaFindById<CalendarArea>(area)->appointments.all;
+    return AreaFindById<CalendarArea>(area)->appointments.all();
 }
 
 bool IsSameEvent(const Appointment* one, const Appointment* other) {

@@ -15,7 +15,7 @@ void AddRegion(Rects& rects, const RectRegion& region) {
 template <class Add>
 Rects FromShapes(const CalendarArea& area, Add add) {
     Rects rects;
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         add(rects, appt->shape);
         for (const AppointmentUserEntry& entry : appt->users) add(rects, entry.shape);
     }

@@ -29,7 +29,7 @@ bool BudgetTake(Budget& budget, int32_t pieces) {
 }
 
 void ShortenDenseSeries(CalendarArea& area) {
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         if (appt->rule.frequency != Frequency::None) ShortenIfDense(area, *appt);
     }
 }

@@ -11,12 +11,12 @@ void RequireNoDrag(const CalendarArea& area) {
     Require(!area.input.pressed && area.form.currentEvent == HostEvent::None, "no event is being handled");
     Require(!drag.marquee && !drag.dropMarker && !drag.linkPreview && drag.labels == DragLabels::None,
             "nothing of a drag is left to be drawn");
-    Require(std::ranges::none_of(area.appointments.all, &Appointment::dragging), "no appointment is being dragged");
+    Require(std::ranges::none_of(area.appointments.all(), &Appointment::dragging), "no appointment is being dragged");
 }
 
 void RequireSoundAppointments(CalendarArea& area) {
     int64_t unclaimedOccurrences = 0;
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         const bool isOccurrence = appt->masterId != ApptId::None;
         Require(ApptFindById(area, appt->id) == appt, "an appointment is found by its id");
         const Appointment* master = isOccurrence ? ApptFindById(area, appt->masterId) : appt;

@@ -14,11 +14,11 @@ ResultCode SetProperty(CalendarArea& area, Appointment& appt, ApptProperty prope
 
 // All or none: a parent that one of them may not have is given to none.
 ResultCode SetPropertyOfAll(CalendarArea& area, ApptProperty property, const FieldValue& value) {
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         const ResultCode code = ApptCheckProperty(area, *appt, property, value);
         if (code != ResultCode::Ok) return code;
     }
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         const ResultCode code = SetProperty(area, *appt, property, value);
         if (code != ResultCode::Ok) return code;
     }
@@ -46,7 +46,7 @@ DynArray<GradientStop> GradientStops(const HostVariable& offsets, const HostVari
 void StoreOfSelected(const CalendarArea* area, int32_t Appointment::*member, HostVariable& array) {
     DynArray<int32_t> values;
     if (area) {
-        for (const Appointment* appt : area->appointments.all) {
+        for (const Appointment* appt : area->appointments.all()) {
             if (appt->selected) ArrayAppend(values, appt->*member);
         }
     }

@@ -14,7 +14,7 @@ constexpr int32_t kGanttRows = -1;
 DynArray<int32_t> KeysInCalendar(const CalendarArea& area, int32_t calendarId) {
     DynArray<int32_t> keys;
     if (calendarId < 0) return keys;
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         const bool inCalendar = calendarId == kEveryCalendar || appt->calendarId == calendarId;
         if (inCalendar && appt->masterId == ApptId::None) ArrayAppend(keys, appt->key);
     }

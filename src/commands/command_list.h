@@ -73,13 +73,13 @@ COMMAND(49, SetOption, Options, CmdSetOption,
 
 COMMAND(13, SetView, View, CmdSetView,
         "area:A view:L", None, "",
-        "Chooses the view, 1 to 9. Empties the side-table cells.")
+        "Chooses the view, 1 to 9, and empties the side-table cells. A new view reloads the area, as Reload does, unless ReloadOnRangeChange is off: the callback method hears the Reload event, and the reloading calendars (at first the default one) are emptied even where no method hears it.")
 COMMAND(14, GetView, View, CmdGetView,
         "area:A", Long, "",
         "The view, 1 to 9.")
 COMMAND(6, SetDisplayedDate, View, CmdSetDisplayedDate,
         "area:A date:D", None, "",
-        "Sets the date from which the view's range is worked out.")
+        "Sets the date from which the view's range is worked out. A date that moves the range reloads the area, as Reload does, unless ReloadOnRangeChange is off: the callback method hears the Reload event, and the reloading calendars (at first the default one) are emptied even where no method hears it.")
 COMMAND(7, GetDisplayedDate, View, CmdGetDisplayedDate,
         "area:A", Date, "",
         "The displayed date.")
@@ -91,7 +91,7 @@ COMMAND(92, GetVisibleRange, View, CmdGetVisibleRange,
         "The part of the displayed range that is in sight.")
 COMMAND(58, SetDayCount, View, CmdSetDayCount,
         "area:A days:L", None, "",
-        "Sets the number of displayed days, 1 to 10,000.")
+        "Sets the number of displayed days, 1 to 10,000. A new number reloads the area, as Reload does, unless ReloadOnRangeChange is off: the callback method hears the Reload event, and the reloading calendars (at first the default one) are emptied even where no method hears it.")
 COMMAND(74, GetDayCount, View, CmdGetDayCount,
         "area:A", Long, "",
         "The number of displayed days.")
@@ -623,10 +623,10 @@ COMMAND(147, GetInfoAtPoint, HitTests, CmdGetInfoAtPoint,
         "What lies under a point of the window.")
 COMMAND(221, GetDropInfo, HitTests, CmdGetDropInfo,
         "area:A x:R y:R", Text, "",
-        "What lies under a point of the window, as JSON; 0 and 0 for where the last click ended.")
+        "What lies under a point of the window, as JSON; 0 and 0 for where the last click ended. The date is a text, YYYYMMDD or 00000000 for none, and the time its seconds after midnight in the area's own time, not rounded to the time step.")
 COMMAND(156, GetPartRect, HitTests, CmdGetPartRect,
         "area:A part:L id:L row:L left:R* top:R* right:R* bottom:R*", None, "",
-        "Where a part of the area lies in the window; zeros for an unknown part or item.")
+        "Where a part of the area lies in the window; zeros for an unknown part or item. An appointment has a rectangle only where it was last drawn in the user rows or the Gantt chart.")
 COMMAND(43, GetDragSource, HitTests, CmdGetDragSource,
         "area:A source:Z* firstNumber:L* secondNumber:L*", None, "",
         "The variable that was last dropped on the area.")

@@ -17,7 +17,7 @@ enum class AreaPart : int32_t {
     WithoutScrollBars = 6,  // The area without its scroll bars; unused
     SideTable = 7,          // The side table; unused
     SideTableSplitter = 8,  // The strip between side table and content; unused
-    Appointment = 9,        // An appointment as last drawn; its key
+    Appointment = 9,        // An appointment's bar as last drawn in the user rows or the Gantt chart, else zeros; its key
     Column = 10,            // A column of the side table; its id
     Cell = 11,              // A cell of the side table; the column's id, and a task's key or a user's id
 };

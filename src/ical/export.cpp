@@ -195,7 +195,7 @@ ByteArray ICalExport(const CalendarArea& area, int32_t calendarId) {
     ExportContext context{TzZoneOf(area.timeZone), area.options.exportUtc};
     WriteHeader(context.out);
     DynArray<const Appointment*> written;
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         if (appt->masterId == ApptId::None && appt->calendarId == calendarId) ArrayAppend(written, appt);
     }
     const UStringList uids = FileUidsOf(written);

@@ -46,7 +46,7 @@ void SelectByClick(CalendarArea& area, Appointment* appt) {
 
 void SelectAll(CalendarArea& area) {
     if (area.input.selectionMode != SelectionMode::Multiple) return;
-    for (Appointment* appt : area.appointments.all) appt->selected = true;
+    for (Appointment* appt : area.appointments.all()) appt->selected = true;
     AreaRequestRedraw(area, RedrawReason::WhileTracking);
 }
 

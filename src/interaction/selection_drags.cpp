@@ -24,7 +24,7 @@ RectF RectBetween(PointF a, PointF b) {
 
 SelectionDrag LiftSelection(CalendarArea& area, const Press& press) {
     SelectionDrag drag{LayoutPointToDateTime(area, press.point)};
-    for (Appointment* task : area.appointments.all) {
+    for (Appointment* task : area.appointments.all()) {
         if (!task->selected || !ApptIsEditable(area, *task)) continue;
         SnapshotAdd(drag.changes, *task);
         DragLift(*task);

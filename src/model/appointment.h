@@ -97,6 +97,7 @@ struct Appointment {
     int32_t rank = 0;             // grows with the place in the list
     int32_t occurrenceCount = 0;  // those that exist now
     int32_t childCount = 0;       // of those that name it as parent
+    bool removed = false;         // found by nothing any more, and freed when the list next closes its gaps
 
     DynArray<AppointmentUserEntry> users;   // each user once
     DynArray<AppointmentSegment> segments;  // by date; none where time runs on without days

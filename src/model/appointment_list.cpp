@@ -36,7 +36,7 @@ void UnindexKey(KeyIndex& index, const Appointment& appt) {
 void RankInListOrder(AppointmentList& list) {
     list.byKey = {};
     int32_t rank = 0;
-    for (Appointment* appt : list.all) {
+    for (Appointment* appt : list.all()) {
         appt->rank = ++rank;
         IndexKey(list.byKey, *appt);
     }
@@ -44,7 +44,8 @@ void RankInListOrder(AppointmentList& list) {
 
 // 0 for null.
 int32_t PositionOf(const AppointmentList& list, const Appointment* appt) {
-    return appt ? ArrayPositionOf(list.all, std::ranges::lower_bound(list.all, appt->rank, {}, &Appointment::rank)) : 0;
+    const DynArray<Appointment*>& all = list.all();
+    return appt ? ArrayPositionOf(all, std::ranges::lower_bound(all, appt->rank, {}, &Appointment::rank)) : 0;
 }
 
 // ---- Adding ----
@@ -84,19 +85,18 @@ void ApptInit(Appointment& appt, const CalendarArea& area, const NewAppointment&
 
 // ---- Removing ----
 
-// Leaves its place in the list to the caller.
-void ApptDestroy(CalendarArea& area, Appointment* appt) {
+// Afterwards nothing finds it; its place in the list and its memory are left to the caller.
+void ApptUnlink(CalendarArea& area, Appointment* appt) {
     if (Appointment* master = ApptFindById(area, appt->masterId)) --master->occurrenceCount;
     if (Appointment* parent = ApptFindById(area, appt->parentId)) --parent->childCount;
     UnindexKey(area.appointments.byKey, *appt);
     area.appointments.byId.erase(appt->id);
-    delete appt;
 }
 
 // The children of a removed task keep their rows, at the top level. Its parent is gone, so no count changes.
 template <class IsRemoved>
 void ReleaseChildren(CalendarArea& area, IsRemoved isRemoved) {
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         if (appt->parentId != ApptId::None && isRemoved(appt->parentId)) appt->parentId = ApptId::None;
     }
 }
@@ -106,11 +106,12 @@ template <class Predicate>
 DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
     DynArray<ApptId> removed;
     bool hadChildren = false;
-    ArrayRemoveIf(area.appointments.all, [&](Appointment* appt) {
+    ArrayRemoveIf(area.appointments.all(), [&](Appointment* appt) {
         if (!matches(*appt)) return false;
         ArrayAppend(removed, appt->id);
         hadChildren |= appt->childCount > 0;
-        ApptDestroy(area, appt);
+        ApptUnlink(area, appt);
+        delete appt;
         return true;
     });
     if (removed.empty()) return removed;
@@ -124,16 +125,27 @@ DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
 
 }  // namespace
 
+void AppointmentList::CloseGaps() const {
+    ArrayRemoveIf(records, [](Appointment* appt) {
+        if (!appt->removed) return false;
+        delete appt;
+        return true;
+    });
+    removedCount = 0;
+}
+
 Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values) {
     AppointmentList& list = area.appointments;
-    list.all.growthStep = std::min(area.options.appointmentGrowthStep, kLargestGrowthStep);
-    if (list.lastId == INT32_MAX || !ArrayReserve(list.all, list.all.count + 1)) return nullptr;
+    // Appends behind any gaps, which keeps the order, so adding and removing by turns close no gap.
+    DynArray<Appointment*>& records = list.records;
+    records.growthStep = std::min(area.options.appointmentGrowthStep, kLargestGrowthStep);
+    if (list.lastId == INT32_MAX || !ArrayReserve(records, records.count + 1)) return nullptr;
     auto* appt = new Appointment;
     appt->id = ApptId{++list.lastId};
     appt->rank = list.lastId;
     ApptInit(*appt, area, values);
 
-    ArrayAppend(list.all, appt);
+    ArrayAppend(records, appt);
     list.byId.emplace(appt->id, appt);
     IndexKey(list.byKey, *appt);
     if (Appointment* master = ApptFindById(area, appt->masterId)) ++master->occurrenceCount;
@@ -159,7 +171,7 @@ Appointment* ApptFindByKey(const CalendarArea& area, int32_t key) {
 DynArray<Appointment*> ApptListSeries(const CalendarArea& area, Appointment& master) {
     DynArray<Appointment*> series{&master};
     if (master.occurrenceCount == 0) return series;
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         if (appt->masterId == master.id) ArrayAppend(series, appt);
     }
     return series;
@@ -171,7 +183,7 @@ DynArray<Appointment*> ApptListByKey(const CalendarArea& area, int32_t key) {
     if (Appointment* first = ApptFindByKey(area, key)) ArrayAppend(found, first);
     for (auto [entry, end] = LaterWithKey(list.byKey, key); entry != end; ++entry) ArrayAppend(found, entry->second);
     if (std::ranges::none_of(found, &Appointment::occurrenceCount)) return found;
-    for (Appointment* appt : list.all) {
+    for (Appointment* appt : list.all()) {
         if (appt->key == key && appt->occurrence != 0) ArrayAppend(found, appt);
     }
     return found;
@@ -212,8 +224,9 @@ ResultCode ApptRemove(CalendarArea& area, ApptId id) {
     }
     // Without occurrences, no other record has to be looked at.
     const bool hadChildren = appt->childCount > 0;
-    ArrayRemoveAt(area.appointments.all, PositionOf(area.appointments, appt));
-    ApptDestroy(area, appt);
+    ApptUnlink(area, appt);
+    appt->removed = true;
+    ++area.appointments.removedCount;
     if (hadChildren) ReleaseChildren(area, [&](ApptId parent) { return parent == id; });
     AreaRequestRelayout(area);
     LinkDeleteForAppts(area, ids);
@@ -251,8 +264,9 @@ void ApptRemoveOccurrences(CalendarArea& area, std::span<const ApptId> masterIds
 
 void ApptClearAll(CalendarArea& area) {
     AppointmentList& list = area.appointments;
-    for (Appointment* appt : list.all) delete appt;
-    ArrayFree(list.all);
+    for (Appointment* appt : list.records) delete appt;
+    ArrayFree(list.records);
+    list.removedCount = 0;
     ArrayFree(list.pendingExpansion);
     list.byId.clear();
     list.byKey = {};
@@ -261,20 +275,21 @@ void ApptClearAll(CalendarArea& area) {
 
 void ApptMoveBefore(CalendarArea& area, ApptId moved, ApptId target) {
     AppointmentList& list = area.appointments;
-    ArrayMoveAfter(list.all, PositionOf(list, ApptFindById(area, moved)), PositionOf(list, ApptFindById(area, target)));
+    ArrayMoveAfter(list.all(), PositionOf(list, ApptFindById(area, moved)),
+                   PositionOf(list, ApptFindById(area, target)));
     RankInListOrder(list);
     AreaRequestRelayout(area);
 }
 
 bool ApptDeselectAll(CalendarArea& area) {
     bool changed = false;
-    for (Appointment* appt : area.appointments.all) changed |= std::exchange(appt->selected, false);
+    for (Appointment* appt : area.appointments.all()) changed |= std::exchange(appt->selected, false);
     return changed;
 }
 
 bool ApptSelectInRect(CalendarArea& area, const RectF& rect) {
     bool changed = false;
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         const RectF& bounds = appt->bounds;
         const bool inside = bounds != RectF{} && bounds.left < rect.right && rect.left < bounds.right &&
                             bounds.top < rect.bottom && rect.top < bounds.bottom;
@@ -285,7 +300,7 @@ bool ApptSelectInRect(CalendarArea& area, const RectF& rect) {
 
 DynArray<ApptId> ApptListSelected(const CalendarArea& area) {
     DynArray<ApptId> ids;
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         if (appt->selected) ArrayAppend(ids, appt->id);
     }
     return ids;

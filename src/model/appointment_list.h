@@ -21,7 +21,13 @@ struct KeyIndex {
 };
 
 struct AppointmentList {
-    DynArray<Appointment*> all;  // owned; in the order of adding, occurrences included
+    // Owned; in the order of adding, occurrences included. A removed one only leaves its indexes at once, and the
+    // next look at the list closes every gap in one go, so that removing one after another costs no more than
+    // removing them all together. Hold no reference to it across a removal.
+    DynArray<Appointment*>& all() const {
+        if (removedCount > 0) CloseGaps();
+        return records;
+    }
     std::unordered_map<ApptId, Appointment*> byId;
     KeyIndex byKey;
     DynArray<ApptId> pendingExpansion;
@@ -32,8 +38,13 @@ struct AppointmentList {
     AppointmentList() = default;
     AppointmentList(const AppointmentList&) = delete;
     ~AppointmentList() {
-        for (Appointment* appt : all) delete appt;
+        for (Appointment* appt : records) delete appt;
     }
+
+    // Those that wait to be taken out are still here, marked as removed.
+    mutable DynArray<Appointment*> records;
+    mutable int32_t removedCount = 0;
+    void CloseGaps() const;
 };
 
 struct NewAppointment {

@@ -67,7 +67,7 @@ Field PropertyField(Appointment& appt, ApptProperty property) {
 
 // Whether the task is the candidate or one of its ancestors. The walk ends even on a tree that has a cycle.
 bool IsAncestorOrSelf(const CalendarArea& area, const Appointment& task, const Appointment* candidate) {
-    for (int32_t steps = 0; candidate && steps <= area.appointments.all.count; ++steps) {
+    for (int32_t steps = 0; candidate && steps <= area.appointments.all().count; ++steps) {
         if (candidate == &task) return true;
         candidate = ApptFindById(area, candidate->parentId);
     }

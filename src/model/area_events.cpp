@@ -80,7 +80,7 @@ void AreaRequestRedraw(CalendarArea& area, RedrawReason reason) {
 }
 
 void AreaReportSelection(const CalendarArea& area) {
-    const DynArray<Appointment*>& all = area.appointments.all;
+    const DynArray<Appointment*>& all = area.appointments.all();
     const bool anySelected = std::ranges::any_of(all, &Appointment::selected);
     HostSendSelectionFlags(anySelected, anySelected, anySelected, !all.empty());
 }

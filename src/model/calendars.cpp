@@ -54,7 +54,7 @@ void AreaReload(CalendarArea& area) {
                 break;
         }
     }
-    for (Appointment* appt : area.appointments.all) ApptRefreshSeries(area, *appt);
+    for (Appointment* appt : area.appointments.all()) ApptRefreshSeries(area, *appt);
     area.marks.reloadPending = area.marks.redraw = true;
     AreaRequestRelayout(area);
 }

@@ -152,7 +152,7 @@ ResultCode GetAppointmentColor(CalendarArea& area, const ColorAddress& address, 
 ResultCode SetAppointmentColor(CalendarArea& area, const ColorAddress& address, std::optional<Color16> color) {
     Appointment* master = ApptFindByKey(area, address.item);
     if (address.item != 0 && !master) return ResultCode::NoSuchAppointment;
-    for (Appointment* appt : address.item == 0 ? area.appointments.all : ApptListSeries(area, *master)) {
+    for (Appointment* appt : address.item == 0 ? area.appointments.all() : ApptListSeries(area, *master)) {
         Write(FieldOf(appt->colors, address.slot, area.colors), color);
     }
     return ResultCode::Ok;

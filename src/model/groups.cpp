@@ -39,7 +39,7 @@ int32_t GroupAdd(CalendarArea& area, std::span<Appointment* const> members) {
 void GroupRemove(CalendarArea& area, int32_t id) {
     const auto goes = [id](int32_t groupId) { return id == kEveryGroup || groupId == id; };
     ArrayRemoveIf(area.groups, [&](const AppointmentGroup& group) { return goes(group.id); });
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         if (goes(appt->groupId)) appt->groupId = 0;
     }
     AreaRequestRelayout(area);
@@ -48,7 +48,7 @@ void GroupRemove(CalendarArea& area, int32_t id) {
 void GroupComputeSpans(CalendarArea& area) {
     if (area.groups.empty()) return;
     for (AppointmentGroup& group : area.groups) group.span = {};
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         if (AppointmentGroup* group = GroupFind(area, appt->groupId)) SpanWiden(group->span, appt->span);
     }
 }
@@ -59,7 +59,7 @@ void GroupFollowMove(CalendarArea& area, SnapshotList& snapshots, const Appointm
     const DateTimeSpan pressed = SnapshotAdd(snapshots, dragged).span;
     const int64_t shift = kind == DragKind::EndEdge ? int64_t{dragged.span.end} - pressed.end
                                                     : int64_t{dragged.span.start} - pressed.start;
-    for (Appointment* member : area.appointments.all) {
+    for (Appointment* member : area.appointments.all()) {
         if (member->groupId != group->id || member == &dragged) continue;
         const DateTimeSpan& recorded = SnapshotAdd(snapshots, *member).span;
         if (Follows(recorded, pressed, kind)) member->span = SpanShifted(recorded, shift);

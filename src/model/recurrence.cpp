@@ -27,7 +27,7 @@ bool IsSeries(const Appointment& appt) {
 }
 
 void MarkAllSeries(CalendarArea& area) {
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         if (IsSeries(*appt)) ApptMarkForExpansion(area, *appt);
     }
 }
@@ -45,11 +45,11 @@ bool KeepSeriesMarks(CalendarArea& area) {
 // In list order.
 DynArray<Appointment*> DueMasters(const CalendarArea& area) {
     ApptIdSet beingDragged;
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         if (appt->dragging) beingDragged.insert(appt->masterId);
     }
     DynArray<Appointment*> masters;
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         if (appt->expansionPending && !beingDragged.contains(appt->id)) ArrayAppend(masters, appt);
     }
     return masters;
@@ -74,7 +74,7 @@ int64_t OccurrenceBytes(const Appointment& appt) {
 
 int64_t BytesLeft(const CalendarArea& area) {
     int64_t bytes = kMostOccurrenceBytes;
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         if (appt->masterId != ApptId::None) bytes -= OccurrenceBytes(*appt);
     }
     return std::max<int64_t>(bytes, 0);
@@ -97,7 +97,7 @@ std::optional<Expansions> PlanExpansions(const DynArray<Appointment*>& masters, 
 
 std::set<OccurrenceName> SelectedOccurrences(const CalendarArea& area) {
     std::set<OccurrenceName> names;
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         if (appt->selected) names.emplace(appt->masterId, appt->occurrence);
     }
     return names;

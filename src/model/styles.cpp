@@ -23,7 +23,7 @@ const FontSpec& CellFont(const CalendarArea& area, int32_t id) {
 }
 
 ResultCode AssignToAppointments(CalendarArea& area, int32_t styleId, TextFormat Appointment::*text, int32_t key) {
-    const DynArray<Appointment*> chosen = key == 0 ? area.appointments.all : ApptListByKey(area, key);
+    const DynArray<Appointment*> chosen = key == 0 ? area.appointments.all() : ApptListByKey(area, key);
     for (Appointment* appt : chosen) (appt->*text).styleId = styleId;
     return chosen.empty() ? ResultCode::NoSuchAppointment : ResultCode::Ok;
 }

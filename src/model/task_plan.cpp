@@ -29,7 +29,7 @@ bool IsSummary(const PlanBuilder& builder, const Appointment& appt) {
 }
 
 void CollectChildren(PlanBuilder& builder) {
-    for (Appointment* appt : builder.area.appointments.all) {
+    for (Appointment* appt : builder.area.appointments.all()) {
         if (appt->parentId != ApptId::None) ArrayAppend(builder.childrenOf[appt->parentId], appt);
     }
 }
@@ -48,7 +48,7 @@ void AddChildren(PlanBuilder& builder, int32_t summary) {
 
 // Goes down from the top level, and so never meets a task that is its own ancestor.
 void AddSummaries(PlanBuilder& builder) {
-    for (Appointment* appt : builder.area.appointments.all) {
+    for (Appointment* appt : builder.area.appointments.all()) {
         const bool topLevel = appt->parentId == ApptId::None;
         if (topLevel && !appt->excludedFromScheduling && IsSummary(builder, *appt)) TaskIndex(builder, *appt);
     }

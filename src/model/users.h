@@ -32,7 +32,8 @@ struct AreaUser {
     RectF expandBox;
     DynArray<DayCell> dayCells;
     int32_t laneCount = 0;
-    int32_t rowNumber = 0;  // from 1; 0 without a row
+    int32_t allDayRows = 0;  // of the all-day band, taken by its bars on the displayed days
+    int32_t rowNumber = 0;   // from 1; 0 without a row
     bool hasChildren = false;
 };
 

@@ -38,9 +38,21 @@ void TakeGroupSpan(const CalendarArea& area, LaneItem& item) {
     item.end = group->span.end;
 }
 
-void AddTrack(LaneItems& items, IndexById& userIndexes, LaneItem& item, int32_t userId) {
-    const auto [user, isNew] = userIndexes.try_emplace(userId, items.userIds.count);
-    if (isNew) ArrayAppend(items.userIds, userId);
+constexpr int32_t kNotDrawn = -1;
+
+// A hidden user, or an id that no user has, gets no place, so what belongs to them pushes nothing aside there.
+bool UserIsDrawn(const CalendarArea& area, int32_t userId) {
+    const AreaUser* user = UserFind(area, userId);
+    return user && user->visible;
+}
+
+void AddTrack(const CalendarArea& area, LaneItems& items, IndexById& userIndexes, LaneItem& item, int32_t userId) {
+    const auto [user, isNew] = userIndexes.try_emplace(userId, kNotDrawn);
+    if (isNew && (!ViewHasUsers(area.view.kind) || UserIsDrawn(area, userId))) {
+        user->second = items.userIds.count;
+        ArrayAppend(items.userIds, userId);
+    }
+    if (user->second == kNotDrawn) return;
     if (ArrayAppend(items.tracks, user->second * kTracksPerUser + item.inAllDayBand)) ++item.trackCount;
 }
 
@@ -75,7 +87,7 @@ void SortBy(DynArray<LaneItem>& items, Number LaneItem::*field) {
 
 LaneItems LaneItemsGather(CalendarArea& area) {
     const ViewKind kind = area.view.kind;
-    const DynArray<Appointment*>& appts = ViewHasLanes(kind) ? area.appointments.all : area.layout.shown.inListOrder;
+    const DynArray<Appointment*>& appts = ViewHasLanes(kind) ? area.appointments.all() : area.layout.shown.inListOrder;
     const DateTimeSpan stretch = StretchThatMatters(area);
     IndexById userIndexes;
     LaneItems items;
@@ -94,9 +106,9 @@ LaneItems LaneItemsGather(CalendarArea& area) {
                       .inAllDayBand = inAllDayBand};
         if (appt->groupId != 0) TakeGroupSpan(area, item);
         if (ViewHasUsers(kind)) {
-            for (const AppointmentUserEntry& user : appt->users) AddTrack(items, userIndexes, item, user.userId);
+            for (const AppointmentUserEntry& user : appt->users) AddTrack(area, items, userIndexes, item, user.userId);
         } else {
-            AddTrack(items, userIndexes, item, 0);
+            AddTrack(area, items, userIndexes, item, 0);
         }
         ArrayAppend(items.all, item);
     }

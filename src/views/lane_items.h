@@ -12,7 +12,7 @@ struct LaneItem {
     Timestamp end = 0;
     int32_t group = 0;  // a position in the area's groups
     int32_t firstTrack = 0;
-    int32_t trackCount = 0;
+    int32_t trackCount = 0;  // 0 where it is drawn for nobody
     int32_t firstLane = 1;
     bool shown = false;
     bool inAllDayBand = false;
@@ -21,7 +21,8 @@ struct LaneItem {
 struct LaneItems {
     DynArray<LaneItem> all;     // by start; equal starts keep the list order
     DynArray<int32_t> tracks;   // those of all items, one item after another
-    DynArray<int32_t> userIds;  // each has a track for the all-day band and one for the rest; 0 in views without users
+    DynArray<int32_t> userIds;  // each drawn one has a track for the all-day band and one for the rest; 0 in views
+                                // without users
 };
 
 constexpr int32_t kTracksPerUser = 2;
@@ -42,11 +43,14 @@ inline bool LaneItemTakesRoom(const LaneItem& item) {
     return item.start != 0 && item.start <= item.end;
 }
 
+inline std::span<const int32_t> LaneItemTracks(const LaneItems& items, const LaneItem& item) {
+    return {items.tracks.begin() + item.firstTrack, static_cast<size_t>(item.trackCount)};
+}
+
 // The part of an item that lies between two moments.
 inline LanePiece LaneItemPiece(const LaneItems& items, int32_t index, Timestamp from, Timestamp to) {
     const LaneItem& item = items.all[index];
-    const std::span<const int32_t> tracks(items.tracks.begin() + item.firstTrack, item.trackCount);
-    return {std::max(item.start, from), std::min(item.end, to), tracks, item.group, index};
+    return {std::max(item.start, from), std::min(item.end, to), LaneItemTracks(items, item), item.group, index};
 }
 
 }  // namespace velto

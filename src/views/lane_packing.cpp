@@ -18,6 +18,10 @@ void ResetFor(LanePacker& packer, std::span<const LanePiece> pieces) {
             LaneTrack& track = packer.tracks[index];
             track.root = 0;
             track.width = 1;
+            track.lanesTaken = 0;
+            track.hasGap = false;
+            track.takenUntilAtLeast = kLastTimestamp;
+            ArrayClear(track.untold);
             ArrayClear(track.earlier);
             ArrayClear(track.later);
             track.next = {kLastTimestamp};
@@ -36,18 +40,6 @@ int32_t FirstFreeUnder(const DynArray<LaneNode>& nodes, int32_t index, int32_t w
     const int32_t half = width / 2;
     const int32_t lane = FirstFreeUnder(nodes, node.halves[0], half, from, moment);
     return lane < half ? lane : half + FirstFreeUnder(nodes, node.halves[1], half, from - half, moment);
-}
-
-// Goes round the piece's tracks until all of them accept the same lane.
-int32_t FirstFreeLane(const LanePacker& packer, const LanePiece& piece) {
-    int32_t lane = 0;
-    for (size_t turn = 0, agreed = 0; agreed < piece.tracks.size(); ++turn) {
-        const LaneTrack& track = packer.tracks[piece.tracks[turn % piece.tracks.size()]];
-        const int32_t free = FirstFreeUnder(packer.nodes, track.root, track.width, lane, piece.start);
-        agreed = free > lane ? 1 : agreed + 1;
-        lane = std::max(lane, free);
-    }
-    return lane;
 }
 
 int32_t AddNode(DynArray<LaneNode>& nodes, int32_t lowerHalf) {
@@ -70,11 +62,38 @@ int32_t TakeUnder(DynArray<LaneNode>& nodes, int32_t index, int32_t width, int32
     return index;
 }
 
-void TakeLane(DynArray<LaneNode>& nodes, LaneTrack& track, int32_t lane, Timestamp until) {
+void TellTree(DynArray<LaneNode>& nodes, LaneTrack& track, int32_t lane, Timestamp until) {
     for (; lane >= track.width; track.width *= 2) {
         if (track.root != 0) track.root = AddNode(nodes, track.root);
     }
     track.root = TakeUnder(nodes, track.root, track.width, lane, until);
+}
+
+void TakeLane(LaneTrack& track, int32_t lane, Timestamp until) {
+    track.hasGap |= lane > track.lanesTaken;
+    track.lanesTaken = std::max(track.lanesTaken, lane + 1);
+    track.takenUntilAtLeast = std::min(track.takenUntilAtLeast, until);
+    ArrayAppend(track.untold, {lane, until});
+}
+
+// The first lane at or after `from` that is free at the moment; one that is not above `from` means `from` is free.
+int32_t FirstFreeInTrack(DynArray<LaneNode>& nodes, LaneTrack& track, int32_t from, Timestamp moment) {
+    if (!track.hasGap && moment < track.takenUntilAtLeast) return std::max(from, track.lanesTaken);
+    for (const LaneTake& take : track.untold) TellTree(nodes, track, take.lane, take.until);
+    ArrayClear(track.untold);
+    return FirstFreeUnder(nodes, track.root, track.width, from, moment);
+}
+
+// Goes round the piece's tracks until all of them accept the same lane.
+int32_t FirstFreeLane(LanePacker& packer, const LanePiece& piece) {
+    int32_t lane = 0;
+    for (size_t turn = 0, agreed = 0; agreed < piece.tracks.size(); ++turn) {
+        LaneTrack& track = packer.tracks[piece.tracks[turn % piece.tracks.size()]];
+        const int32_t free = FirstFreeInTrack(packer.nodes, track, lane, piece.start);
+        agreed = free > lane ? 1 : agreed + 1;
+        lane = std::max(lane, free);
+    }
+    return lane;
 }
 
 void AssignLanes(LanePacker& packer, std::span<LanePiece> pieces) {
@@ -83,8 +102,7 @@ void AssignLanes(LanePacker& packer, std::span<LanePiece> pieces) {
         piece.lane = groupLane != 0 ? groupLane : FirstFreeLane(packer, piece) + 1;
         piece.laneCount = piece.lane;
         if (piece.group != 0) groupLane = piece.lane;
-        for (const int32_t track : piece.tracks)
-            TakeLane(packer.nodes, packer.tracks[track], piece.lane - 1, piece.end);
+        for (const int32_t track : piece.tracks) TakeLane(packer.tracks[track], piece.lane - 1, piece.end);
     }
 }
 

@@ -34,9 +34,21 @@ struct PassedPiece {
     int32_t group = 0;
 };
 
+// A lane taken until a moment.
+struct LaneTake {
+    int32_t lane = 0;
+    Timestamp until = 0;
+};
+
 struct LaneTrack {
     int32_t root = 0;
     int32_t width = 1;  // the lanes under the root, a power of two
+    // While every lane below the highest one taken is still taken, a piece that starts before any of them can end
+    // needs no tree: it gets the lane above. The tree then learns of the lanes taken only when it is asked.
+    int32_t lanesTaken = 0;  // the highest lane taken, plus one
+    bool hasGap = false;     // a lane below that one has never been taken
+    Timestamp takenUntilAtLeast = kLastTimestamp;
+    DynArray<LaneTake> untold;  // not yet in the tree
     DynArray<PassedPiece> earlier;
     DynArray<PassedPiece> later;
     PassedPiece next{kLastTimestamp};             // going backwards: the nearest piece,

@@ -15,8 +15,9 @@ struct LaneWork {
     CalendarArea& area;
     LaneItems items;
     LanePacker packer;
-    DynArray<LanePiece> pieces;   // of the last packing
-    DynArray<int32_t> userLanes;  // by the index of the user's id in the items
+    DynArray<LanePiece> pieces;        // of the last packing
+    DynArray<int32_t> userLanes;       // by the index of the user's id in the items
+    DynArray<int32_t> userAllDayRows;  // the same
 };
 
 // A user's row is as high as the lanes of all their appointments. The first user of one that a later one competes
@@ -95,19 +96,25 @@ int32_t LastDayAlike(const DaySweep& sweep, const LaneItems& items, int32_t day,
     return std::max(day, last);
 }
 
-void StoreSegment(const LaneItem& item, const LanePiece& piece, int32_t firstDay, int32_t lastDay) {
-    DateTimeSpan span = SpanOfDays(DateFromDayNumber(firstDay), DateFromDayNumber(lastDay));
-    span.start = std::max(piece.start, MomentOf(firstDay, 0));
-    span.end = std::min(item.end, MomentOf(lastDay, kLastSecondOfDay));
+DateTimeSpan WholeDays(int32_t firstDay, int32_t lastDay) {
+    return SpanOfDays(DateFromDayNumber(firstDay), DateFromDayNumber(lastDay));
+}
+
+// `days` are the whole days from the first to the last, which all the pieces of a packing share.
+void StoreSegment(const LaneItem& item, const LanePiece& piece, const DateTimeSpan& days) {
+    DateTimeSpan span = days;
+    span.start = std::max(piece.start, days.start);
+    span.end = std::min(item.end, days.end);
     span.startSeconds = static_cast<int32_t>(span.start % kSecondsPerDay);
     span.endSeconds = static_cast<int32_t>(span.end % kSecondsPerDay);
     ArrayAppend(item.appt->segments, {span, piece.lane, piece.laneCount});
 }
 
 void StoreSegments(LaneWork& work, int32_t firstDay, int32_t lastDay) {
+    const DateTimeSpan days = WholeDays(firstDay, lastDay);
     for (const LanePiece& piece : work.pieces) {
         const LaneItem& item = work.items.all[piece.owner];
-        if (item.shown) StoreSegment(item, piece, firstDay, lastDay);
+        if (item.shown) StoreSegment(item, piece, days);
     }
 }
 
@@ -153,7 +160,9 @@ void PackAllDayBand(LaneWork& work) {
         LaneItem& item = work.items.all[piece.owner];
         item.firstLane = piece.lane;
         if (!item.shown) continue;
-        for (int32_t day = DayOf(piece.start); day <= DayOf(piece.end); ++day) StoreSegment(item, piece, day, day);
+        for (int32_t day = DayOf(piece.start); day <= DayOf(piece.end); ++day) {
+            StoreSegment(item, piece, WholeDays(day, day));
+        }
     }
 }
 
@@ -166,9 +175,9 @@ void Pack(LaneWork& work) {
 
 // ---- The results ----
 
-// The all-day band holds the lanes that its appointments take on the displayed days.
+// The all-day band holds the lanes that its appointments take on the displayed days, where they are drawn.
 int32_t AllDayRowsOf(const LaneItem& item) {
-    if (!item.inAllDayBand || !item.shown) return 0;
+    if (!item.inAllDayBand || !item.shown || item.trackCount == 0) return 0;
     int32_t rows = 1;
     for (const AppointmentSegment& segment : item.appt->segments) rows = std::max(rows, segment.lane);
     return rows;
@@ -179,15 +188,23 @@ void StoreFirstLanes(LaneWork& work) {
     const bool knowsAll = LanesSpanDays(work.area.view.kind);
     for (const LaneItem& item : work.items.all) {
         if (item.firstLane > 1 && (item.shown || knowsAll)) item.appt->firstLane = item.firstLane;
-        allDayRows = std::max(allDayRows, AllDayRowsOf(item));
+        const int32_t rows = AllDayRowsOf(item);
+        allDayRows = std::max(allDayRows, rows);
+        for (const int32_t track : LaneItemTracks(work.items, item)) {
+            int32_t& userRows = work.userAllDayRows[track / kTracksPerUser];
+            userRows = std::max(userRows, rows);
+        }
     }
 }
 
 void StoreUserLanes(LaneWork& work) {
-    for (AreaUser& user : work.area.users.all) user.laneCount = 0;
+    for (AreaUser& user : work.area.users.all) user.laneCount = user.allDayRows = 0;
     if (!ViewHasUsers(work.area.view.kind)) return;
     for (int32_t index = 0; index < work.userLanes.count; ++index) {
-        if (AreaUser* user = UserFind(work.area, work.items.userIds[index])) user->laneCount = work.userLanes[index];
+        if (AreaUser* user = UserFind(work.area, work.items.userIds[index])) {
+            user->laneCount = work.userLanes[index];
+            user->allDayRows = work.userAllDayRows[index];
+        }
     }
 }
 
@@ -205,6 +222,7 @@ void AssignLanes(CalendarArea& area) {
     LaneWork work{area, LaneItemsGather(area)};
     work.packer = LanePackerMake(work.items.userIds.count * kTracksPerUser, area.groups.count);
     ArrayAlloc(work.userLanes, work.items.userIds.count);
+    ArrayAlloc(work.userAllDayRows, work.items.userIds.count);
     if (ViewHasLanes(area.view.kind)) Pack(work);
     StoreFirstLanes(work);
     StoreUserLanes(work);

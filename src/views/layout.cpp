@@ -13,9 +13,25 @@ constexpr float kNarrowestRulerLabel = 30;
 constexpr float kRulerPadding = 4;
 constexpr float kLowestFittedBand = 40;
 
+// The user columns draw the bars of one page of users, and the band fits those.
+int32_t AllDayRowsInSight(const CalendarArea& area) {
+    if (area.view.kind != ViewKind::UserColumns) return area.layout.shown.allDayRows;
+    const int32_t perPage = std::max(area.view.usersPerPage, 1);
+    int32_t rows = 0;
+    int32_t drawn = 0;
+    for (int32_t index = std::max(area.scroll.firstUser, 1) - 1; index < area.users.all.count && drawn < perPage;
+         ++index) {
+        const AreaUser& user = area.users.all[index];
+        if (!user.visible) continue;
+        ++drawn;
+        rows = std::max(rows, user.allDayRows);
+    }
+    return rows;
+}
+
 // With one row to spare where the user can draw new appointments.
 float AllDayContentHeight(const CalendarArea& area) {
-    return ToFloat(double{kAllDayRowHeight} * (area.layout.shown.allDayRows + area.options.createByDragging));
+    return ToFloat(double{kAllDayRowHeight} * (AllDayRowsInSight(area) + area.options.createByDragging));
 }
 
 float RulerWidth(CalendarArea& area) {

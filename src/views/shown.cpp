@@ -24,7 +24,7 @@ void ViewCollectShown(CalendarArea& area) {
     DynArray<Appointment*>& shown = area.layout.shown.inListOrder;
     ArrayClear(shown);
     const CalendarSource* calendar = nullptr;
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         if (!calendar || calendar->id != appt->calendarId) calendar = SourceFind(area, appt->calendarId);
         appt->visible = calendar && calendar->visible && !IsOwnException(*appt);
         if (ViewListsAppointment(area, *appt)) ArrayAppend(shown, appt);

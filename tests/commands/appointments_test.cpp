@@ -150,7 +150,7 @@ TEST_F(Appointments, EachUserCountsOnce) {
 
 TEST_F(Appointments, OccurrencesFollowTheirMasterAtTheNextDraw) {
     Call(Cmd::SetRecurrenceFrequency, 1, Frequency::Daily);
-    const auto last = [&]() -> const Appointment& { return Draw(), *Record().appointments.all.end()[-1]; };
+    const auto last = [&]() -> const Appointment& { return Draw(), *Record().appointments.all().end()[-1]; };
     ASSERT_NE(last().occurrence, 0);
     Set(1, P::StartTime, Time(8));
     EXPECT_EQ(last().span.startSeconds, Time(8));
@@ -159,7 +159,7 @@ TEST_F(Appointments, OccurrencesFollowTheirMasterAtTheNextDraw) {
     Call(Cmd::SetStyledText, ApptText::Title, 1, u"Renamed");
     EXPECT_TRUE(last().title.text == u"Renamed");
     Call(Cmd::RemoveAppointment, 1);
-    EXPECT_EQ(Record().appointments.all.count, 1);
+    EXPECT_EQ(Record().appointments.all().count, 1);
 }
 
 TEST_F(Appointments, TheSelectionIsReplacedExtendedAndReduced) {

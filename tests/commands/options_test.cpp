@@ -76,7 +76,7 @@ TEST_F(Options, IgnoreOrConvertWhatTheyDoNotAccept) {
 TEST_F(Options, TheAppointmentListGrowsByItsStepWithinReason) {
     EXPECT_EQ(Set(O::AppointmentGrowthStep, INT32_MAX), INT32_MAX);
     AddAllDay(1, March(10), March(10));
-    EXPECT_EQ(Record().appointments.all.capacity, 100001);
+    EXPECT_EQ(Record().appointments.all().capacity, 100001);
 }
 
 TEST_F(Options, AskForARedrawByTheirOwnRule) {

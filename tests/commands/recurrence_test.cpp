@@ -20,7 +20,7 @@ struct Recurrence : CalendarTest {
     std::vector<Appointment*> Occurrences(int32_t key) {
         Draw();
         std::vector<Appointment*> found;
-        for (Appointment* appt : Record().appointments.all) {
+        for (Appointment* appt : Record().appointments.all()) {
             if (appt->key == key && appt->occurrence > 0) found.push_back(appt);
         }
         return found;

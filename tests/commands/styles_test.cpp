@@ -69,7 +69,7 @@ TEST_F(Styles, AKeyReachesEverythingThatHasIt) {
     ApptAdd(Record(), {.key = 1, .masterId = master, .occurrence = 1});
     Call(Cmd::AssignStyle, 3, E::AppointmentText, 1);
     Longs styleIds;
-    for (const Appointment* appt : Record().appointments.all) styleIds.push_back(appt->bodyFormat.styleId);
+    for (const Appointment* appt : Record().appointments.all()) styleIds.push_back(appt->bodyFormat.styleId);
     EXPECT_EQ(styleIds, (Longs{3, 0, 3, 3}));
 }
 

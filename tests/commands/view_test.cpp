@@ -1,6 +1,7 @@
 // The commands that choose the view, its days and the part that is in sight.
 #include "tests/support/calendar_test.h"
 
+#include "model/appointment_properties.h"
 #include "model/area.h"
 
 namespace velto::test {
@@ -134,6 +135,39 @@ TEST_F(ViewCommandTest, AMethodThatMovesTheDaysEveryTimeIsHeardAFewTimes) {
     heard.clear();
     Call(Cmd::Reload);
     EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), 1u);
+}
+
+// A first load by commands alone is lost to the next change of the days, unless it went to a calendar of its own.
+TEST_F(ViewCommandTest, AReloadEmptiesTheReloadingCalendarsEvenWhereNoMethodHears) {
+    constexpr int32_t kKept = 7;
+    Call(Cmd::SetCallbackMethod, u"");
+    Call(Cmd::AddCalendar, kKept);
+    const auto load = [&](int32_t key) {
+        AddAllDay(key, March(10), March(10));
+        AddAllDay(key + 1, March(10), March(10));
+        Call(Cmd::SetAppointmentProperty, key + 1, ApptProperty::Calendar, static_cast<double>(kKept));
+    };
+    const struct {
+        Cmd command;
+        int32_t value;
+        Date date;
+        bool empties;
+    } changes[] = {{Cmd::SetView, ToNumber(ViewKind::Month), {}, true},
+                   {Cmd::SetDisplayedDate, 0, March(20), false},  // in the same month
+                   {Cmd::SetDisplayedDate, 0, {9, 4, 2025}, true},
+                   {Cmd::SetDayCount, 3, {}, true}};
+    int32_t key = 1;
+    for (const auto& [command, value, date, empties] : changes) {
+        load(key);
+        if (command == Cmd::SetDisplayedDate) {
+            Call(command, date);
+        } else {
+            Call(command, value);
+        }
+        EXPECT_EQ(Call(Cmd::AppointmentExists, key), !empties) << ToNumber(command) << " " << value;
+        EXPECT_EQ(Call(Cmd::AppointmentExists, key + 1), 1);
+        key += 2;
+    }
 }
 
 TEST_F(ViewCommandTest, AnotherViewStartsUnscrolledAndWithEmptyCells) {

@@ -26,7 +26,7 @@ protected:
         return file.bytes;
     }
 
-    const DynArray<Appointment*>& All() { return Record().appointments.all; }
+    const DynArray<Appointment*>& All() { return Record().appointments.all(); }
 
     static Longs ToLongs(const auto& items) { return {items.begin(), items.end()}; }
     static std::string Utf8(TextView text) { return host::ToUtf8(text); }

@@ -240,13 +240,13 @@ protected:
         using std::to_string;
         const CalendarArea& record = Record();
         Lines lines;
-        for (const Appointment* appt : record.appointments.all) lines.push_back(Describe(appt->key));
+        for (const Appointment* appt : record.appointments.all()) lines.push_back(Describe(appt->key));
         std::ranges::sort(lines);
         for (const TaskLink& link : record.links) {
             lines.push_back("link " + to_string(link.id) + " of type " + to_string(ToNumber(link.type)));
         }
         if (record.view.kind == ViewKind::Gantt) {
-            lines.push_back(Listed("tasks", record.appointments.all, &Appointment::key));
+            lines.push_back(Listed("tasks", record.appointments.all(), &Appointment::key));
         }
         lines.push_back("link " + to_string(record.input.selectedLink) + " selected");
         lines.push_back(Listed("users", record.users.all, &AreaUser::id));
@@ -264,7 +264,7 @@ protected:
         const AreaDrag& drag = record.drag;
         EXPECT_FALSE(record.input.pressed || drag.linkPreview || drag.marquee || drag.dropMarker);
         EXPECT_EQ(drag.labels, DragLabels::None);
-        for (const Appointment* appt : record.appointments.all) EXPECT_TRUE(!appt->dragging && appt->key > 0);
+        for (const Appointment* appt : record.appointments.all()) EXPECT_TRUE(!appt->dragging && appt->key > 0);
         for (const TaskLink& link : record.links) EXPECT_GT(link.id, 0);
     }
 };

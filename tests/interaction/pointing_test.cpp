@@ -161,6 +161,42 @@ TEST_F(Pointing, DeletingAnOccurrenceLeavesItOutOfTheSeries) {
     EXPECT_EQ(exceptions, Longs{host.Call(Cmd::ToTimestamp, March(12), Time(10))});
 }
 
+// A moved occurrence goes back to its place when the series is made again, unless the method keeps the move as the
+// guide shows: it leaves the old start out of the series and adds an appointment of its own in the new place.
+TEST_F(Pointing, AMovedOccurrenceStaysOnlyWhenTheMethodKeepsIt) {
+    constexpr int32_t kOwnKey = 100;
+    for (const bool keeps : {false, true}) {
+        Show(ViewKind::Days);
+        Call(Cmd::SetRecurrenceFrequency, kMeeting, Frequency::Daily);
+        Draw();
+        react = [&](const host::MethodCall& call) {
+            if (!keeps || call.event != ToNumber(Moved) || Call(Cmd::GetEventOccurrence) == 0) return 0;
+            Date oldDate;
+            int32_t oldStart = 0;
+            Call(Cmd::GetEventOldValues, &oldDate, &oldStart);
+            Longs starts;
+            Call(Cmd::GetRecurrenceExceptions, call.value, &starts);
+            starts.push_back(host.Call(Cmd::ToTimestamp, oldDate, oldStart));
+            Call(Cmd::SetRecurrenceExceptions, call.value, starts);
+            Call(Cmd::AddAppointment, kOwnKey, u"Moved", u"", call.first, call.startDate, call.startTime, call.endDate,
+                 call.endTime, call.second);
+            return 0;
+        };
+        Play({At(12, Time(12)), {At(12, Time(13))}});
+        Call(Cmd::SetAppointmentProperty, kMeeting, ApptProperty::Title, 0.0, u"Planning");  // makes the series again
+        Draw();
+        // The key, whether it is an occurrence, and the hour at which it starts
+        std::vector<std::tuple<int32_t, bool, int32_t>> onTheTwelfth;
+        for (const Appointment* appt : Record().appointments.all()) {
+            const DateTimeSpan& span = appt->span;
+            if (span.startDate.day == 12)
+                onTheTwelfth.emplace_back(appt->key, appt->occurrence > 0, span.startSeconds / Time(1));
+        }
+        const auto expected = keeps ? std::tuple(kOwnKey, false, 11) : std::tuple(kMeeting, true, 10);
+        EXPECT_EQ(onTheTwelfth, (std::vector{expected})) << keeps;
+    }
+}
+
 TEST_F(Pointing, ASelectedLinkIsDeletedInPlaceOfTheTasks) {
     Show(ViewKind::Gantt);
     Play({On(kMeeting)});

@@ -81,12 +81,24 @@ TEST_F(AppointmentLists, AgreeWithAPlainListWhenKeysRepeat) {
     for (int round = 0; round < 1500; ++round) {
         ChangeBoth(Record(), plain, random);
         ASSERT_TRUE(
-            std::ranges::equal(Record().appointments.all, plain.records, {}, &Appointment::id, &PlainRecord::id));
+            std::ranges::equal(Record().appointments.all(), plain.records, {}, &Appointment::id, &PlainRecord::id));
         ASSERT_EQ(Call(Cmd::CountAppointments), std::ranges::count(plain.records, ApptId::None, &PlainRecord::master));
         for (int32_t key = 0; key < kKeys; ++key) {
             const Appointment* found = ApptFindByKey(Record(), key);
             ASSERT_EQ(found ? found->id : ApptId::None, plain.FindByKey(key));
         }
+    }
+}
+
+// Removals leave gaps that the next look at the list closes, so several changes go by between two looks.
+TEST_F(AppointmentLists, AgreeWithAPlainListAfterChangesThatNothingLookedAt) {
+    std::mt19937 random(2);
+    PlainList plain;
+    for (int round = 0; round < 400; ++round) {
+        for (int change = random() % 6; change >= 0; --change) ChangeBoth(Record(), plain, random);
+        ASSERT_EQ(Call(Cmd::CountAppointments), std::ranges::count(plain.records, ApptId::None, &PlainRecord::master));
+        ASSERT_TRUE(
+            std::ranges::equal(Record().appointments.all(), plain.records, {}, &Appointment::id, &PlainRecord::id));
     }
 }
 

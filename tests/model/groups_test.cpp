@@ -30,7 +30,7 @@ struct Groups : CalendarTest {
 
     Longs StartHours() {
         Longs hours;
-        for (const Appointment* appt : Record().appointments.all) hours.push_back(appt->span.startSeconds / Time(1));
+        for (const Appointment* appt : Record().appointments.all()) hours.push_back(appt->span.startSeconds / Time(1));
         return hours;
     }
 };

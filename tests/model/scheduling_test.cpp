@@ -32,7 +32,7 @@ struct Scheduling : CalendarTest {
 
     Longs StartHours() {
         Longs hours;
-        for (const Appointment* task : Record().appointments.all)
+        for (const Appointment* task : Record().appointments.all())
             hours.push_back((task->span.start - Hour(0)) / Time(1));
         return hours;
     }

@@ -58,6 +58,56 @@ TEST_F(AllDayBand, ABarKeepsOneRowOnAllItsDaysAndTheBandHoldsEveryRow) {
     EXPECT_EQ(Record().layout.allDayBand.height(), (3 + 1) * 20);
 }
 
+// Six bars of a hidden user and one of a user that does not exist come first; user 1 shares the last with the
+// hidden one. Only what is drawn takes room, in the band, in the hours and in the user rows.
+TEST_F(AllDayBand, HiddenAndUnknownUsersTakeNoRows) {
+    AddUsers(2);
+    Call(Cmd::SetUserProperty, 2, UserProperty::Visible, 0.0);
+    for (int32_t key = 1; key <= 6; ++key) AddAllDay(key, March(10), March(11), 2);
+    AddAllDay(7, March(10), March(10), 99);
+    AddAllDay(8, March(10), March(10), 1);
+    Call(Cmd::SetAppointmentUsers, 8, Longs{2, 1});
+    Add(9, {March(10), Time(9)}, {March(10), Time(10)}, 2);
+    Add(10, {March(10), Time(9)}, {March(10), Time(10)}, 1);
+    Call(Cmd::SetAppointmentUsers, 10, Longs{2, 1});
+    Add(11, {March(11), Time(9)}, {March(11), Time(10)}, 1);
+    Call(Cmd::SetDaysPerUser, 2);
+    for (const ViewKind kind : {ViewKind::UserColumns, ViewKind::SplitDays}) {
+        Show(kind);
+        EXPECT_EQ(Bars(8, 1).at(0).top, 1) << ToNumber(kind);
+        EXPECT_EQ(Record().layout.allDayBand.height(), 2 * 20) << "one row and a free one";
+        EXPECT_EQ(Boxes(10, 1).at(0).width(), Boxes(11, 1).at(0).width()) << "alone in its hours";
+        EXPECT_TRUE(Boxes(1, 2).empty() && Boxes(7, 99).empty());
+    }
+
+    // Without any bar that is drawn, the band has only its free row.
+    Call(Cmd::RemoveAppointment, 8);
+    Show(ViewKind::SplitDays);
+    EXPECT_EQ(Record().layout.allDayBand.height(), 40) << "at least 40 pixels high";
+    EXPECT_EQ(Call(Cmd::GetOption, AreaOption::AllDayBandUsedHeight), 0);
+
+    Show(ViewKind::UserRows);
+    Call(Cmd::GetUserRowHeight, 1);
+    EXPECT_EQ(UserFind(Record(), 1)->laneCount, 1);
+}
+
+// The user columns show a page of users at a time, and the band is as high as their bars need.
+TEST_F(AllDayBand, UserColumnsFitTheBandToTheUsersOfThePage) {
+    AddUsers(3);
+    AddAllDay(1, March(10), March(10), 1);
+    for (int32_t key = 2; key <= 4; ++key) AddAllDay(key, March(10), March(10), 3);
+    Call(Cmd::SetUsersPerPage, 2);
+    Show(ViewKind::UserColumns);
+    EXPECT_EQ(Record().layout.allDayBand.height(), 2 * 20) << "one row and a free one";
+    Call(Cmd::ScrollToUser, 2);
+    Draw();
+    EXPECT_EQ(Record().layout.allDayBand.height(), 4 * 20);
+    EXPECT_EQ(Bars(4, 3).at(0).top, 41);
+    Call(Cmd::SetUserProperty, 3, UserProperty::Visible, 0.0);
+    Draw();
+    EXPECT_EQ(Record().layout.allDayBand.height(), 40);
+}
+
 TEST_F(AllDayBand, ABarThatGoesOnHasArrowsInPlaceOfHandles) {
     AddUsers(5);
     AddAllDay(1, {1, 1, 1971}, {31, 12, 2099}, 2);

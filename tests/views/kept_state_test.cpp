@@ -31,7 +31,7 @@ struct Geometry {
 
 std::vector<RectF> GeometryOf(const CalendarArea& area) {
     Geometry all{{area.layout.content}};
-    for (const Appointment* appt : area.appointments.all) {
+    for (const Appointment* appt : area.appointments.all()) {
         all.rects.push_back(appt->bounds);
         all.Add(appt->shape);
         for (const AppointmentUserEntry& entry : appt->users) all.Add(entry.shape);
@@ -44,7 +44,7 @@ std::vector<RectF> GeometryOf(const CalendarArea& area) {
 }
 
 void ForgetEverything(CalendarArea& area) {
-    for (Appointment* appt : area.appointments.all) {
+    for (Appointment* appt : area.appointments.all()) {
         ApptClearShapes(*appt);
         appt->measuredRow = {};
         appt->hasChildren = false;

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 #include "tests/support/calendar_test.h"
 
@@ -32,9 +33,13 @@ struct PlainLanes {
     DateTimeSpan range;
     std::vector<PlainEntry> entries;
     std::map<int32_t, int32_t> userLanes;
+    std::set<int32_t> drawnUsers;  // those that exist and are not hidden
 
     explicit PlainLanes(const CalendarArea& area) : kind(area.view.kind), range(area.layout.shown.range) {
-        for (const Appointment* appt : area.appointments.all) {
+        for (const AreaUser& user : area.users.all) {
+            if (user.visible) drawnUsers.insert(user.id);
+        }
+        for (const Appointment* appt : area.appointments.all()) {
             if (appt->calendarId == kHiddenCalendar) continue;
             const AppointmentGroup* group = GroupFind(area, appt->groupId);
             entries.push_back({appt, group ? group->span : appt->span});
@@ -53,6 +58,20 @@ struct PlainLanes {
     bool CutsDays() const { return kind != ViewKind::UserRows && kind != ViewKind::MonthRows; }
 
     bool InAllDayBand(const PlainEntry& entry) const { return ViewIsTimeGrid(kind) && entry.appt->allDay; }
+
+    // Where there are users, an appointment takes room only in the places of those that are drawn.
+    bool IsDrawn(int32_t userId) const { return !ViewHasUsers(kind) || drawnUsers.contains(userId); }
+    bool IsDrawnForAnyone(const PlainEntry& entry) const {
+        return !ViewHasUsers(kind) || std::ranges::any_of(entry.appt->users, [&](const auto& user) {
+            return drawnUsers.contains(user.userId);
+        });
+    }
+    int32_t FirstDrawnUser(const Appointment& appt) const {
+        for (const AppointmentUserEntry& user : appt.users) {
+            if (IsDrawn(user.userId)) return user.userId;
+        }
+        return 0;
+    }
 
     // A bar of the all-day band has one segment over the displayed days that it runs through.
     void Cut(PlainEntry& entry) const {
@@ -77,7 +96,9 @@ struct PlainLanes {
     void ForRivals(std::span<const PlainEntry> others, const PlainEntry& entry, const PlainSegment& segment,
                    auto visit) const {
         for (const PlainEntry& other : others) {
-            const auto isShared = [&](const auto& user) { return ApptFindUser(*other.appt, user.userId) != nullptr; };
+            const auto isShared = [&](const auto& user) {
+                return IsDrawn(user.userId) && ApptFindUser(*other.appt, user.userId) != nullptr;
+            };
             if (&other == &entry || InOneGroup(entry, other)) continue;
             if (ViewHasUsers(kind) && std::ranges::none_of(entry.appt->users, isShared)) continue;
             if (ViewIsTimeGrid(kind) && other.appt->allDay != entry.appt->allDay) continue;
@@ -104,10 +125,12 @@ struct PlainLanes {
     void Count(PlainEntry& entry) {
         const auto raise = [](int32_t& value, int32_t least) { value = std::max(value, least); };
         for (PlainSegment& segment : entry.segments) {
-            for (const auto& user : entry.appt->users) raise(userLanes[user.userId], segment.lane);
+            for (const auto& user : entry.appt->users) {
+                if (IsDrawn(user.userId)) raise(userLanes[user.userId], segment.lane);
+            }
             ForRivals(entries, entry, segment, [&](const PlainEntry& other, const PlainSegment& rival) {
                 raise(segment.laneCount, rival.laneCount);
-                raise(userLanes[ApptFirstUserId(*other.appt)], rival.laneCount);
+                raise(userLanes[FirstDrawnUser(*other.appt)], rival.laneCount);
             });
         }
     }
@@ -132,6 +155,7 @@ protected:
         const auto below = [&](int32_t limit) { return static_cast<int32_t>(random() % limit); };
         CalendarArea& record = Record();
         ApptClearAll(record);
+        UserFind(record, kUsers)->visible = seed % 3 != 0;
         const bool grouped = seed % 2 == 0;
         ArrayClear(record.groups);
         if (grouped) record.groups = {{.id = 1}, {.id = 2}, {.id = kGroups}};
@@ -144,6 +168,7 @@ protected:
                                                   .span = SpanFromTimes(start, end),
                                                   .allDay = below(4) == 0,
                                                   .calendarId = below(10) == 0 ? kHiddenCalendar : kDefaultCalendarId});
+            // The last user is hidden now and then, and the one after it does not exist.
             for (int32_t users = below(4); users > 0; --users) ApptAddUser(appt, 1 + below(kUsers + 1));
             if (grouped && below(3) == 0) appt.groupId = 1 + below(kGroups);
         }
@@ -176,7 +201,8 @@ protected:
             if (shown) order.push_back(entry.appt);
             if (shown || !plain.CutsDays()) EXPECT_EQ(ApptFirstLane(*entry.appt), entry.segments[0].lane);
             if (shown && plain.CutsDays() && ViewHasLanes(plain.kind)) ExpectSegments(entry);
-            if (!shown || !entry.appt->allDay || !ViewIsTimeGrid(plain.kind)) continue;
+            if (!shown || !entry.appt->allDay || !ViewIsTimeGrid(plain.kind) || !plain.IsDrawnForAnyone(entry))
+                continue;
             for (const PlainSegment& segment : entry.segments) {
                 if (SpanMeets(SpanFromTimes(segment.start, segment.end), record.layout.shown.range))
                     allDayRows = std::max(allDayRows, segment.lane);

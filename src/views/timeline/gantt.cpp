@@ -24,7 +24,7 @@ constexpr float kCollapsedIconInset = 5;
 void GanttBuildRows(CalendarArea& area) {
     if (!RowsAreStale(area)) return;
     RowsRestart(area);
-    const DynArray<Appointment*>& tasks = area.appointments.all;
+    const DynArray<Appointment*>& tasks = area.appointments.all();
     DynArray<TreeNode> nodes;
     for (const Appointment* task : tasks) {
         const CalendarSource* calendar = SourceFind(area, task->calendarId);

@@ -26,7 +26,7 @@ AreaUser& UserOf(CalendarArea& area, const TaskRow& row) {
 
 // This view has no summary tasks, neither to draw nor to schedule.
 void ForgetTaskTree(CalendarArea& area) {
-    for (Appointment* appt : area.appointments.all) appt->hasChildren = false;
+    for (Appointment* appt : area.appointments.all()) appt->hasChildren = false;
 }
 
 DynArray<TreeNode> UserNodes(const CalendarArea& area) {
