@@ -103,10 +103,8 @@ TEST_F(ICalExport, OtherProgramsSeeTheSeriesAsWeDo) {
     Add(3, {{1, 7, 2025}, Time(12)}, {{1, 7, 2025}, Time(13)}, 0, u"Once, in UTC");
     for (const int32_t key : {1, 2, 3}) SetText(key, ApptProperty::Uid, u"velto-" + Text(1, u'0' + key));
 
-    Text zone;
-    const std::vector<std::string> expected = Expected("velto_utc", zone);
     EXPECT_EQ(withoutProduct(Export()), withoutProduct(ReadSourceFile("tests/ical/samples/velto_utc.ics")));
-    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(Shown(), Expected("velto_utc").lines);
 }
 
 // velto_moved.ics is what this writes of files in which another program moved and cancelled instances, one of them
@@ -120,12 +118,37 @@ TEST_F(ICalExport, OtherProgramsSeeEveryInstanceThatWasMoved) {
     EXPECT_EQ(withoutProduct(file), withoutProduct(ReadSourceFile("tests/ical/samples/velto_moved.ics")));
     EXPECT_EQ(Utf8(All()[0]->uid), Utf8(All()[1]->uid));  // as imported
 
-    Text zone;
-    const std::vector<std::string> expected = Expected("velto_moved", zone);
+    const std::string expected = Expected("velto_moved").lines;
     EXPECT_EQ(Shown(), expected);
     Call(Cmd::ClearCalendar, kDefaultCalendarId);
     ASSERT_EQ(Import(file), ResultCode::Ok);
     EXPECT_EQ(Shown(), expected);
+}
+
+// velto_rules.ics and velto_until.ics are what this writes of files from other programs, and what those programs see
+// in them is what they saw in the files that they wrote.
+TEST_F(ICalExport, OtherProgramsSeeInOurFilesWhatTheyWrote) {
+    const auto withoutProduct = [](const std::string& text) { return text.substr(text.find("CALSCALE")); };
+    const std::pair<Texts, std::string> kCases[] = {
+        {{u"rules", u"outlook_first"}, "velto_rules"},
+        {{u"google_until"}, "velto_until"},
+    };
+    for (const auto& [samples, written] : kCases) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        std::string seen;
+        for (const Text& sample : samples) {
+            ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + Utf8(sample) + ".ics")), ResultCode::Ok);
+            seen += Expected(Utf8(sample)).lines;
+        }
+        EXPECT_EQ(withoutProduct(Export()), withoutProduct(ReadSourceFile("tests/ical/samples/" + written + ".ics")));
+        std::vector<std::string> lines;
+        std::istringstream stream(seen);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        std::ranges::sort(lines);
+        std::string sorted;
+        for (const std::string& line : lines) sorted += line + "\n";
+        EXPECT_EQ(Expected(written).lines, sorted) << written;
+    }
 }
 
 TEST_F(ICalExport, GivesEachItemAUidOfItsOwnInTheFile) {
