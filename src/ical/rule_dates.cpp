@@ -67,6 +67,19 @@ bool MatchesAnyWeekday(const DynArray<RuleWeekday>& items, int32_t day, int32_t 
     return std::ranges::any_of(items, [&](RuleWeekday item) { return MatchesWeekday(item, day, first, last); });
 }
 
+// Counted from the end, a week is one of the ISO year of its Thursday, as the series' own weeks are.
+bool MatchesAnyWeek(const DynArray<int32_t>& weeks, int32_t day) {
+    constexpr int32_t kThursday = 4;
+    constexpr int32_t kDayInLastWeek = 28;  // of December
+    const CalDate date = DateFromDayNumber(day);
+    const int32_t week = DateIsoWeek(date);
+    const int32_t weekYear = DateFromDayNumber(day + kThursday - WeekdayOf(day)).year;
+    const int32_t weeksInYear = DateIsoWeek(DateMake(kDayInLastWeek, kMonthsPerYear, weekYear));
+    return std::ranges::any_of(weeks, [&](int32_t wanted) {
+        return wanted > 0 ? week == wanted : weekYear <= date.year && weeksInYear + 1 - week == -wanted;
+    });
+}
+
 Days PickPositions(const Days& days, const DynArray<int32_t>& positions) {
     if (positions.empty()) return days;
     const std::vector<int32_t> sorted(days.begin(), days.end());
@@ -97,12 +110,13 @@ Days ChooseInMonth(const RuleParts& parts, int32_t month, int32_t year, CalDate 
     return PickPositions(days, parts.setPositions);
 }
 
-// Without days, a year has the start's day of its months, or of the start's month. A numbered weekday counts in its
-// month when months are given, else in the year.
+// Without days, a year has the start's day of its months, or of the start's month; weeks without weekdays have each
+// of their days. A numbered weekday counts in its month when months are given, else in the year.
 Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
     const int32_t first = DayNumber(1, 1, year);
     const int32_t last = DayNumber(31, kMonthsPerYear, year);
-    const bool hasDays = !parts.yearDays.empty() || !parts.monthDays.empty() || !parts.weekdays.empty();
+    const bool hasDays =
+        !parts.yearDays.empty() || !parts.monthDays.empty() || !parts.weekdays.empty() || !parts.weeks.empty();
     const bool inMonths = !parts.months.empty();
     Days days;
     for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
@@ -116,6 +130,7 @@ Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
                 continue;
             }
             if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, dayOfMonth, length)) continue;
+            if (!parts.weeks.empty() && !MatchesAnyWeek(parts.weeks, day)) continue;
             const int32_t spanFirst = inMonths ? monthFirst : first;
             const int32_t spanLast = inMonths ? monthFirst + length - 1 : last;
             if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, spanFirst, spanLast)) continue;
@@ -157,7 +172,8 @@ std::optional<int32_t> DayOfEntry(const YearlyEntry& entry, int32_t year) {
 }
 
 // An entry may only name days that the rule chooses. A date is named from the start of its year or from its end,
-// whichever is the same day in every year, and with its weekday when the rule chooses by weekdays.
+// whichever is the same day in every year, and with its weekday when the rule chooses by weekdays. A day that
+// neither names, such as the day after 29 February, is left out.
 std::optional<DynArray<int32_t>> DatesOf(const DayMarks& chosen, bool withWeekday) {
     std::map<int32_t, bool> valid;
     const auto isValid = [&](int32_t packed) {
@@ -187,8 +203,6 @@ std::optional<DynArray<int32_t>> DatesOf(const DayMarks& chosen, bool withWeekda
             take(fromStart);
         } else if (isValid(fromEnd)) {
             take(fromEnd);
-        } else {
-            return std::nullopt;
         }
         if (entries.size() > kMostEntries) return std::nullopt;
     }
@@ -216,13 +230,17 @@ std::optional<DynArray<int32_t>> RuleDatesOfMonths(const RuleParts& parts, CalDa
     return DatesOf(chosen, !parts.weekdays.empty());
 }
 
-std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart) {
-    if (!parts.weeks.empty()) return std::nullopt;
+// A date that the area's zone moves into another year would be one of a year that the interval passes over.
+std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
     DayMarks chosen;
-    for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
-        for (const int32_t day : ChooseInYear(parts, year, fileStart)) chosen.Mark(day);
+    for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
+        for (const int32_t day : ChooseInYear(parts, year, fileStart)) {
+            const auto shifted = static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX));
+            if (parts.interval > 1 && DateFromDayNumber(shifted).year != year) return std::nullopt;
+            chosen.Mark(shifted);
+        }
     }
-    return DatesOf(chosen, !parts.weekdays.empty());
+    return DatesOf(chosen, !parts.weekdays.empty() || !parts.weeks.empty());
 }
 
 }  // namespace velto

@@ -14,8 +14,9 @@
 namespace velto {
 
 // `fileStart` is the first day of the series in the zone in which it is written, and `dayShift` by how many days the
-// area's zone moves its instances. Nothing when no entries name the same days in every year.
+// area's zone moves its instances. Days that are not the same date in every year, such as the day after 29 February,
+// are left out; nothing when no day is left.
 std::optional<DynArray<int32_t>> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
-std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart);
+std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
 
 }  // namespace velto

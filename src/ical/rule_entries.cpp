@@ -94,6 +94,11 @@ void ListYearly(const Entries& entries, CalDate start, RuleParts& parts) {
 
 // ---- To entries ----
 
+bool HasNoLists(const RuleParts& parts) {
+    return parts.weekdays.empty() && parts.monthDays.empty() && parts.yearDays.empty() && parts.months.empty() &&
+           parts.weeks.empty() && parts.setPositions.empty();
+}
+
 constexpr int32_t kMostWeekdaysPerMonth = 5;
 constexpr int32_t kDaysOfEveryMonth = 28;
 
@@ -162,6 +167,14 @@ bool NeedsDatesOfYear(const RuleParts& parts, int64_t dayShift) {
         dayShift != 0 && std::ranges::any_of(parts.weekdays, [](RuleWeekday day) { return day.ordinal != 0; });
     return !parts.setPositions.empty() || (!parts.weekdays.empty() && !parts.monthDays.empty()) ||
            !parts.months.empty() || movesDays || movesOrdinals;
+}
+
+// What a yearly rule's entries cannot name: positions, lists that limit each other where entries would add them up,
+// and days that the area's zone moves.
+bool YearNeedsDates(const RuleParts& parts, int64_t dayShift) {
+    const bool limitYearDays = !parts.yearDays.empty() && (!parts.months.empty() || !parts.monthDays.empty());
+    const bool limitWeeks = !parts.weeks.empty() && (!parts.months.empty() || !parts.yearDays.empty());
+    return !parts.setPositions.empty() || limitYearDays || limitWeeks || (dayShift != 0 && !HasNoLists(parts));
 }
 
 // Shifted, "the day after the second Tuesday" has no entry; the second Wednesday is that day in most months.
@@ -313,11 +326,6 @@ Entries YearlyEntries(RuleParts& parts, const RuleOrigin& origin) {
     return entries;
 }
 
-bool HasNoLists(const RuleParts& parts) {
-    return parts.weekdays.empty() && parts.monthDays.empty() && parts.yearDays.empty() && parts.months.empty() &&
-           parts.weeks.empty() && parts.setPositions.empty();
-}
-
 // Alone, a monthly rule from the 29th to the 31st skips the months without that day, and a yearly one from 29 February
 // the years without it; a series of ours without entries would take the month's last day in their place. A start
 // that the area's zone moves to another day takes the day of its month along.
@@ -376,8 +384,8 @@ RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
         rule.frequency = parts.frequency = Frequency::Yearly;
     }
     if (rule.frequency == Frequency::Yearly) {
-        const bool named = !origin.ownFile && !parts.setPositions.empty() && origin.dayShift == 0 &&
-                           TakeDates(rule, RuleDatesOfYears(parts, fileStart));
+        const bool named = !origin.ownFile && YearNeedsDates(parts, origin.dayShift) &&
+                           TakeDates(rule, RuleDatesOfYears(parts, fileStart, origin.dayShift));
         if (named) return rule;
         DropSetPositions(parts);
         rule.entries = YearlyEntries(parts, origin);

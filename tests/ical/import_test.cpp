@@ -266,13 +266,14 @@ TEST_F(ICalImport, FilesMeanTheSameAsToTheProgramsThatWroteThem) {
     EXPECT_EQ(Utf8(All()[0]->description.text), " Notes are in the shared folder.");
 }
 
-// rules.ics holds rules of the shapes that entries can hold only in some way of their own, chosen at random: a daily
-// rule limited by days of the month and months, weeks counted from either end and with weekdays, days of the year
-// with weekdays, the n-th weekday of a year, positions among days, months and one weekday, and monthly days that the
-// area's zone moves into other months. rules_positions.ics holds positions among several weekdays, and n-th weekdays
-// of a year on two weekdays.
+// rules.ics holds rules, chosen at random by tools/random_rules.py, of the shapes that entries can hold only in some
+// way of their own: a daily rule limited by days of the month and months, weeks counted from either end and with
+// weekdays, days of the year with weekdays, the n-th weekday of a year, positions among days, months and one weekday,
+// lists that limit each other, and monthly and yearly days that the area's zone moves to the next day.
+// rules_weekdays.ics holds those that become days of the year on several weekdays: positions among several weekdays,
+// n-th weekdays of a year on two weekdays, weeks within months, and weeks that the area's zone moves.
 TEST_F(ICalImport, ReadsRulesOfEveryShapeAsOtherProgramsDo) {
-    for (const std::string sample : {"rules", "rules_positions"}) {
+    for (const std::string sample : {"rules", "rules_weekdays"}) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
         ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok);
         EXPECT_EQ(Shown(), Expected(sample).lines) << sample;
