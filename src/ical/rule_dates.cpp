@@ -1,6 +1,7 @@
 // Choosing the days of each month or year as the RFC does, and finding dates of the year that name them.
 #include "ical/rule_dates.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -12,7 +13,7 @@
 namespace velto {
 namespace {
 
-using Days = std::set<int32_t>;  // day numbers
+using Days = std::vector<int32_t>;  // day numbers, ascending
 
 // Between 1901 and 2099 the calendar repeats every 28 years, and these hold each kind of year.
 constexpr int32_t kFirstYear = 2001;
@@ -80,13 +81,14 @@ bool MatchesAnyWeek(const DynArray<int32_t>& weeks, int32_t day) {
     });
 }
 
-Days PickPositions(const Days& days, const DynArray<int32_t>& positions) {
+Days PickPositions(Days days, const DynArray<int32_t>& positions) {
     if (positions.empty()) return days;
-    const std::vector<int32_t> sorted(days.begin(), days.end());
     Days picked;
     for (const int32_t position : positions) {
-        if (const int32_t place = FromStart(position, std::ssize(sorted))) picked.insert(sorted[place - 1]);
+        if (const int32_t place = FromStart(position, std::ssize(days))) picked.push_back(days[place - 1]);
     }
+    std::ranges::sort(picked);
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
     return picked;
 }
 
@@ -105,9 +107,9 @@ Days ChooseInMonth(const RuleParts& parts, int32_t month, int32_t year, CalDate 
         if (!hasDays && place != fileStart.day) continue;
         if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, place, length)) continue;
         if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, first, last)) continue;
-        days.insert(day);
+        days.push_back(day);
     }
-    return PickPositions(days, parts.setPositions);
+    return PickPositions(std::move(days), parts.setPositions);
 }
 
 // Without days, a year has the start's day of its months, or of the start's month; weeks without weekdays have each
@@ -134,10 +136,10 @@ Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
             const int32_t spanFirst = inMonths ? monthFirst : first;
             const int32_t spanLast = inMonths ? monthFirst + length - 1 : last;
             if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, spanFirst, spanLast)) continue;
-            days.insert(day);
+            days.push_back(day);
         }
     }
-    return PickPositions(days, parts.setPositions);
+    return PickPositions(std::move(days), parts.setPositions);
 }
 
 // ---- Dates that name them ----

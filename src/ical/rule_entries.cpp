@@ -61,6 +61,7 @@ void AppendOnce(DynArray<T>& items, const T& item) {
 void ListYearly(const Entries& entries, CalDate start, RuleParts& parts) {
     const RuleWeekday startDay{DateIsoWeekday(start)};
     RuleParts unpaired;
+    RuleParts withWeekday;
     bool weeksTakeStartDay = false;
     for (const int32_t packed : entries) {
         const YearlyEntry entry = YearlyEntryUnpack(packed);
@@ -80,12 +81,13 @@ void ListYearly(const Entries& entries, CalDate start, RuleParts& parts) {
             ArrayAppend(unpaired.months, entry.fromEnd ? kDecember + 1 - entry.month : entry.month);
         }
         weeksTakeStartDay = weeksTakeStartDay || (IsWeek(entry.week) && entry.weekday == 0);
-        // Beside a weekday, the same day or week is needed only once.
-        const int32_t dayOfYear = Signed(entry.dayOfYear, entry.fromEnd);
-        if (entry.weekday == 0 || !ArrayContains(parts.yearDays, dayOfYear)) ArrayAppend(parts.yearDays, dayOfYear);
-        const int32_t week = Signed(entry.week, entry.fromEnd);
-        if (entry.weekday == 0 || !ArrayContains(parts.weeks, week)) ArrayAppend(parts.weeks, week);
+        RuleParts& lists = entry.weekday == 0 ? parts : withWeekday;
+        ArrayAppend(lists.yearDays, Signed(entry.dayOfYear, entry.fromEnd));
+        ArrayAppend(lists.weeks, Signed(entry.week, entry.fromEnd));
     }
+    // Beside a weekday, a day or a week is needed only once.
+    for (const int32_t day : withWeekday.yearDays) AppendOnce(parts.yearDays, day);
+    for (const int32_t week : withWeekday.weeks) AppendOnce(parts.weeks, week);
     if (weeksTakeStartDay) ArrayRemoveIf(unpaired.weekdays, [&](RuleWeekday day) { return day == startDay; });
     ArrayAppendItems(parts.weekdays, unpaired.weekdays);
     ArrayAppendItems(parts.months, unpaired.months);
