@@ -2,13 +2,11 @@
 """Writes an iCalendar file of series with random rules of the shapes that Velto holds only in some way of its own.
 
     tools/random_rules.py > tests/ical/samples/rules.ics
-    tools/random_rules.py weekdays > tests/ical/samples/rules_weekdays.ics
 
-The first holds daily rules limited by days of the month and months, weeks counted from either end and with
-weekdays, days of the year with weekdays, the n-th weekday of a year, positions among days, months and one weekday,
-lists that limit each other, and monthly and yearly rules from London late in the evening, which Berlin, the zone of
-the tests, moves to the next day. The second holds those that Velto keeps as days of the year on several weekdays:
-positions among several weekdays, n-th weekdays of a year on two weekdays, weeks within months, and weeks from London.
+It holds daily rules limited by days of the month and months, weeks counted from either end and with weekdays, days of
+the year with weekdays, the n-th weekday of a year, positions among days, months and one weekday, lists that limit
+each other, and monthly and yearly rules from London late in the evening, which Berlin, the zone of the tests, moves
+to the next day.
 
 Each series starts on one of its instances, as dateutil finds them, so that every program counts its start alike.
 Rules that choose some day that is not the same date in every year, such as the day after 29 February, are left out:
@@ -22,8 +20,7 @@ from zoneinfo import ZoneInfo
 
 from dateutil import rrule
 
-WEEKDAYS = sys.argv[1:] == ["weekdays"]
-RANDOM = random.Random(5545 + WEEKDAYS)
+RANDOM = random.Random(5545)
 DAYS = ["MO", "TU", "WE", "TH", "FR", "SA", "SU"]
 AREA = ZoneInfo("Europe/Berlin")
 MONTHS = list(range(1, 13))
@@ -54,7 +51,7 @@ def weeks():
         str(signed(53) if RANDOM.random() < 0.5 else RANDOM.randint(1, 53)) for _ in range(RANDOM.randint(1, 2)))
     if RANDOM.random() < 0.7:
         rule += ";BYDAY=" + ",".join(pick(RANDOM.randint(1, 3), DAYS))
-    if RANDOM.random() < 0.3 and not WEEKDAYS:
+    if RANDOM.random() < 0.3:
         rule = rule.replace("YEARLY", "YEARLY;INTERVAL=2")
     return rule
 
@@ -65,15 +62,12 @@ def days_of_year():
 
 
 def weekdays_of_year():
-    days = pick(RANDOM.randint(1, 2) if WEEKDAYS else 1, DAYS)
+    days = pick(1, DAYS)
     return "FREQ=YEARLY;BYDAY=" + ",".join(f"{signed(53)}{day}" for day in days)
 
 
-def positions_among_weekdays():
-    if not WEEKDAYS:
-        return "FREQ=MONTHLY;BYDAY=" + RANDOM.choice(DAYS) + ";BYSETPOS=" + ",".join(
-            str(signed(5)) for _ in range(RANDOM.randint(1, 2)))
-    return "FREQ=MONTHLY;BYDAY=" + ",".join(pick(RANDOM.randint(2, 5), DAYS)) + ";BYSETPOS=" + ",".join(
+def positions_among_one_weekday():
+    return "FREQ=MONTHLY;BYDAY=" + RANDOM.choice(DAYS) + ";BYSETPOS=" + ",".join(
         str(signed(5)) for _ in range(RANDOM.randint(1, 2)))
 
 
@@ -84,8 +78,6 @@ def positions_among_days():
 
 def positions_among_months():
     rule = "FREQ=YEARLY;BYMONTH=" + numbers(sorted(pick(RANDOM.randint(2, 4), MONTHS)))
-    if WEEKDAYS:
-        rule += ";BYDAY=" + ",".join(pick(RANDOM.randint(1, 2), DAYS))
     return rule + ";BYSETPOS=" + str(signed(3))
 
 
@@ -96,8 +88,6 @@ def weekday_on_days():
 
 def lists_in_months():
     rule = "FREQ=YEARLY;BYMONTH=" + numbers(sorted(pick(RANDOM.randint(1, 3), MONTHS)))
-    if WEEKDAYS:
-        return rule + ";BYWEEKNO=" + ",".join(str(signed(53)) for _ in range(RANDOM.randint(2, 6)))
     return rule + RANDOM.choice([";BYYEARDAY=" + ",".join(str(signed(366)) for _ in range(RANDOM.randint(3, 12))),
                                  ";BYDAY=" + RANDOM.choice(["1", "2", "-1", ""]) + RANDOM.choice(DAYS), ""])
 
@@ -107,15 +97,14 @@ def days_of_month():
         ["", ";BYMONTHDAY=" + str(RANDOM.choice([28, 29, 30, 31, -1, 15]))])
 
 
-SHAPES = [daily_in_months, weeks, days_of_year, weekdays_of_year, positions_among_weekdays, positions_among_days,
+SHAPES = [daily_in_months, weeks, days_of_year, weekdays_of_year, positions_among_one_weekday, positions_among_days,
           positions_among_months, weekday_on_days, days_of_month, lists_in_months]
-SHAPES_ON_WEEKDAYS = [weeks, weekdays_of_year, positions_among_weekdays, positions_among_months, lists_in_months]
 
 
 def is_from_london(shape, rule):
-    """Week numbers move to other days only in the second file, where they are not also limited by months."""
+    """Weeks that move to other days would need their days of the year on several weekdays, which no RRULE gives."""
     if "BYWEEKNO" in rule:
-        return WEEKDAYS and "BYMONTH" not in rule
+        return False
     return (rule.startswith("FREQ=MONTHLY") or shape in (lists_in_months, weekdays_of_year)) and RANDOM.random() < 0.5
 
 
@@ -155,11 +144,10 @@ def event(number, rule, start, end_of_rule, zone):
 
 
 def main():
-    product = "Days of the year on several weekdays" if WEEKDAYS else "Rules of every shape"
-    lines = ["BEGIN:VCALENDAR", f"PRODID:-//Example//{product}//EN", "VERSION:2.0"]
+    lines = ["BEGIN:VCALENDAR", "PRODID:-//Example//Rules of every shape//EN", "VERSION:2.0"]
     written = 0
-    for _ in range(20 if WEEKDAYS else 75):
-        shape = RANDOM.choice(SHAPES_ON_WEEKDAYS) if WEEKDAYS else SHAPES[RANDOM.randrange(len(SHAPES))]
+    for _ in range(75):
+        shape = SHAPES[RANDOM.randrange(len(SHAPES))]
         rule = shape()
         zone = "Europe/London" if is_from_london(shape, rule) else "Europe/Berlin"
         hour, minute = (23, 30) if zone == "Europe/London" else (RANDOM.randint(8, 20), 0)

@@ -173,6 +173,19 @@ std::optional<int32_t> DayOfEntry(const YearlyEntry& entry, int32_t year) {
     return day;
 }
 
+// An RRULE gives days of the year and weekdays in two lists, each day on each weekday, and so must the entries, or
+// other programs would read more days in them.
+bool IsEveryPair(const std::set<int32_t>& entries) {
+    std::set<int32_t> days;
+    std::set<int32_t> weekdays;
+    for (const int32_t packed : entries) {
+        const YearlyEntry entry = YearlyEntryUnpack(packed);
+        days.insert(entry.fromEnd ? -entry.dayOfYear : entry.dayOfYear);
+        weekdays.insert(entry.weekday);
+    }
+    return entries.size() == days.size() * weekdays.size();
+}
+
 // An entry may only name days that the rule chooses. A date is named from the start of its year or from its end,
 // whichever is the same day in every year, and with its weekday when the rule chooses by weekdays. A day that
 // neither names, such as the day after 29 February, is left out.
@@ -208,7 +221,7 @@ std::optional<DynArray<int32_t>> DatesOf(const DayMarks& chosen, bool withWeekda
         }
         if (entries.size() > kMostEntries) return std::nullopt;
     }
-    if (entries.empty()) return std::nullopt;
+    if (entries.empty() || !IsEveryPair(entries)) return std::nullopt;
     DynArray<int32_t> list;
     for (const int32_t entry : entries) ArrayAppend(list, entry);
     return list;

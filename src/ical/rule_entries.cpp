@@ -257,8 +257,17 @@ void AddMonthsCombined(Entries& entries, const RuleParts& parts, CalDate start) 
     }
 }
 
+// Beyond the fourth, the n-th weekdays of a year are days of the year on that weekday, which an RRULE gives for one
+// weekday only.
 void AddWithoutMonths(Entries& entries, const RuleParts& parts, CalDate start) {
-    for (const RuleWeekday day : Distinct(parts.weekdays)) AddWeekdayOfYear(entries, day);
+    constexpr int32_t kWholeWeeksPerMonth = 4;
+    DynArray<int32_t> weekdaysOfDays;
+    for (const RuleWeekday day : parts.weekdays) {
+        if (std::abs(day.ordinal) > kWholeWeeksPerMonth) AppendOnce(weekdaysOfDays, day.weekday);
+    }
+    for (const RuleWeekday day : Distinct(parts.weekdays)) {
+        if (std::abs(day.ordinal) <= kWholeWeeksPerMonth || weekdaysOfDays.count == 1) AddWeekdayOfYear(entries, day);
+    }
     for (const int32_t day : parts.monthDays) AddDate(entries, day, start.month, start);
 }
 
