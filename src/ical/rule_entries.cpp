@@ -317,12 +317,13 @@ void AddYearDays(Entries& entries, const DynArray<int32_t>& days, const DynArray
     }
 }
 
+// A week alone takes the weekday of the start in the area's zone.
 Entries YearlyEntries(RuleParts& parts, const RuleOrigin& origin) {
-    const int32_t startWeekday = ShiftWeekday(DateIsoWeekday(origin.start), -origin.dayShift);
+    const int32_t startWeekday = DateIsoWeekday(origin.start);
     Entries entries;
     DynArray<int32_t> weekdays;
     if (origin.ownFile) {
-        weekdays = OwnLimitingWeekdays(parts, startWeekday);
+        weekdays = OwnLimitingWeekdays(parts, ShiftWeekday(startWeekday, -origin.dayShift));
         AddMonthsInStep(entries, parts);
         if (weekdays.empty() && !parts.weeks.empty()) ArrayAppend(weekdays, startWeekday);
     } else if (!parts.weeks.empty() || (!parts.yearDays.empty() && parts.months.empty())) {
