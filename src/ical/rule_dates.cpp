@@ -31,8 +31,9 @@ int32_t DayNumber(int32_t day, int32_t month, int32_t year) {
 int32_t YearStart(int32_t year) {
     static const auto kStarts = [] {
         std::array<int32_t, kLastYear - kFirstYear + 1> starts{};
-        for (int32_t index = 0; index < std::ssize(starts); ++index)
+        for (int32_t index = 0; index < std::ssize(starts); ++index) {
             starts[index] = DayNumber(1, 1, kFirstYear + index);
+        }
         return starts;
     }();
     return kStarts[year - kFirstYear];
