@@ -57,6 +57,17 @@ void ImportFoldedLine(benchmark::State& state) {
     TimeImport(state, {kBegin + event + "end\r\nEND:VEVENT\r\n" + kEnd});
 }
 
+// Each one becomes the dates of the year that it chooses: the last working day of each month, from New York.
+void ImportRulesOfDates(benchmark::State& state) {
+    std::string events;
+    for (int64_t index = 0; index < state.range(0); ++index) {
+        events +=
+            "BEGIN:VEVENT\r\nDTSTART;TZID=America/New_York:20250131T200000\r\nDURATION:PT1H\r\n"
+            "RRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1\r\nEND:VEVENT\r\n";
+    }
+    TimeImport(state, {kBegin + events + kEnd});
+}
+
 void Export(benchmark::State& state) {
     BerlinBench bench;
     bench.Call(Cmd::ImportICalendar, host::Blob{kBegin + Events(state.range(0)) + kEnd}, kDefaultCalendarId);
@@ -69,6 +80,7 @@ void Export(benchmark::State& state) {
 const Figure kImport("iCalendar: import events", kAppointmentCounts, 500, Import);
 const Figure kRollBack("iCalendar: import events and roll back", kAppointmentCounts, 600, RollBack);
 const Figure kFolded("iCalendar: import one line of many folds", {10000, 100000, 1000000}, 100, ImportFoldedLine);
+const Figure kDates("iCalendar: import rules that become dates", {10, 100, 1000}, 1000, ImportRulesOfDates);
 const Figure kExport("iCalendar: export events", kAppointmentCounts, 200, Export);
 
 }  // namespace

@@ -5,14 +5,16 @@
 
 For tests/ical/samples/NAME.ics it writes NAME.expected: one line for each appointment and for each instance of a
 series, its start and end in the time of the area that the test imports it into, in order; its first line names that
-zone. Python's icalendar reads the file, dateutil expands the series
-and zoneinfo converts the times, so the lists come from code that we did not write. The tests import each sample and
-compare what Velto makes of it with these lines. With --check nothing is written: the script fails when a list is out
-of date. It needs python3-icalendar and python3-dateutil.
+zone. Python's icalendar reads the file, dateutil expands the series and zoneinfo converts the times, so the lists
+come from code that we did not write; where a sample moves or cancels instances, recurring_ical_events, which follows
+RECURRENCE-ID and EXDATE in its own way, must list the same starts. The tests import each sample and compare what
+Velto makes of it with these lines. With --check nothing is written: the script fails when a list is out of date. It
+needs python3-icalendar, python3-dateutil and python3-recurring-ical-events.
 
 Instances are listed while they start before 2035. A series keeps its time of day on the area's clock, so the area
-is in Berlin unless a sample has a series from a zone whose clocks change on other days. The instance that an event with RECURRENCE-ID replaces is left out
-of its series; a RANGE parameter is taken, as Velto takes it, to mean that one instance alone. Such an event with
+is in Berlin unless a sample has a series from a zone whose clocks change on other days; where such a series is the
+point of a sample, only the day of each start is listed. The instance that an event with RECURRENCE-ID replaces is left
+out of its series; a RANGE parameter is taken, as Velto takes it, to mean that one instance alone. Such an event with
 STATUS:CANCELLED is not shown at all: it only leaves its instance out.
 
 Other programs take two events with the same UID and the same RECURRENCE-ID, or both without one, for one item, and
@@ -20,16 +22,31 @@ keep only one of them; a sample that has such a pair is refused.
 """
 
 import datetime as dt
+import re
 import sys
 from pathlib import Path
 from zoneinfo import ZoneInfo
 
 import icalendar
+import icalendar.prop
+import recurring_ical_events
 from dateutil import rrule
 
 SAMPLES = Path(__file__).resolve().parent.parent / "tests/ical/samples"
-AREA_ZONES = {"outlook.ics": "America/New_York", "clock_changes.ics": "America/New_York"}
+AREA_ZONES = {
+    "outlook.ics": "America/New_York",
+    "apple_until.ics": "Asia/Kolkata",
+    "clock_changes.ics": "America/New_York",
+}
+# Series from a zone whose clocks change on other days than the area's, where only the days are compared.
+DAYS_ONLY = {"google_until.ics", "apple_until.ics", "velto_until.ics"}
+# Where recurring_ical_events, which follows RECURRENCE-ID and EXDATE by itself, must list the same starts.
+CROSS_CHECKED = {"outlook_first.ics", "google_series.ics", "apple_moved.ics", "outlook_moved.ics"}
 HEADER = "# Written by tools/ical_occurrences.py from {name}, in the time of {zone}: each start and end.\n"
+DAYS_HEADER = "# Written by tools/ical_occurrences.py from {name}, in the time of {zone}: the day of each start.\n"
+
+# This icalendar reads one digit of a numbered weekday, where a yearly rule may have up to 53.
+icalendar.prop.WEEKDAY_RULE = re.compile(r"(?P<signal>[+-]?)(?P<relative>\d{0,2})(?P<weekday>\w{2})$")
 
 
 def zone_of(tzinfo):
@@ -60,6 +77,8 @@ def show(time):
 
 def line_of(start, length, aware, whole_days):
     """Velto's form: a day ends with its last second, and the end keeps the start's zone."""
+    if DAYS_ONLY_NOW:
+        return in_area(start, aware).strftime("%Y-%m-%d")
     end = start + length
     if whole_days:
         end -= dt.timedelta(seconds=1)
@@ -126,16 +145,31 @@ def occurrences(event, moved):
     return lines
 
 
+def cross_check(sample, calendar, lines):
+    """The starts that recurring_ical_events lists, without the cancelled instances, must be ours."""
+    first, last = dt.datetime(1970, 1, 2, tzinfo=AREA_ZONE), window_end()
+    theirs = sorted(show(in_area(*as_local(event["DTSTART"].dt)[:2]))
+                    for event in recurring_ical_events.of(calendar).between(first, last)
+                    if str(event.get("STATUS", "")).upper() != "CANCELLED")
+    ours = sorted(line.split(" to ")[0] for line in lines)
+    if theirs != ours:
+        sys.exit(f"{sample.name}: recurring_ical_events lists other starts: {theirs} against {ours}")
+
+
 def expected_for(sample):
-    global AREA_ZONE
+    global AREA_ZONE, DAYS_ONLY_NOW
     zone = AREA_ZONES.get(sample.name, "Europe/Berlin")
     AREA_ZONE = ZoneInfo(zone)
+    DAYS_ONLY_NOW = sample.name in DAYS_ONLY
     calendar = icalendar.Calendar.from_ical(sample.read_bytes().removeprefix(b"\xef\xbb\xbf"))
     events = calendar.walk("VEVENT")
     check_items(sample, events)
     moved = moved_instances(events)
     lines = sorted(line for event in events for line in occurrences(event, moved))
-    return HEADER.format(name=sample.name, zone=zone) + "".join(line + "\n" for line in lines)
+    if sample.name in CROSS_CHECKED:
+        cross_check(sample, calendar, lines)
+    header = DAYS_HEADER if DAYS_ONLY_NOW else HEADER
+    return header.format(name=sample.name, zone=zone) + "".join(line + "\n" for line in lines)
 
 
 def main():

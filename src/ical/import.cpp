@@ -7,6 +7,7 @@
 #include "ical/rule_entries.h"
 #include "ical/zones/zone_names.h"
 #include "model/area.h"
+#include "model/series.h"
 
 namespace velto {
 namespace {
@@ -70,23 +71,23 @@ void AddException(Appointment& appt, WideTime start) {
     if (std::in_range<Timestamp>(start)) ArrayAppend(appt.rule.exceptions, static_cast<Timestamp>(start));
 }
 
-// UNTIL is the last moment at which an instance may start. In the area's zone it may fall earlier in its day than
-// the series' start, whose instances keep their time of day there, and then the day before is the last.
-CalDate LastDayOf(std::string_view until, const ZonedTime& start, const TimeZone& areaZone) {
+// UNTIL is the last moment at which an instance may start. It is compared with the instances in the zone of the start,
+// where they keep their time of day, and that day of the file is the last; the area's zone moves it with the start.
+CalDate LastDayOf(std::string_view until, const ZonedTime& start, const TimeZone& areaZone, int64_t dayShift) {
     constexpr size_t kDateDigits = 8;
     ZonedTime last;
     if (until.empty() || ICalParseDateTime(until, areaZone, start.zone, last) != ResultCode::Ok) return {};
-    const DateTime lastInArea = WideTimeSplit(ZonedTimeIn(last, areaZone));
     const bool hasTime = until.size() > kDateDigits;
-    const int32_t startSeconds = WideTimeSplit(ZonedTimeIn(start, areaZone)).seconds;
-    return hasTime && lastInArea.seconds < startSeconds ? DateAddDays(lastInArea.date, -1) : lastInArea.date;
+    const DateTime lastInFile = WideTimeSplit(hasTime ? ZonedTimeIn(last, start.zone) : last.time);
+    const bool startsLater = hasTime && lastInFile.seconds < WideTimeSplit(start.time).seconds;
+    return DateAddDays(lastInFile.date, dayShift - (startsLater ? 1 : 0));
 }
 
 void StoreSeries(ImportContext& context, Appointment& appt) {
     EventDraft& event = context.event;
     const int64_t dayShift = DateToDayNumber(appt.span.startDate) - WideTimeDayNumber(event.start->time);
     RuleParts& parts = event.rule;
-    if (!parts.untilText.empty()) parts.until = LastDayOf(parts.untilText, *event.start, context.zones.area);
+    if (!parts.untilText.empty()) parts.until = LastDayOf(parts.untilText, *event.start, context.zones.area, dayShift);
     appt.rule = RuleFromParts(std::move(parts), {appt.span.startDate, dayShift, context.ownFile});
     for (const ZonedTime& exception : event.exceptions) {
         AddException(appt, ExceptionInArea(exception, *event.start, context.zones.area));
@@ -177,6 +178,53 @@ void LeaveOutMovedInstances(ImportContext& context) {
     }
 }
 
+// Other programs show no instance that an exception names, the first among them, whereas a series always shows its
+// own start. So a series starts at its first instance that is left, with one instance fewer to come; a series that
+// has none left is not imported. The days of some rules follow the start, so a new start that would change them
+// leaves the series as it is.
+bool StartsWithException(const Appointment& appt) {
+    return ArrayContains(appt.rule.exceptions, appt.span.start);
+}
+
+bool SameRepetitions(const RecurrenceRule& rule, const DateTimeSpan& first, const RecurrenceRule& later,
+                     const DateTimeSpan& next) {
+    constexpr int32_t kCompared = 60;
+    for (int32_t number = 1; number <= kCompared; ++number) {
+        const std::optional<DateTimeSpan> expected = SeriesFindRepetition(rule, first, number + 1);
+        if (expected != SeriesFindRepetition(later, next, number)) return false;
+        if (!expected) break;
+    }
+    return true;
+}
+
+enum class FirstInstance { Moved, Kept, NoneLeft };
+
+FirstInstance StartAfterException(Appointment& appt) {
+    RecurrenceRule& rule = appt.rule;
+    const std::optional<DateTimeSpan> next = SeriesFindRepetition(rule, appt.span, 1);
+    if (rule.count == 1 || !next) return FirstInstance::NoneLeft;
+    RecurrenceRule later = rule;
+    later.count = std::max(rule.count - 1, 0);
+    if (!SameRepetitions(rule, appt.span, later, *next)) return FirstInstance::Kept;
+    ArrayRemoveIf(rule.exceptions, [&](Timestamp exception) { return exception == appt.span.start; });
+    rule.count = later.count;
+    appt.span = *next;
+    return FirstInstance::Moved;
+}
+
+void LeaveOutFirstInstances(ImportContext& context) {
+    DynArray<ApptId> empty;
+    for (const SeriesOfFile& series : context.series) {
+        Appointment* appt = ApptFindById(context.area, series.id);
+        FirstInstance outcome = FirstInstance::Moved;
+        while (appt && outcome == FirstInstance::Moved && StartsWithException(*appt)) {
+            outcome = StartAfterException(*appt);
+        }
+        if (outcome == FirstInstance::NoneLeft) ArrayAppend(empty, appt->id);
+    }
+    ApptRemoveMany(context.area, empty);
+}
+
 ResultCode ReadLines(ImportContext& context, LineReader reader) {
     while (!reader.rest.empty()) {
         const ContentLine line = ICalReadLine(reader);
@@ -198,6 +246,7 @@ ResultCode ICalImport(CalendarArea& area, int32_t calendarId, std::string_view u
         ApptRemoveMany(area, context.created);
     } else {
         LeaveOutMovedInstances(context);
+        LeaveOutFirstInstances(context);
     }
     return code;
 }

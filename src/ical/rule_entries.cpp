@@ -2,6 +2,7 @@
 #include "ical/rule_entries.h"
 
 #include "core/numbers.h"
+#include "ical/rule_dates.h"
 
 namespace velto {
 namespace {
@@ -49,21 +50,29 @@ bool IsWeek(int32_t number) {
     return number >= 1 && number <= kLastWeek;
 }
 
-// A week number matches the start's weekday of that week, whereas alone in an RRULE it means each day of the week.
-// So it goes last, where our own files look for it.
-void ListWeekday(const Entries& entries, CalDate start, RuleParts& parts) {
-    const bool hasWeeks =
-        std::ranges::any_of(entries, [](int32_t packed) { return IsWeek(YearlyEntryUnpack(packed).week); });
-    if (hasWeeks) ArrayAppend(parts.weekdays, {DateIsoWeekday(start)});
+template <class T>
+void AppendOnce(DynArray<T>& items, const T& item) {
+    if (!ArrayContains(items, item)) ArrayAppend(items, item);
 }
 
+// A week number or a day of the year may require a weekday, which goes into BYDAY beside them, where an RRULE means
+// the same: the days of both lists. A week number without one matches the start's weekday, whereas alone in an RRULE
+// it means each day of the week; so when one does, that weekday goes last, where our own files look for it.
 void ListYearly(const Entries& entries, CalDate start, RuleParts& parts) {
+    const RuleWeekday startDay{DateIsoWeekday(start)};
     RuleParts unpaired;
+    RuleParts withWeekday;
+    bool weeksTakeStartDay = false;
     for (const int32_t packed : entries) {
         const YearlyEntry entry = YearlyEntryUnpack(packed);
         const RuleWeekday day{entry.weekday, Signed(entry.ordinal, entry.fromEnd)};
+        const bool limitsDays = entry.dayOfYear != 0 || IsWeek(entry.week);
         if (!IsMonth(entry.month)) {
-            ArrayAppend(unpaired.weekdays, day);
+            if (!limitsDays) {
+                ArrayAppend(unpaired.weekdays, day);
+            } else if (IsWeekday(entry.weekday)) {
+                AppendOnce(unpaired.weekdays, RuleWeekday{entry.weekday});
+            }
         } else if (IsWeekday(entry.weekday)) {
             ArrayAppend(parts.weekdays, day);
             ArrayAppend(parts.months, entry.month);
@@ -71,35 +80,63 @@ void ListYearly(const Entries& entries, CalDate start, RuleParts& parts) {
             // BYMONTH cannot count from the end.
             ArrayAppend(unpaired.months, entry.fromEnd ? kDecember + 1 - entry.month : entry.month);
         }
-        ArrayAppend(parts.yearDays, Signed(entry.dayOfYear, entry.fromEnd));
-        ArrayAppend(parts.weeks, Signed(entry.week, entry.fromEnd));
+        weeksTakeStartDay = weeksTakeStartDay || (IsWeek(entry.week) && entry.weekday == 0);
+        RuleParts& lists = entry.weekday == 0 ? parts : withWeekday;
+        ArrayAppend(lists.yearDays, Signed(entry.dayOfYear, entry.fromEnd));
+        ArrayAppend(lists.weeks, Signed(entry.week, entry.fromEnd));
     }
+    // Beside a weekday, a day or a week is needed only once.
+    for (const int32_t day : withWeekday.yearDays) AppendOnce(parts.yearDays, day);
+    for (const int32_t week : withWeekday.weeks) AppendOnce(parts.weeks, week);
+    if (weeksTakeStartDay) ArrayRemoveIf(unpaired.weekdays, [&](RuleWeekday day) { return day == startDay; });
     ArrayAppendItems(parts.weekdays, unpaired.weekdays);
     ArrayAppendItems(parts.months, unpaired.months);
-    ListWeekday(entries, start, parts);
+    if (weeksTakeStartDay) ArrayAppend(parts.weekdays, startDay);
 }
 
 // ---- To entries ----
+
+bool HasNoLists(const RuleParts& parts) {
+    return parts.weekdays.empty() && parts.monthDays.empty() && parts.yearDays.empty() && parts.months.empty() &&
+           parts.weeks.empty() && parts.setPositions.empty();
+}
+
+constexpr int32_t kMostWeekdaysPerMonth = 5;
+constexpr int32_t kDaysOfEveryMonth = 28;
 
 // Bounds the product of two lists, whose items can only have a few different values.
 template <class T>
 DynArray<T> Distinct(const DynArray<T>& items) {
     DynArray<T> distinct;
-    for (const T& item : items) {
-        if (!ArrayContains(distinct, item)) ArrayAppend(distinct, item);
-    }
+    for (const T& item : items) AppendOnce(distinct, item);
     return distinct;
 }
 
-// Positions among one weekday are its ordinals. Among several ("the last working day") they have no entry, and
-// the day of the start comes closer than all of those weekdays would.
-void ApplySetPositions(RuleParts& parts) {
-    if (parts.setPositions.empty() || parts.weekdays.empty()) return;
-    if (parts.weekdays.count > 1) return ArrayClear(parts.weekdays);
+// With INTERVAL 1, days of the month, and months, limit a daily rule to the days that a monthly rule with them would
+// choose.
+void ReadDailyAsMonthly(RuleParts& parts) {
+    if (parts.frequency != Frequency::Daily || parts.interval != 1 || parts.monthDays.empty()) return;
+    if (!parts.weekdays.empty() || !parts.yearDays.empty() || !parts.weeks.empty() || !parts.setPositions.empty()) {
+        return;
+    }
+    parts.frequency = Frequency::Monthly;
+}
+
+// Positions among one weekday of the month are its ordinals.
+void ApplySetPositionsToWeekday(RuleParts& parts) {
+    if (parts.setPositions.empty() || parts.weekdays.count != 1 || !parts.monthDays.empty()) return;
     const RuleWeekday day = parts.weekdays[0];
     if (day.ordinal != 0) return;
     ArrayClear(parts.weekdays);
     for (const int32_t position : parts.setPositions) ArrayAppend(parts.weekdays, {day.weekday, position});
+    ArrayClear(parts.setPositions);
+}
+
+// Where no dates can name them, positions among several weekdays ("the last working day") have no entry, and the
+// day of the start comes closer than all of those weekdays would.
+void DropSetPositions(RuleParts& parts) {
+    ApplySetPositionsToWeekday(parts);
+    if (!parts.setPositions.empty() && parts.weekdays.count > 1) ArrayClear(parts.weekdays);
 }
 
 Entries WeeklyEntries(const RuleParts& parts, int64_t dayShift) {
@@ -116,10 +153,37 @@ int32_t ShiftMonthDay(int32_t day, int64_t days) {
                                                 : (sinceFirst + 1) % kLongestMonth - 1);
 }
 
+// Moved by some days, a day of the month stays one day of every month while it does not pass the 28th from its end
+// of the month.
+bool ShiftsWithinEveryMonth(int32_t day, int64_t days) {
+    return day > 0 ? day + days <= kDaysOfEveryMonth : day + days >= -kDaysOfEveryMonth;
+}
+
+// What a monthly rule's entries cannot name: a day that is both of the month and a weekday, a position among days,
+// months of a monthly rule, and days that the area's zone moves into other months, or away from the n-th weekday.
+bool NeedsDatesOfYear(const RuleParts& parts, int64_t dayShift) {
+    const bool movesDays = dayShift != 0 && std::ranges::any_of(parts.monthDays, [&](int32_t day) {
+                               return !ShiftsWithinEveryMonth(day, dayShift);
+                           });
+    const bool movesOrdinals =
+        dayShift != 0 && std::ranges::any_of(parts.weekdays, [](RuleWeekday day) { return day.ordinal != 0; });
+    return !parts.setPositions.empty() || (!parts.weekdays.empty() && !parts.monthDays.empty()) ||
+           !parts.months.empty() || movesDays || movesOrdinals;
+}
+
+// What a yearly rule's entries cannot name: positions, lists that limit each other where entries would add them up,
+// and days that the area's zone moves.
+bool YearNeedsDates(const RuleParts& parts, int64_t dayShift) {
+    const bool limitYearDays = !parts.yearDays.empty() && (!parts.months.empty() || !parts.monthDays.empty());
+    const bool limitWeeks = !parts.weeks.empty() && (!parts.months.empty() || !parts.yearDays.empty());
+    return !parts.setPositions.empty() || limitYearDays || limitWeeks || (dayShift != 0 && !HasNoLists(parts));
+}
+
 // Shifted, "the day after the second Tuesday" has no entry; the second Wednesday is that day in most months.
 Entries MonthlyEntries(const RuleParts& parts, int64_t dayShift) {
     Entries entries;
     for (const auto [weekday, ordinal] : parts.weekdays) {
+        if (std::abs(ordinal) > kMostWeekdaysPerMonth) continue;
         ArrayAppend(entries, MonthlyEntryPack({ordinal < 0, 0, ShiftWeekday(weekday, dayShift), std::abs(ordinal)}));
     }
     for (const int32_t day : parts.monthDays) {
@@ -131,6 +195,7 @@ Entries MonthlyEntries(const RuleParts& parts, int64_t dayShift) {
 
 void AddWeekday(Entries& entries, RuleWeekday day, int32_t month) {
     const auto [weekday, ordinal] = day;
+    if (std::abs(ordinal) > kMostWeekdaysPerMonth) return;
     ArrayAppend(entries, YearlyEntryPack({ordinal < 0, 0, weekday, std::abs(ordinal), std::abs(month)}));
 }
 
@@ -139,13 +204,19 @@ void AddMonth(Entries& entries, int32_t month) {
     ArrayAppend(entries, YearlyEntryPack({.fromEnd = month < 0, .month = std::abs(month)}));
 }
 
-// The first four and the last four such weekdays of a year always lie in one month.
+// The first four and the last four such weekdays of a year always lie in one month, and the n-th is the one among
+// the n-th seven days of the year.
 void AddWeekdayOfYear(Entries& entries, RuleWeekday day) {
     constexpr int32_t kWholeWeeksPerMonth = 4;
     if (day.ordinal == 0) {
         for (int32_t month = kJanuary; month <= kDecember; ++month) AddWeekday(entries, day, month);
     } else if (std::abs(day.ordinal) <= kWholeWeeksPerMonth) {
         AddWeekday(entries, day, day.ordinal > 0 ? kJanuary : kDecember);
+    } else {
+        const int32_t last = std::abs(day.ordinal) * kDaysPerWeek;
+        for (int32_t place = last - kDaysPerWeek + 1; place <= last; ++place) {
+            ArrayAppend(entries, YearlyEntryPack({day.ordinal < 0, place, day.weekday}));
+        }
     }
 }
 
@@ -160,6 +231,7 @@ void AddDate(Entries& entries, int32_t day, int32_t month, CalDate start) {
     ArrayAppend(entries, YearlyEntryPack({fromEnd, fromEnd ? daysToNewYear : DateDayOfYear(date)}));
 }
 
+// Our own files give a weekday with each month, in step.
 void AddMonthsInStep(Entries& entries, const RuleParts& parts) {
     for (int32_t index = 0; index < std::max(parts.weekdays.count, parts.months.count); ++index) {
         const int32_t month = index < parts.months.count ? parts.months[index] : 0;
@@ -185,55 +257,109 @@ void AddMonthsCombined(Entries& entries, const RuleParts& parts, CalDate start) 
     }
 }
 
-// Beside week numbers, a weekday only repeats that of the start.
+// Beyond the fourth, the n-th weekdays of a year are days of the year on that weekday, which an RRULE gives for one
+// weekday only.
 void AddWithoutMonths(Entries& entries, const RuleParts& parts, CalDate start) {
-    if (!parts.weeks.empty()) return;
-    for (const RuleWeekday day : Distinct(parts.weekdays)) AddWeekdayOfYear(entries, day);
+    constexpr int32_t kWholeWeeksPerMonth = 4;
+    DynArray<int32_t> weekdaysOfDays;
+    for (const RuleWeekday day : parts.weekdays) {
+        if (std::abs(day.ordinal) > kWholeWeeksPerMonth) AppendOnce(weekdaysOfDays, day.weekday);
+    }
+    for (const RuleWeekday day : Distinct(parts.weekdays)) {
+        if (std::abs(day.ordinal) <= kWholeWeeksPerMonth || weekdaysOfDays.count == 1) AddWeekdayOfYear(entries, day);
+    }
     for (const int32_t day : parts.monthDays) AddDate(entries, day, start.month, start);
 }
 
-// Our own files give a week number's weekday, that of the start, as the last item of BYDAY.
-void DropWeekdayOfWeeks(RuleParts& parts, const RuleOrigin& origin) {
-    if (parts.weeks.empty() || parts.weekdays.empty()) return;
-    const RuleWeekday startDay{ShiftWeekday(DateIsoWeekday(origin.start), -origin.dayShift)};
-    if (parts.weekdays[parts.weekdays.count - 1] == startDay) ArraySetCount(parts.weekdays, parts.weekdays.count - 1);
+// The weekdays that limit the weeks, or else the days of the year. Our own files give them after those in step with
+// months, and a week number's weekday that is the start's last of all.
+DynArray<int32_t> OwnLimitingWeekdays(RuleParts& parts, int32_t startWeekday) {
+    DynArray<int32_t> weekdays;
+    if (parts.weeks.empty() && parts.yearDays.empty()) return weekdays;
+    if (!parts.weeks.empty() && !parts.weekdays.empty() &&
+        parts.weekdays[parts.weekdays.count - 1].weekday == startWeekday) {
+        ArrayAppend(weekdays, startWeekday);
+        ArraySetCount(parts.weekdays, parts.weekdays.count - 1);
+    }
+    for (int32_t index = parts.months.count; index < parts.weekdays.count; ++index) {
+        AppendOnce(weekdays, parts.weekdays[index].weekday);
+    }
+    ArraySetCount(parts.weekdays, std::min(parts.weekdays.count, parts.months.count));
+    return weekdays;
 }
 
+// In an RRULE, weekdays limit the weeks or the days of the year beside them, and weeks without them have each day.
+DynArray<int32_t> LimitingWeekdays(const RuleParts& parts) {
+    DynArray<int32_t> weekdays;
+    for (const RuleWeekday day : parts.weekdays) AppendOnce(weekdays, day.weekday);
+    if (weekdays.empty() && !parts.weeks.empty()) {
+        for (int32_t weekday = 1; weekday <= kDaysPerWeek; ++weekday) ArrayAppend(weekdays, weekday);
+    }
+    return weekdays;
+}
+
+// A week with the start's weekday is a week alone, which keeps following the start.
+void AddWeeks(Entries& entries, const DynArray<int32_t>& weeks, const DynArray<int32_t>& weekdays,
+              int32_t startWeekday) {
+    for (const int32_t week : weeks) {
+        if (weekdays.empty()) ArrayAppend(entries, YearlyEntryPack({.fromEnd = week < 0, .week = std::abs(week)}));
+        for (const int32_t weekday : weekdays) {
+            const int32_t own = weekday == startWeekday ? 0 : weekday;
+            ArrayAppend(entries, YearlyEntryPack({.fromEnd = week < 0, .weekday = own, .week = std::abs(week)}));
+        }
+    }
+}
+
+void AddYearDays(Entries& entries, const DynArray<int32_t>& days, const DynArray<int32_t>& weekdays) {
+    for (const int32_t day : days) {
+        if (weekdays.empty()) ArrayAppend(entries, YearlyEntryPack({day < 0, std::abs(day)}));
+        for (const int32_t weekday : weekdays) ArrayAppend(entries, YearlyEntryPack({day < 0, std::abs(day), weekday}));
+    }
+}
+
+// A week alone takes the weekday of the start in the area's zone.
 Entries YearlyEntries(RuleParts& parts, const RuleOrigin& origin) {
+    const int32_t startWeekday = DateIsoWeekday(origin.start);
     Entries entries;
+    DynArray<int32_t> weekdays;
     if (origin.ownFile) {
-        DropWeekdayOfWeeks(parts, origin);
+        weekdays = OwnLimitingWeekdays(parts, ShiftWeekday(startWeekday, -origin.dayShift));
         AddMonthsInStep(entries, parts);
+        if (weekdays.empty() && !parts.weeks.empty()) ArrayAppend(weekdays, startWeekday);
+    } else if (!parts.weeks.empty() || (!parts.yearDays.empty() && parts.months.empty())) {
+        weekdays = LimitingWeekdays(parts);
     } else if (parts.months.empty()) {
         AddWithoutMonths(entries, parts, origin.start);
     } else {
         AddMonthsCombined(entries, parts, origin.start);
     }
-    for (const int32_t day : parts.yearDays) ArrayAppend(entries, YearlyEntryPack({day < 0, std::abs(day)}));
-    for (const int32_t week : parts.weeks) {
-        ArrayAppend(entries, YearlyEntryPack({.fromEnd = week < 0, .week = std::abs(week)}));
-    }
+    AddYearDays(entries, parts.yearDays, parts.weeks.empty() ? weekdays : DynArray<int32_t>{});
+    AddWeeks(entries, parts.weeks, weekdays, startWeekday);
     return entries;
 }
 
-bool HasNoLists(const RuleParts& parts) {
-    return parts.weekdays.empty() && parts.monthDays.empty() && parts.yearDays.empty() && parts.months.empty() &&
-           parts.weeks.empty() && parts.setPositions.empty();
-}
-
 // Alone, a monthly rule from the 29th to the 31st skips the months without that day, and a yearly one from 29 February
-// the years without it; a series of ours without entries would take the month's last day in their place.
+// the years without it; a series of ours without entries would take the month's last day in their place. A start
+// that the area's zone moves to another day takes the day of its month along.
 void AddDayOfStart(RuleParts& parts, const RuleOrigin& origin) {
-    constexpr int32_t kDaysOfEveryMonth = 28;
     constexpr int32_t kLeapDay = 29;
     if (origin.ownFile || !HasNoLists(parts)) return;
     const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
-    if (parts.frequency == Frequency::Monthly && fileStart.day > kDaysOfEveryMonth) {
+    if (parts.frequency == Frequency::Monthly && (fileStart.day > kDaysOfEveryMonth || origin.dayShift != 0)) {
         ArrayAppend(parts.monthDays, fileStart.day);
     }
     // Moved to another day, the start could not tell which day of February to match.
     const bool onLeapDay = origin.start.day == kLeapDay && origin.start.month == kFebruary;
     if (parts.frequency == Frequency::Yearly && onLeapDay && origin.dayShift == 0) ArrayAppend(parts.months, kFebruary);
+}
+
+// Named by dates of the year, a rule becomes yearly.
+bool TakeDates(RecurrenceRule& rule, std::optional<Entries> dates) {
+    if (!dates) return false;
+    rule.frequency = Frequency::Yearly;
+    rule.interval = 1;
+    rule.entries = std::move(*dates);
+    return true;
 }
 
 }  // namespace
@@ -247,16 +373,35 @@ RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
 }
 
 RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
-    ApplySetPositions(parts);
+    ReadDailyAsMonthly(parts);
+    if (parts.frequency == Frequency::Monthly) ApplySetPositionsToWeekday(parts);
     AddDayOfStart(parts, origin);
     RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
+    const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
     // Some programs write "every working day" as a daily rule.
     if (rule.frequency == Frequency::Daily && rule.interval == 1 && !parts.weekdays.empty()) {
         rule.frequency = Frequency::Weekly;
     }
     if (rule.frequency == Frequency::Weekly) rule.entries = WeeklyEntries(parts, origin.dayShift);
-    if (rule.frequency == Frequency::Monthly) rule.entries = MonthlyEntries(parts, origin.dayShift);
-    if (rule.frequency == Frequency::Yearly) rule.entries = YearlyEntries(parts, origin);
+    if (rule.frequency == Frequency::Monthly) {
+        const bool named = !origin.ownFile && NeedsDatesOfYear(parts, origin.dayShift) &&
+                           TakeDates(rule, RuleDatesOfMonths(parts, fileStart, origin.dayShift));
+        if (named) return rule;
+        // A monthly rule of some months, every month, is a yearly one with them.
+        if (parts.months.empty() || parts.interval != 1) {
+            DropSetPositions(parts);
+            rule.entries = MonthlyEntries(parts, origin.dayShift);
+            return rule;
+        }
+        rule.frequency = parts.frequency = Frequency::Yearly;
+    }
+    if (rule.frequency == Frequency::Yearly) {
+        const bool named = !origin.ownFile && YearNeedsDates(parts, origin.dayShift) &&
+                           TakeDates(rule, RuleDatesOfYears(parts, fileStart, origin.dayShift));
+        if (named) return rule;
+        DropSetPositions(parts);
+        rule.entries = YearlyEntries(parts, origin);
+    }
     return rule;
 }
 

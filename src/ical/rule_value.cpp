@@ -13,7 +13,8 @@ constexpr std::string_view kFrequencyNames[] = {"SECONDLY", "MINUTELY", "HOURLY"
                                                 "WEEKLY",   "MONTHLY",  "YEARLY"};
 constexpr std::string_view kWeekdayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
 
-constexpr int32_t kLargestOrdinal = 15;  // that an entry can hold
+constexpr int32_t kMostWeekdaysPerYear = 53;
+constexpr int32_t kMostDaysPerYear = 366;
 
 struct NumberList {
     std::string_view name;
@@ -23,14 +24,14 @@ struct NumberList {
 
 constexpr NumberList kNumberLists[] = {
     {"BYMONTHDAY", &RuleParts::monthDays, 31},
-    {"BYYEARDAY", &RuleParts::yearDays, 366},
+    {"BYYEARDAY", &RuleParts::yearDays, kMostDaysPerYear},
     {"BYMONTH", &RuleParts::months, kMonthsPerYear},
     {"BYWEEKNO", &RuleParts::weeks, 53},
-    {"BYSETPOS", &RuleParts::setPositions, kLargestOrdinal},
+    {"BYSETPOS", &RuleParts::setPositions, kMostDaysPerYear},
 };
 
 bool IsValid(RuleWeekday day) {
-    return day.weekday >= 1 && day.weekday <= kDaysPerWeek && std::abs(day.ordinal) <= kLargestOrdinal;
+    return day.weekday >= 1 && day.weekday <= kDaysPerWeek && std::abs(day.ordinal) <= kMostWeekdaysPerYear;
 }
 
 bool IsValid(int32_t number, const NumberList& list) {

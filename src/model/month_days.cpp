@@ -31,11 +31,15 @@ MonthDays WeekdayDays(CalDate month, int32_t weekday, int32_t ordinal, bool from
     return days;
 }
 
+// A weekday beside the day of the year limits it to that weekday.
 MonthDays DayOfYearDays(const YearlyEntry& entry, CalDate month) {
     if (entry.dayOfYear == 0) return 0;
     const int32_t yearLength = DateDayOfYear({31, kMonthsPerYear, month.year});
     const int32_t dayOfYear = PlaceFromStart(entry.dayOfYear, entry.fromEnd, yearLength);
-    return MonthDayIfExists(month, dayOfYear - DateDayOfYear(month) + 1);
+    const int32_t day = dayOfYear - DateDayOfYear(month) + 1;
+    const MonthDays days = MonthDayIfExists(month, day);
+    if (days == 0 || entry.weekday == 0) return days;
+    return DateIsoWeekday(DateMake(day, month.month, month.year)) == entry.weekday ? days : 0;
 }
 
 // With a weekday, "from the end" applies to the weekday and not to the month.
@@ -47,11 +51,27 @@ MonthDays NamedMonthDays(const YearlyEntry& entry, CalDate month, CalDate series
     return named ? MonthDayIfExists(month, seriesStart.day) : 0;
 }
 
+// Counted from the end, a week is one of the ISO year of its Thursday, as from the start; but the days at the end of a
+// year that belong to the first week of the next are counted only as that first week.
+bool IsInWeek(CalDate day, const YearlyEntry& entry) {
+    constexpr int32_t kThursday = 4;
+    constexpr int32_t kDayInLastWeek = 28;  // of December
+    const int32_t week = DateIsoWeek(day);
+    if (!entry.fromEnd) return week == entry.week;
+    const int32_t weekYear = DateAddDays(day, kThursday - DateIsoWeekday(day)).year;
+    if (weekYear > day.year) return false;
+    const int32_t weeks = DateIsoWeek(DateMake(kDayInLastWeek, kMonthsPerYear, weekYear));
+    return weeks + 1 - week == entry.week;
+}
+
+// Without a weekday of its own, the entry takes that of the series' start.
 MonthDays IsoWeekDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart) {
     if (entry.week == 0) return 0;
-    const int32_t first = FirstDayOnWeekday(month, DateIsoWeekday(seriesStart));
+    const int32_t weekday = entry.weekday != 0 ? entry.weekday : DateIsoWeekday(seriesStart);
+    if (weekday > kDaysPerWeek) return 0;
+    const int32_t first = FirstDayOnWeekday(month, weekday);
     for (int32_t day = first; day <= LengthOf(month); day += kDaysPerWeek) {
-        if (DateIsoWeek(DateMake(day, month.month, month.year)) == entry.week) return MonthDayIfExists(month, day);
+        if (IsInWeek(DateMake(day, month.month, month.year), entry)) return MonthDayIfExists(month, day);
     }
     return 0;
 }

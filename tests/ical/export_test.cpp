@@ -114,10 +114,8 @@ TEST_F(ICalExport, OtherProgramsSeeTheSeriesAsWeDo) {
     Add(3, {{1, 7, 2025}, Time(12)}, {{1, 7, 2025}, Time(13)}, 0, u"Once, in UTC");
     for (const int32_t key : {1, 2, 3}) SetText(key, ApptProperty::Uid, u"velto-" + Text(1, u'0' + key));
 
-    Text zone;
-    const std::vector<std::string> expected = Expected("velto_utc", zone);
     EXPECT_EQ(withoutProduct(Export()), withoutProduct(ReadSourceFile("tests/ical/samples/velto_utc.ics")));
-    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(Shown(), Expected("velto_utc").lines);
 }
 
 // velto_moved.ics is what this writes of files in which another program moved and cancelled instances, one of them
@@ -131,8 +129,7 @@ TEST_F(ICalExport, OtherProgramsSeeEveryInstanceThatWasMoved) {
     EXPECT_EQ(withoutProduct(file), withoutProduct(ReadSourceFile("tests/ical/samples/velto_moved.ics")));
     EXPECT_EQ(Utf8(All()[0]->uid), Utf8(All()[1]->uid));  // as imported
 
-    Text zone;
-    const std::vector<std::string> expected = Expected("velto_moved", zone);
+    const std::string expected = Expected("velto_moved").lines;
     EXPECT_EQ(Shown(), expected);
     Call(Cmd::ClearCalendar, kDefaultCalendarId);
     ASSERT_EQ(Import(file), ResultCode::Ok);
@@ -147,9 +144,8 @@ TEST_F(ICalExport, AFileOfOtherProgramsComesBackWhole) {
     std::vector<std::string> seen;
     for (const std::string sample : {"zone_names", "no_end"}) {
         ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok) << sample;
-        Text zone;
-        const std::vector<std::string> expected = Expected(sample, zone);
-        seen.insert(seen.end(), expected.begin(), expected.end());
+        std::istringstream lines(Expected(sample).lines);
+        for (std::string line; std::getline(lines, line);) seen.push_back(line);
     }
     Add(1, {March(30), Time(2, 30)}, {March(30), Time(3, 30)}, 0, u"In the hour that is skipped");
     Add(2, {March(31), Time(9)}, {March(31), Time(9)}, 0, u"Without a length");
@@ -169,12 +165,39 @@ TEST_F(ICalExport, AFileOfOtherProgramsComesBackWhole) {
     seen.push_back("2025-03-30 03:30:00 to 2025-03-30 04:30:00");
     seen.push_back("2025-03-31 09:00:00 to 2025-03-31 09:00:00");
     std::ranges::sort(seen);
-    Text zone;
-    const std::vector<std::string> theirs = Expected("velto_round_trip", zone);
-    EXPECT_EQ(theirs, seen);
+    std::string sorted;
+    for (const std::string& line : seen) sorted += line + "\n";
+    const std::string theirs = Expected("velto_round_trip").lines;
+    EXPECT_EQ(theirs, sorted);
     Call(Cmd::ClearCalendar, kDefaultCalendarId);
     ASSERT_EQ(Import(file), ResultCode::Ok);
     EXPECT_EQ(Shown(), theirs);
+}
+
+// velto_rules.ics and velto_until.ics are what this writes of files from other programs, and what those programs see
+// in them is what they saw in the files that they wrote.
+TEST_F(ICalExport, OtherProgramsSeeInOurFilesWhatTheyWrote) {
+    const auto withoutProduct = [](const std::string& text) { return text.substr(text.find("CALSCALE")); };
+    const std::pair<Texts, std::string> kCases[] = {
+        {{u"rules", u"outlook_first"}, "velto_rules"},
+        {{u"google_until"}, "velto_until"},
+    };
+    for (const auto& [samples, written] : kCases) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        std::string seen;
+        for (const Text& sample : samples) {
+            ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + Utf8(sample) + ".ics")), ResultCode::Ok);
+            seen += Expected(Utf8(sample)).lines;
+        }
+        EXPECT_EQ(withoutProduct(Export()), withoutProduct(ReadSourceFile("tests/ical/samples/" + written + ".ics")));
+        std::vector<std::string> lines;
+        std::istringstream stream(seen);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        std::ranges::sort(lines);
+        std::string sorted;
+        for (const std::string& line : lines) sorted += line + "\n";
+        EXPECT_EQ(Expected(written).lines, sorted) << written;
+    }
 }
 
 TEST_F(ICalExport, GivesEachItemAUidOfItsOwnInTheFile) {

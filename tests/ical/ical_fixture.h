@@ -45,43 +45,56 @@ protected:
     }
 
     // Every appointment of the area and every instance of its series that starts before 2035, as the lists that
-    // tools/ical_occurrences.py writes beside the samples: in order, the start and end of each.
-    std::vector<std::string> Shown() {
+    // tools/ical_occurrences.py writes beside the samples: in order, the start and end of each, or the day of each
+    // start. One line each, so that a failure shows what differs.
+    std::string Shown(bool daysOnly = false) {
         constexpr int16_t kFirstYearNotListed = 2035;
         constexpr int32_t kMostInstances = 1000;
+        constexpr size_t kDayLength = 10;
         std::vector<std::string> shown;
+        const auto add = [&](DateTime start, DateTime end) {
+            shown.push_back(daysOnly ? Show(start).substr(0, kDayLength) : Show(start) + " to " + Show(end));
+        };
         for (const Appointment* appt : All()) {
             if (appt->occurrence != 0) continue;
-            shown.push_back(Show({appt->span.startDate, appt->span.startSeconds}) + " to " +
-                            Show({appt->span.endDate, appt->span.endSeconds}));
+            add({appt->span.startDate, appt->span.startSeconds}, {appt->span.endDate, appt->span.endSeconds});
             for (int32_t number = 1; appt->rule.frequency != Frequency::None && number <= kMostInstances; ++number) {
                 Date start, end;
                 int32_t startTime = 0, endTime = 0, leftOut = 0;
                 Call(Cmd::GetOccurrenceDates, appt->key, number, &start, &startTime, &end, &endTime, &leftOut);
                 if (leftOut) continue;
                 if (start.day == 0 || start.year >= kFirstYearNotListed) break;
-                shown.push_back(Show({{start.day, start.month, start.year}, startTime}) + " to " +
-                                Show({{end.day, end.month, end.year}, endTime}));
+                add({{start.day, start.month, start.year}, startTime}, {{end.day, end.month, end.year}, endTime});
             }
         }
         std::ranges::sort(shown);
-        return shown;
+        std::string lines;
+        for (const std::string& line : shown) lines += line + "\n";
+        return lines;
     }
 
-    // The lines that tools/ical_occurrences.py lists for a sample, and the zone of the area that they are for.
-    static std::vector<std::string> Expected(const std::string& sample, Text& zone) {
+    // The lines that tools/ical_occurrences.py lists for a sample, the zone of the area that they are for, and
+    // whether they give only days.
+    struct Listed {
+        std::string lines;
+        Text zone;
+        bool daysOnly = false;
+    };
+
+    static Listed Expected(const std::string& sample) {
         std::istringstream lines(ReadSourceFile("tests/ical/samples/" + sample + ".expected"));
-        std::vector<std::string> expected;
+        Listed listed;
         for (std::string line; std::getline(lines, line);) {
             const size_t zoneAt = line.find("in the time of ");
             if (line.starts_with('#') && zoneAt != line.npos) {
                 const std::string name = line.substr(zoneAt + 15, line.find(':', zoneAt) - zoneAt - 15);
-                zone.assign(name.begin(), name.end());
+                listed.zone.assign(name.begin(), name.end());
+                listed.daysOnly = line.ends_with("the day of each start.");
             } else if (!line.starts_with('#')) {
-                expected.push_back(line);
+                listed.lines += line + "\n";
             }
         }
-        return expected;
+        return listed;
     }
 };
 
@@ -94,6 +107,11 @@ constexpr int32_t InMonth(int32_t ordinal, int32_t weekday) {
 
 constexpr int32_t InYear(int32_t ordinal, int32_t weekday, int32_t month) {
     return YearlyEntryPack({ordinal < 0, 0, weekday, ordinal < 0 ? -ordinal : ordinal, month});
+}
+
+// A day of the year, from the end when negative, on that weekday.
+constexpr int32_t OnDay(int32_t day, int32_t weekday) {
+    return YearlyEntryPack({day < 0, day < 0 ? -day : day, weekday});
 }
 
 constexpr int32_t Month(int32_t month) {

@@ -64,15 +64,21 @@ TEST_F(ICalImport, ReadsRulesIntoEntries) {
         {"FREQ=MONTHLY;BYDAY=2TU,-1FR,MO", Monthly, {InMonth(2, kTuesday), InMonth(-1, kFriday), InMonth(0, kMonday)}},
         {"FREQ=MONTHLY;BYMONTHDAY=15,-1,32,0", Monthly, {15, -1}},
         {"FREQ=MONTHLY;BYSETPOS=1,-2;BYDAY=TH", Monthly, {InMonth(1, kThursday), InMonth(-2, kThursday)}},
-        {"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", Monthly, {}},
+        {"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", Monthly, {}},  // no RRULE could give its dates again
+        {"FREQ=DAILY;BYMONTHDAY=1,24", Monthly, {1, 24}},
         {"FREQ=YEARLY;BYMONTH=3,10,3;BYDAY=-1SU,1MO",
          Yearly,
          {InYear(-1, kSunday, 3), InYear(1, kMonday, 3), InYear(-1, kSunday, 10), InYear(1, kMonday, 10)}},
-        {"FREQ=YEARLY;BYDAY=-1FR,20MO", Yearly, {InYear(-1, kFriday, 12)}},
+        {"FREQ=YEARLY;BYDAY=-1FR,20MO",
+         Yearly,
+         {InYear(-1, kFriday, 12), OnDay(134, kMonday), OnDay(135, kMonday), OnDay(136, kMonday), OnDay(137, kMonday),
+          OnDay(138, kMonday), OnDay(139, kMonday), OnDay(140, kMonday)}},
         {"FREQ=YEARLY;BYMONTHDAY=5;BYMONTH=1,7", Yearly, {Month(1), Month(7)}},
         {"FREQ=YEARLY;BYMONTH=2,12;BYMONTHDAY=24,-1", Yearly, {55, -307, -8, -1}},
         {"FREQ=YEARLY;BYYEARDAY=1,-100", Yearly, {1, -100}},
-        {"FREQ=YEARLY;BYWEEKNO=1,20;BYDAY=FR", Yearly, {Week(1), Week(20)}},
+        {"FREQ=YEARLY;BYWEEKNO=1,20;BYDAY=FR", Yearly, {Week(1), Week(20)}},  // the start's weekday
+        {"FREQ=YEARLY;BYWEEKNO=-1;BYDAY=MO,FR", Yearly, {-(Week(1) + OnDay(0, kMonday)), -Week(1)}},
+        {"FREQ=YEARLY;BYYEARDAY=1,-100;BYDAY=SU", Yearly, {OnDay(1, kSunday), OnDay(-100, kSunday)}},
         {"FREQ=NEVER;BYDAY=MO", None, {}},
     };
     for (const auto& [value, frequency, entries] : kCases) {
@@ -113,11 +119,17 @@ TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
 }
 
 TEST_F(ICalImport, MonthlyDaysFollowTheStartOverMidnight) {
-    const std::string rule = "\nDURATION:PT1H\nRRULE:FREQ=MONTHLY;BYDAY=SU;BYMONTHDAY=1,15,31,-1,-31";
-    EXPECT_EQ(ToLongs(ImportEvent("DTSTART;TZID=US/Pacific:20240115T170000" + rule).rule.entries),
-              (Longs{InMonth(0, kMonday), 2, 16, 1, 1, -30}));
-    EXPECT_EQ(ToLongs(ImportEvent("DTSTART;TZID=Asia/Tokyo:20240115T070000" + rule).rule.entries),
-              (Longs{InMonth(0, kSunday - 1), -1, 14, 30, -2, -1}));
+    const std::tuple<std::string, std::string, Longs> kCases[] = {
+        {"US/Pacific:20240115T170000", "BYMONTHDAY=1,15,-1,-27", {2, 16, 1, -26}},
+        {"Asia/Tokyo:20240115T070000", "BYMONTHDAY=1,15,-1,-27", {-1, 14, -2, -28}},
+        {"US/Pacific:20240114T170000", "BYDAY=SU", {InMonth(0, kMonday)}},
+    };
+    for (const auto& [start, days, entries] : kCases) {
+        const RecurrenceRule& rule =
+            ImportEvent("DTSTART;TZID=" + start + "\nDURATION:PT1H\nRRULE:FREQ=MONTHLY;" + days).rule;
+        EXPECT_EQ(rule.frequency, Frequency::Monthly) << start;
+        EXPECT_EQ(ToLongs(rule.entries), entries) << start;
+    }
 }
 
 TEST_F(ICalImport, OtherComponentsLeaveTheEventsAlone) {
@@ -240,14 +252,14 @@ TEST_F(ICalImport, ReadsAFileInTheMannerOfAppleCalendar) {
 // start; the 29th to 31st of a month, and 29 February, which not every month and year has; zones renamed since our
 // catalogue was made; times of another zone in the hour that its clocks skip or repeat.
 TEST_F(ICalImport, FilesMeanTheSameAsToTheProgramsThatWroteThem) {
-    for (const std::string sample : {"outlook", "google", "apple", "outlook_moved", "google_series", "google_cancelled",
-                                     "apple_moved", "velto_utc", "clock_changes", "thunderbird"}) {
-        Text zone;
-        const std::vector<std::string> expected = Expected(sample, zone);
-        Call(Cmd::SetTimeZone, zone);
+    for (const std::string sample :
+         {"outlook", "google", "apple", "outlook_moved", "google_series", "google_cancelled", "apple_moved",
+          "velto_utc", "outlook_first", "google_until", "apple_until", "clock_changes", "thunderbird"}) {
+        const Listed expected = Expected(sample);
+        Call(Cmd::SetTimeZone, expected.zone);
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
         ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok) << sample;
-        EXPECT_EQ(Shown(), expected) << sample;
+        EXPECT_EQ(Shown(expected.daysOnly), expected.lines) << sample;
     }
     EXPECT_EQ(Utf8(All()[0]->title.text), " - sprint review (draft)");  // as typed
     EXPECT_EQ(Utf8(All()[0]->description.text), " Notes are in the shared folder.");
@@ -257,12 +269,11 @@ TEST_F(ICalImport, FilesMeanTheSameAsToTheProgramsThatWroteThem) {
 // that day, and reminders at a time of day, which end when they start.
 TEST_F(ICalImport, ZoneNamesAndEventsWithoutAnEndMeanWhatTheyMeanElsewhere) {
     for (const std::string sample : {"zone_names", "no_end"}) {
-        Text zone;
-        const std::vector<std::string> expected = Expected(sample, zone);
-        Call(Cmd::SetTimeZone, zone);
+        const Listed expected = Expected(sample);
+        Call(Cmd::SetTimeZone, expected.zone);
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
         ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok) << sample;
-        EXPECT_EQ(Shown(), expected) << sample;
+        EXPECT_EQ(Shown(), expected.lines) << sample;
     }
     EXPECT_TRUE(All()[0]->allDay);
     EXPECT_FALSE(All()[2]->allDay);
@@ -272,6 +283,15 @@ TEST_F(ICalImport, ZoneNamesAndEventsWithoutAnEndMeanWhatTheyMeanElsewhere) {
     EXPECT_EQ(When(ImportEvent("DTSTART:20250101T090000Z\nDURATION:PT1H")),
               "2025-01-01 12:00:00 to 2025-01-01 13:00:00");
     EXPECT_NE(Export().find("\nDTSTART;TZID=Etc/GMT-3:20250101T120000\r\n"), std::string::npos);
+}
+
+// rules.ics holds rules, chosen at random by tools/random_rules.py, of the shapes that entries can hold only in some
+// way of their own: a daily rule limited by days of the month and months, weeks counted from either end and with
+// weekdays, days of the year with weekdays, the n-th weekday of a year, positions among days, months and one weekday,
+// lists that limit each other, and monthly and yearly days that the area's zone moves to the next day.
+TEST_F(ICalImport, ReadsRulesOfEveryShapeAsOtherProgramsDo) {
+    ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/rules.ics")), ResultCode::Ok);
+    EXPECT_EQ(Shown(), Expected("rules").lines);
 }
 
 }  // namespace

@@ -96,13 +96,25 @@ bool Matches(const MonthlyEntry& entry, CalDate date) {
     return entry.day == day || IsWeekdayOfMonth(date, entry.weekday, entry.ordinal, entry.fromEnd);
 }
 
+// From the end, the week of a day is counted back from the last of its ISO year; the days of a year's end in the
+// first week of the next have none.
+int32_t WeekFromEnd(CalDate date) {
+    const CalDate thursday = DateAddDays(date, 4 - DateIsoWeekday(date));
+    if (thursday.year > date.year) return 0;
+    return DateIsoWeek({28, 12, thursday.year}) - DateIsoWeek(date) + 1;
+}
+
+// A weekday beside a day of the year or a week requires that weekday; a week without one takes the start's.
 bool Matches(const YearlyEntry& entry, CalDate date, CalDate start) {
     const int32_t dayOfYear = entry.fromEnd ? DateDaysBetween(date, {31, 12, date.year}) + 1 : DateDayOfYear(date);
-    return entry.dayOfYear == dayOfYear ||
+    const bool onWeekday = entry.weekday == 0 || DateIsoWeekday(date) == entry.weekday;
+    const int32_t weekday = entry.weekday == 0 ? DateIsoWeekday(start) : entry.weekday;
+    const int32_t week = entry.fromEnd ? WeekFromEnd(date) : DateIsoWeek(date);
+    return (entry.dayOfYear == dayOfYear && onWeekday) ||
            (date.month == entry.month && IsWeekdayOfMonth(date, entry.weekday, entry.ordinal, entry.fromEnd)) ||
            (entry.weekday == 0 && date.day == start.day &&
             date.month == (entry.fromEnd ? 13 - entry.month : entry.month)) ||
-           (DateIsoWeekday(date) == DateIsoWeekday(start) && DateIsoWeek(date) == entry.week);
+           (DateIsoWeekday(date) == weekday && entry.week != 0 && week == entry.week);
 }
 
 bool RuleChooses(const RecurrenceRule& rule, CalDate date, CalDate start) {

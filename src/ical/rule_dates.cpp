@@ -1,0 +1,262 @@
+// Choosing the days of each month or year as the RFC does, and finding dates of the year that name them.
+#include "ical/rule_dates.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "core/numbers.h"
+#include "model/recurrence_rule.h"
+
+namespace velto {
+namespace {
+
+using Days = std::vector<int32_t>;  // day numbers, ascending
+
+// Between 1901 and 2099 the calendar repeats every 28 years, and these hold each kind of year.
+constexpr int32_t kFirstYear = 2001;
+constexpr int32_t kLastYear = 2028;
+constexpr int32_t kDaysPerLeapYear = 366;
+
+// Beyond these, the RRULE that would be written again is not worth its length.
+constexpr size_t kMostEntries = 1000;
+
+int32_t DayNumber(int32_t day, int32_t month, int32_t year) {
+    return DateToDayNumber(DateMake(day, month, year));
+}
+
+// Of the years of the cycle.
+int32_t YearStart(int32_t year) {
+    static const auto kStarts = [] {
+        std::array<int32_t, kLastYear - kFirstYear + 1> starts{};
+        for (int32_t index = 0; index < std::ssize(starts); ++index) {
+            starts[index] = DayNumber(1, 1, kFirstYear + index);
+        }
+        return starts;
+    }();
+    return kStarts[year - kFirstYear];
+}
+
+// 1 January 1970 was a Thursday.
+int32_t WeekdayOf(int32_t dayNumber) {
+    constexpr int32_t kThursday = 4;
+    return static_cast<int32_t>(FloorModulo(dayNumber + kThursday - 1, kDaysPerWeek)) + 1;
+}
+
+// The place from the start of a position that counts from either end; 0 when there is none.
+int32_t FromStart(int32_t position, int64_t count) {
+    const int64_t place = position > 0 ? position : count + 1 + position;
+    return place >= 1 && place <= count ? static_cast<int32_t>(place) : 0;
+}
+
+bool MatchesAnyPlace(const DynArray<int32_t>& positions, int32_t place, int32_t count) {
+    return std::ranges::any_of(positions, [&](int32_t position) { return FromStart(position, count) == place; });
+}
+
+// A numbered weekday counts among such weekdays from `first` to `last`.
+bool MatchesWeekday(RuleWeekday item, int32_t day, int32_t first, int32_t last) {
+    const int32_t weekday = WeekdayOf(day);
+    if (weekday != item.weekday) return false;
+    if (item.ordinal == 0) return true;
+    const int32_t firstSuch = first + static_cast<int32_t>(FloorModulo(weekday - WeekdayOf(first), kDaysPerWeek));
+    const int32_t count = (last - firstSuch) / kDaysPerWeek + 1;
+    return FromStart(item.ordinal, count) == (day - firstSuch) / kDaysPerWeek + 1;
+}
+
+bool MatchesAnyWeekday(const DynArray<RuleWeekday>& items, int32_t day, int32_t first, int32_t last) {
+    return std::ranges::any_of(items, [&](RuleWeekday item) { return MatchesWeekday(item, day, first, last); });
+}
+
+// Counted from the end, a week is one of the ISO year of its Thursday, as the series' own weeks are.
+bool MatchesAnyWeek(const DynArray<int32_t>& weeks, int32_t day) {
+    constexpr int32_t kThursday = 4;
+    constexpr int32_t kDayInLastWeek = 28;  // of December
+    const CalDate date = DateFromDayNumber(day);
+    const int32_t week = DateIsoWeek(date);
+    const int32_t weekYear = DateFromDayNumber(day + kThursday - WeekdayOf(day)).year;
+    const int32_t weeksInYear = DateIsoWeek(DateMake(kDayInLastWeek, kMonthsPerYear, weekYear));
+    return std::ranges::any_of(weeks, [&](int32_t wanted) {
+        return wanted > 0 ? week == wanted : weekYear <= date.year && weeksInYear + 1 - week == -wanted;
+    });
+}
+
+Days PickPositions(Days days, const DynArray<int32_t>& positions) {
+    if (positions.empty()) return days;
+    Days picked;
+    for (const int32_t position : positions) {
+        if (const int32_t place = FromStart(position, std::ssize(days))) picked.push_back(days[place - 1]);
+    }
+    std::ranges::sort(picked);
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+    return picked;
+}
+
+// ---- The RFC's choice ----
+
+// Without days, a month has that of the start.
+Days ChooseInMonth(const RuleParts& parts, int32_t month, int32_t year, CalDate fileStart) {
+    if (!parts.months.empty() && !ArrayContains(parts.months, month)) return {};
+    const int32_t length = DateDaysInMonth(month, year);
+    const int32_t first = DayNumber(1, month, year);
+    const int32_t last = first + length - 1;
+    const bool hasDays = !parts.monthDays.empty() || !parts.weekdays.empty();
+    Days days;
+    for (int32_t day = first; day <= last; ++day) {
+        const int32_t place = day - first + 1;
+        if (!hasDays && place != fileStart.day) continue;
+        if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, place, length)) continue;
+        if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, first, last)) continue;
+        days.push_back(day);
+    }
+    return PickPositions(std::move(days), parts.setPositions);
+}
+
+// Without days, a year has the start's day of its months, or of the start's month; weeks without weekdays have each
+// of their days. A numbered weekday counts in its month when months are given, else in the year.
+Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
+    const int32_t first = DayNumber(1, 1, year);
+    const int32_t last = DayNumber(31, kMonthsPerYear, year);
+    const bool hasDays =
+        !parts.yearDays.empty() || !parts.monthDays.empty() || !parts.weekdays.empty() || !parts.weeks.empty();
+    const bool inMonths = !parts.months.empty();
+    Days days;
+    for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
+        if (inMonths && !ArrayContains(parts.months, month)) continue;
+        const int32_t length = DateDaysInMonth(month, year);
+        const int32_t monthFirst = DayNumber(1, month, year);
+        for (int32_t dayOfMonth = 1; dayOfMonth <= length; ++dayOfMonth) {
+            const int32_t day = monthFirst + dayOfMonth - 1;
+            if (!hasDays && (dayOfMonth != fileStart.day || (!inMonths && month != fileStart.month))) continue;
+            if (!parts.yearDays.empty() && !MatchesAnyPlace(parts.yearDays, day - first + 1, last - first + 1)) {
+                continue;
+            }
+            if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, dayOfMonth, length)) continue;
+            if (!parts.weeks.empty() && !MatchesAnyWeek(parts.weeks, day)) continue;
+            const int32_t spanFirst = inMonths ? monthFirst : first;
+            const int32_t spanLast = inMonths ? monthFirst + length - 1 : last;
+            if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, spanFirst, spanLast)) continue;
+            days.push_back(day);
+        }
+    }
+    return PickPositions(std::move(days), parts.setPositions);
+}
+
+// ---- Dates that name them ----
+
+// Marks days from the start of the year before the cycle to the end of the year after it.
+class DayMarks {
+public:
+    DayMarks() : marks_(static_cast<size_t>(DayNumber(31, kMonthsPerYear, kLastYear + 1) - first_ + 1)) {}
+
+    void Mark(int32_t day) {
+        if (Holds(day)) marks_[day - first_] = true;
+    }
+    bool IsMarked(int32_t day) const { return Holds(day) && marks_[day - first_]; }
+
+private:
+    bool Holds(int32_t day) const { return day >= first_ && day - first_ < std::ssize(marks_); }
+
+    int32_t first_ = DayNumber(1, 1, kFirstYear - 1);
+    std::vector<bool> marks_;
+};
+
+// The day of a year that an entry of a day of the year names, as the series' search finds it; nothing when it has
+// none there.
+std::optional<int32_t> DayOfEntry(const YearlyEntry& entry, int32_t year) {
+    const int32_t first = YearStart(year);
+    const int32_t length = DateIsLeapYear(year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
+    const int32_t place = FromStart(entry.fromEnd ? -entry.dayOfYear : entry.dayOfYear, length);
+    if (place == 0) return std::nullopt;
+    const int32_t day = first + place - 1;
+    if (entry.weekday != 0 && WeekdayOf(day) != entry.weekday) return std::nullopt;
+    return day;
+}
+
+// An RRULE gives days of the year and weekdays in two lists, each day on each weekday, and so must the entries, or
+// other programs would read more days in them.
+bool IsEveryPair(const std::set<int32_t>& entries) {
+    std::set<int32_t> days;
+    std::set<int32_t> weekdays;
+    for (const int32_t packed : entries) {
+        const YearlyEntry entry = YearlyEntryUnpack(packed);
+        days.insert(entry.fromEnd ? -entry.dayOfYear : entry.dayOfYear);
+        weekdays.insert(entry.weekday);
+    }
+    return entries.size() == days.size() * weekdays.size();
+}
+
+// An entry may only name days that the rule chooses. A date is named from the start of its year or from its end,
+// whichever is the same day in every year, and with its weekday when the rule chooses by weekdays. A day that
+// neither names, such as the day after 29 February, is left out.
+std::optional<DynArray<int32_t>> DatesOf(const DayMarks& chosen, bool withWeekday) {
+    std::map<int32_t, bool> valid;
+    const auto isValid = [&](int32_t packed) {
+        const auto [known, isNew] = valid.try_emplace(packed, true);
+        for (int32_t year = kFirstYear; isNew && year <= kLastYear; ++year) {
+            const std::optional<int32_t> day = DayOfEntry(YearlyEntryUnpack(packed), year);
+            if (day && !chosen.IsMarked(*day)) known->second = false;
+        }
+        return known->second;
+    };
+    std::set<int32_t> entries;
+    DayMarks named;
+    const auto take = [&](int32_t packed) {
+        entries.insert(packed);
+        for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
+            if (const std::optional<int32_t> day = DayOfEntry(YearlyEntryUnpack(packed), year)) named.Mark(*day);
+        }
+    };
+    const int32_t end = DayNumber(1, 1, kLastYear + 1);
+    for (int32_t day = YearStart(kFirstYear); day < end; ++day) {
+        if (!chosen.IsMarked(day) || named.IsMarked(day)) continue;
+        const CalDate date = DateFromDayNumber(day);
+        const int32_t weekday = withWeekday ? WeekdayOf(day) : 0;
+        const int32_t fromStart = YearlyEntryPack({false, DateDayOfYear(date), weekday});
+        const int32_t fromEnd = YearlyEntryPack({true, DateDaysBetween(date, DateMake(1, 1, date.year + 1)), weekday});
+        if (isValid(fromStart)) {
+            take(fromStart);
+        } else if (isValid(fromEnd)) {
+            take(fromEnd);
+        }
+        if (entries.size() > kMostEntries) return std::nullopt;
+    }
+    if (entries.empty() || !IsEveryPair(entries)) return std::nullopt;
+    DynArray<int32_t> list;
+    for (const int32_t entry : entries) ArrayAppend(list, entry);
+    return list;
+}
+
+}  // namespace
+
+// Only when the months repeat from year to year.
+std::optional<DynArray<int32_t>> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+    const int32_t interval = std::max(parts.interval, 1);
+    if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
+    DayMarks chosen;
+    for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
+        for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
+            if (FloorModulo(month - fileStart.month, interval) != 0) continue;
+            for (const int32_t day : ChooseInMonth(parts, month, year, fileStart)) {
+                chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
+            }
+        }
+    }
+    return DatesOf(chosen, !parts.weekdays.empty());
+}
+
+// A date that the area's zone moves into another year would be one of a year that the interval passes over.
+std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+    DayMarks chosen;
+    for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
+        for (const int32_t day : ChooseInYear(parts, year, fileStart)) {
+            const auto shifted = static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX));
+            if (parts.interval > 1 && DateFromDayNumber(shifted).year != year) return std::nullopt;
+            chosen.Mark(shifted);
+        }
+    }
+    return DatesOf(chosen, !parts.weekdays.empty() || !parts.weeks.empty());
+}
+
+}  // namespace velto
