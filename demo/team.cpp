@@ -30,7 +30,6 @@ const Meeting kMeetings[] = {
     {kWednesday, Time(12), Time(13, 30), kAda, kBlue, BoxStyle::Frame, u"Budget", u"Second quarter"},
     {kWednesday, Time(14), Time(17), kBen, kPurple, BoxStyle::Gradient, u"Focus time", u"Data migration"},
     {kThursday, Time(10, 30), Time(12), kAda, kGrey, BoxStyle::Translucent, u"Supplier visit", u"To be confirmed"},
-    {kThursday, Time(9), Time(9), kChloe, kRed, BoxStyle::Filled, u"Reminder: send the offer", u""},
     {kThursday, Time(13), Time(14), kAda, kBlue, BoxStyle::Frame, u"One to one", u"With Ben"},
     {kThursday, Time(15), Time(17, 30), kBen, kRed, BoxStyle::Filled, u"Release 4.2", u"Go or no-go at 15:00"},
     {kFriday, Time(10), Time(12, 30), kAda, kPurple, BoxStyle::Gradient, u"Focus time", u"Roadmap draft"},
