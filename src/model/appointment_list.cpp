@@ -126,11 +126,20 @@ DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
 }  // namespace
 
 void AppointmentList::CloseGaps() const {
-    ArrayRemoveIf(records, [](Appointment* appt) {
-        if (!appt->removed) return false;
-        delete appt;
-        return true;
-    });
+    // Records lie in memory much as they lie in the list, so asking for those a few places on while one is freed
+    // hides most of the wait for them.
+    constexpr int32_t kLookAhead = 4;
+    int32_t kept = 0;
+    for (int32_t index = 0; index < records.count; ++index) {
+        if (index + kLookAhead < records.count) __builtin_prefetch(records.items[index + kLookAhead]);
+        Appointment* appt = records.items[index];
+        if (appt->removed) {
+            delete appt;
+        } else {
+            records.items[kept++] = appt;
+        }
+    }
+    ArraySetCount(records, kept);
     removedCount = 0;
 }
 
