@@ -31,14 +31,19 @@ struct FlatMap {
 
 namespace flat_map_detail {
 
-// Fewest slots of a map that holds anything; keeps the shift of the hash below 32.
-constexpr int32_t kFewestSlots = 16;
+// Keys that follow one another, the usual case, share a run of neighbouring slots, so that going through them in
+// order goes through the buffer in order, as it did with a node map. Fibonacci hashing spreads the runs evenly.
+constexpr int kRunBits = 3;
 
-// Fibonacci hashing spreads consecutive keys, the usual case, evenly over the slots.
+// Fewest slots of a map that holds anything: one run.
+constexpr int32_t kFewestSlots = 1 << kRunBits;
+
 template <class Key>
 uint32_t Home(Key key, int32_t slotCount) {
     const auto bits = static_cast<uint32_t>(key);
-    return (bits * 0x9E3779B9u) >> (32 - std::countr_zero(static_cast<uint32_t>(slotCount)));
+    const int runBits = std::countr_zero(static_cast<uint32_t>(slotCount)) - kRunBits;
+    const auto run = static_cast<uint32_t>(uint64_t{(bits >> kRunBits) * 0x9E3779B9u} >> (32 - runBits));
+    return run << kRunBits | (bits & (kFewestSlots - 1));
 }
 
 // The slot that holds the key, or the empty one where it would go. The map must have slots.

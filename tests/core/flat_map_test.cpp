@@ -21,19 +21,27 @@ void ExpectSame(const FlatMap<Code, int>& map, const std::unordered_map<int32_t,
     }
 }
 
-// Few distinct keys crowd the slots and make erasures move long runs back, across the end of the buffer; many
-// make the map grow while it is mostly full of erased keys' neighbours.
+struct Work {
+    int32_t keyRange;  // how many keys there are
+    int32_t step;      // between keys
+    int turns;
+};
+
+// Few distinct keys crowd the slots and make erasures move long runs back, across the end of the buffer; keys
+// that are all multiples of a power of two share the first slot of their runs; many distinct keys make the map
+// grow while it holds the neighbours of erased ones.
 TEST(FlatMap, AgreesWithTheStandardMapOnRandomWork) {
     int values[8] = {};
-    for (const auto& [keyRange, turns] : {std::pair{40, 20000}, std::pair{3000, 60000}, std::pair{INT32_MAX, 30000}}) {
-        SCOPED_TRACE(keyRange);
-        std::mt19937 random(static_cast<uint32_t>(keyRange));
-        std::uniform_int_distribution<int32_t> keys(-keyRange / 2, keyRange / 2);
+    for (const Work& work :
+         {Work{40, 1, 20000}, Work{400, 64, 40000}, Work{3000, 1, 60000}, Work{INT32_MAX, 1, 30000}}) {
+        SCOPED_TRACE(work.keyRange);
+        std::mt19937 random(static_cast<uint32_t>(work.keyRange));
+        std::uniform_int_distribution<int32_t> keys(-work.keyRange / 2, work.keyRange / 2);
         FlatMap<Code, int> map;
         std::unordered_map<int32_t, int*> plain;
         std::vector<int32_t> used;
-        for (int turn = 0; turn < turns; ++turn) {
-            const int32_t key = keys(random);
+        for (int turn = 0; turn < work.turns; ++turn) {
+            const int32_t key = keys(random) * work.step;
             int* value = &values[random() % 8];
             used.push_back(key);
             switch (random() % 4) {
