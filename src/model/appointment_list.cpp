@@ -10,9 +10,9 @@ namespace {
 
 void IndexKey(KeyIndex& index, Appointment& appt) {
     if (appt.occurrence != 0) return;
-    Appointment*& first = index.first.try_emplace(appt.key, &appt).first->second;
-    if (first == &appt) return;
-    Appointment* later = appt.rank < first->rank ? std::exchange(first, &appt) : &appt;
+    Appointment** first = FlatMapFindOrInsert(index.first, appt.key, &appt);
+    if (!first || *first == &appt) return;
+    Appointment* later = appt.rank < (*first)->rank ? std::exchange(*first, &appt) : &appt;
     index.later.emplace(std::pair(later->key, later->rank), later);
 }
 
@@ -25,9 +25,9 @@ void UnindexKey(KeyIndex& index, const Appointment& appt) {
     if (appt.occurrence != 0 || index.later.erase({appt.key, appt.rank}) != 0) return;
     const auto [next, end] = LaterWithKey(index, appt.key);
     if (next == end) {
-        index.first.erase(appt.key);
+        FlatMapErase(index.first, appt.key);
     } else {
-        index.first[appt.key] = next->second;
+        FlatMapSet(index.first, appt.key, next->second);
         index.later.erase(next);
     }
 }
@@ -90,7 +90,7 @@ void ApptUnlink(CalendarArea& area, Appointment* appt) {
     if (Appointment* master = ApptFindById(area, appt->masterId)) --master->occurrenceCount;
     if (Appointment* parent = ApptFindById(area, appt->parentId)) --parent->childCount;
     UnindexKey(area.appointments.byKey, *appt);
-    area.appointments.byId.erase(appt->id);
+    FlatMapErase(area.appointments.byId, appt->id);
 }
 
 // The children of a removed task keep their rows, at the top level. Its parent is gone, so no count changes.
@@ -126,11 +126,20 @@ DynArray<ApptId> RemoveIf(CalendarArea& area, Predicate matches) {
 }  // namespace
 
 void AppointmentList::CloseGaps() const {
-    ArrayRemoveIf(records, [](Appointment* appt) {
-        if (!appt->removed) return false;
-        delete appt;
-        return true;
-    });
+    // Records lie in memory much as they lie in the list, so asking for those a few places on while one is freed
+    // hides most of the wait for them.
+    constexpr int32_t kLookAhead = 4;
+    int32_t kept = 0;
+    for (int32_t index = 0; index < records.count; ++index) {
+        if (index + kLookAhead < records.count) __builtin_prefetch(records.items[index + kLookAhead]);
+        Appointment* appt = records.items[index];
+        if (appt->removed) {
+            delete appt;
+        } else {
+            records.items[kept++] = appt;
+        }
+    }
+    ArraySetCount(records, kept);
     removedCount = 0;
 }
 
@@ -139,14 +148,18 @@ Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values) {
     // Appends behind any gaps, which keeps the order, so adding and removing by turns close no gap.
     DynArray<Appointment*>& records = list.records;
     records.growthStep = std::min(area.options.appointmentGrowthStep, kLargestGrowthStep);
-    if (list.lastId == INT32_MAX || !ArrayReserve(records, records.count + 1)) return nullptr;
+    if (list.lastId == INT32_MAX || !ArrayReserve(records, records.count + 1) ||
+        !FlatMapReserve(list.byId, int64_t{list.byId.count} + 1) ||
+        !FlatMapReserve(list.byKey.first, int64_t{list.byKey.first.count} + 1)) {
+        return nullptr;
+    }
     auto* appt = new Appointment;
     appt->id = ApptId{++list.lastId};
     appt->rank = list.lastId;
     ApptInit(*appt, area, values);
 
     ArrayAppend(records, appt);
-    list.byId.emplace(appt->id, appt);
+    FlatMapSet(list.byId, appt->id, appt);
     IndexKey(list.byKey, *appt);
     if (Appointment* master = ApptFindById(area, appt->masterId)) ++master->occurrenceCount;
     AreaRequestRelayout(area);
@@ -155,17 +168,15 @@ Appointment* ApptAdd(CalendarArea& area, const NewAppointment& values) {
 
 int32_t ApptCount(const CalendarArea& area) {
     const KeyIndex& index = area.appointments.byKey;
-    return static_cast<int32_t>(index.first.size() + index.later.size());
+    return index.first.count + static_cast<int32_t>(index.later.size());
 }
 
 Appointment* ApptFindById(const CalendarArea& area, ApptId id) {
-    const auto found = area.appointments.byId.find(id);
-    return found == area.appointments.byId.end() ? nullptr : found->second;
+    return FlatMapFind(area.appointments.byId, id);
 }
 
 Appointment* ApptFindByKey(const CalendarArea& area, int32_t key) {
-    const auto found = area.appointments.byKey.first.find(key);
-    return found == area.appointments.byKey.first.end() ? nullptr : found->second;
+    return FlatMapFind(area.appointments.byKey.first, key);
 }
 
 DynArray<Appointment*> ApptListSeries(const CalendarArea& area, Appointment& master) {
@@ -190,6 +201,7 @@ DynArray<Appointment*> ApptListByKey(const CalendarArea& area, int32_t key) {
 }
 
 void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key) {
+    if (!FlatMapReserve(area.appointments.byKey.first, int64_t{area.appointments.byKey.first.count} + 1)) return;
     UnindexKey(area.appointments.byKey, appt);
     appt.key = key;
     IndexKey(area.appointments.byKey, appt);
@@ -268,7 +280,7 @@ void ApptClearAll(CalendarArea& area) {
     ArrayFree(list.records);
     list.removedCount = 0;
     ArrayFree(list.pendingExpansion);
-    list.byId.clear();
+    FlatMapClear(list.byId);
     list.byKey = {};
     AreaRequestRelayout(area);
 }

@@ -4,9 +4,9 @@
 
 #include <map>
 #include <span>
-#include <unordered_map>
 #include <unordered_set>
 
+#include "core/flat_map.h"
 #include "core/result_code.h"
 #include "model/appointment.h"
 
@@ -16,7 +16,7 @@ using ApptIdSet = std::unordered_set<ApptId>;
 
 // Without occurrences. Keys seldom repeat, so only the appointments that wait behind another pay for an order.
 struct KeyIndex {
-    std::unordered_map<int32_t, Appointment*> first;
+    FlatMap<int32_t, Appointment> first;
     std::map<std::pair<int32_t, int32_t>, Appointment*> later;  // by key, then rank
 };
 
@@ -28,7 +28,7 @@ struct AppointmentList {
         if (removedCount > 0) CloseGaps();
         return records;
     }
-    std::unordered_map<ApptId, Appointment*> byId;
+    FlatMap<ApptId, Appointment> byId;
     KeyIndex byKey;
     DynArray<ApptId> pendingExpansion;
     DateTimeSpan expandedRange;  // what the occurrences were generated for
@@ -73,6 +73,7 @@ Appointment* ApptFindByKey(const CalendarArea& area, int32_t key);
 DynArray<Appointment*> ApptListSeries(const CalendarArea& area, Appointment& master);
 // Everything that has the key, occurrences included.
 DynArray<Appointment*> ApptListByKey(const CalendarArea& area, int32_t key);
+// Keeps the former key when the index cannot grow.
 void ApptSetKey(CalendarArea& area, Appointment& appt, int32_t key);
 // None makes it a task of the top level.
 void ApptSetParent(CalendarArea& area, Appointment& appt, ApptId parent);
