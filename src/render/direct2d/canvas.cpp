@@ -95,10 +95,11 @@ std::shared_ptr<Canvas> CanvasOnPixels(const ComPtr<IWICBitmap>& pixels, const C
     if (FAILED(Graphics().direct2d->CreateWicBitmapRenderTarget(pixels.Get(), &properties, &target))) return nullptr;
     auto canvas = CanvasOn(target, whole, 1);
     if (!canvas) return nullptr;
-    // The target counts in units of 1/96 inch, and places those by its resolution.
+    // The target counts in units of 1/96 inch, and places those by its resolution. MinGW's COM pointers have no
+    // comparison of their own and would compare as booleans, so the raw pointers are compared.
     canvas->extent = ExtentOf(tile, kDeviceDpi / dpiX, kDeviceDpi / dpiY);
     canvas->origin = {canvas->extent.left, canvas->extent.top};
-    if (pixels != whole) canvas->tile = CanvasTile{pixels, tile};
+    if (pixels.Get() != whole.Get()) canvas->tile = CanvasTile{pixels, tile};
     return canvas;
 }
 
