@@ -218,6 +218,14 @@ TEST_F(LargeArea, APictureLargerThanAnyTargetIsDrawnWhole) {
     const std::vector<int32_t> lastTile = Samples(picture, 0, 19000, 800, kAboveTheEdge);
     EXPECT_EQ(lastTile, Samples(picture, 0, 9000, 800, kAboveTheEdge));
     EXPECT_EQ(std::ranges::count(lastTile, 0x000000), 0) << "no black";
+
+    // At one and a half times the resolution the tiles meet within a unit.
+    Call(Cmd::SetOption, AreaOption::ExportWidth, 3000);
+    Call(Cmd::SetOption, AreaOption::ExportHeight, 300);
+    const Picture sharp = DecodePng(Call(Cmd::ExportPicture, ImageKind::Png, 144, 144).picture().formats.at(0).bytes);
+    ASSERT_EQ(sharp.width, 4500u);
+    const std::vector<int32_t> seam = Samples(sharp, 3900, 0, 600, 440);
+    EXPECT_LT(std::ranges::count(seam, 0x000000), std::ssize(seam) / 100) << "black, where nothing was drawn";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ constexpr float kDeviceDpi = USER_DEFAULT_SCREEN_DPI;
 
 // All drawing goes through the interface of Direct2D 1.1.
 std::shared_ptr<Canvas> CanvasOn(const ComPtr<ID2D1RenderTarget>& target, const ComPtr<IWICBitmap>& bitmap,
-                                 float pixelsPerUnit) {
+                                 PointF pixelsPerUnit) {
     const auto context = ComQuery<ID2D1DeviceContext>(target);
     return context ? std::make_shared<Canvas>(context, Graphics().direct2d, bitmap, pixelsPerUnit) : nullptr;
 }
@@ -50,7 +50,7 @@ std::shared_ptr<Canvas> CanvasOnDevice(HDC device, const RECT& tile, float pixel
     ComPtr<ID2D1DCRenderTarget> target;
     if (FAILED(graphics.direct2d->CreateDCRenderTarget(&properties, &target))) return nullptr;
     if (FAILED(target->BindDC(device, &tile))) return nullptr;
-    auto canvas = CanvasOn(target, nullptr, pixelsPerUnit);
+    auto canvas = CanvasOn(target, nullptr, {pixelsPerUnit, pixelsPerUnit});
     if (!canvas) return nullptr;
     canvas->origin = {static_cast<float>(tile.left), static_cast<float>(tile.top)};
     canvas->extent = ExtentOf(tile, 1 / pixelsPerUnit, 1 / pixelsPerUnit);
@@ -86,31 +86,38 @@ RECT Intersect(const RECT& a, const RECT& b) {
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-// Draws the part `tile` of the whole bitmap on `pixels`, which are either the whole bitmap or of the tile's size.
-std::shared_ptr<Canvas> CanvasOnPixels(const ComPtr<IWICBitmap>& pixels, const ComPtr<IWICBitmap>& whole,
-                                       const RECT& tile, float dpiX, float dpiY) {
+std::shared_ptr<Canvas> CanvasOnWic(const ComPtr<IWICBitmap>& pixels, const ComPtr<IWICBitmap>& whole, float dpiX,
+                                    float dpiY, PointF pixelsPerUnit) {
     const D2D1_RENDER_TARGET_PROPERTIES properties{
         D2D1_RENDER_TARGET_TYPE_DEFAULT, {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED}, dpiX, dpiY};
     ComPtr<ID2D1RenderTarget> target;
     if (FAILED(Graphics().direct2d->CreateWicBitmapRenderTarget(pixels.Get(), &properties, &target))) return nullptr;
-    auto canvas = CanvasOn(target, whole, 1);
-    if (!canvas) return nullptr;
-    // The target counts in units of 1/96 inch, and places those by its resolution. MinGW's COM pointers have no
-    // comparison of their own and would compare as booleans, so the raw pointers are compared.
-    canvas->extent = ExtentOf(tile, kDeviceDpi / dpiX, kDeviceDpi / dpiY);
-    canvas->origin = {canvas->extent.left, canvas->extent.top};
-    if (pixels.Get() != whole.Get()) canvas->tile = CanvasTile{pixels, tile};
+    return CanvasOn(target, whole, pixelsPerUnit);
+}
+
+// Drawn on at its own resolution, in units of 1/96 inch.
+std::shared_ptr<Canvas> CanvasOnWhole(const ComPtr<IWICBitmap>& bitmap, int32_t width, int32_t height, float dpiX,
+                                      float dpiY) {
+    auto canvas = CanvasOnWic(bitmap, bitmap, dpiX, dpiY, {1, 1});
+    if (canvas) canvas->extent = ExtentOf({0, 0, width, height}, kDeviceDpi / dpiX, kDeviceDpi / dpiY);
     return canvas;
 }
 
-// A canvas of the tile's size, whose pixels go to their place in the whole bitmap when its drawing ends.
+// A canvas of the tile's size, whose pixels go to their place in the whole bitmap when its drawing ends. It counts in
+// its own pixels and scales the drawing by its transform: Wine's Direct2D misplaces the clip of a moved drawing on a
+// target of another resolution.
 std::shared_ptr<Canvas> CanvasOnTile(const ComPtr<IWICBitmap>& whole, const RECT& tile, float dpiX, float dpiY) {
     ComPtr<IWICBitmap> pixels;
     if (FAILED(Graphics().imaging->CreateBitmap(tile.right - tile.left, tile.bottom - tile.top,
                                                 GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnLoad, &pixels))) {
         return nullptr;
     }
-    return CanvasOnPixels(pixels, whole, tile, dpiX, dpiY);
+    auto canvas = CanvasOnWic(pixels, whole, kDeviceDpi, kDeviceDpi, {dpiX / kDeviceDpi, dpiY / kDeviceDpi});
+    if (!canvas) return nullptr;
+    canvas->extent = ExtentOf(tile, kDeviceDpi / dpiX, kDeviceDpi / dpiY);
+    canvas->origin = {static_cast<float>(tile.left), static_cast<float>(tile.top)};
+    canvas->tile = CanvasTile{pixels, tile};
+    return canvas;
 }
 
 // Its place in the whole bitmap.
@@ -161,7 +168,7 @@ Canvases CanvasesForBitmap(int32_t width, int32_t height, float dpiX, float dpiY
     bitmap->SetResolution(dpiX, dpiY);
     const std::vector<RECT> tiles = TilesOf({0, 0, width, height});
     if (tiles.size() == 1) {
-        auto canvas = CanvasOnPixels(bitmap, bitmap, tiles.front(), dpiX, dpiY);
+        auto canvas = CanvasOnWhole(bitmap, width, height, dpiX, dpiY);
         return canvas ? Canvases{canvas} : Canvases();
     }
     Canvases canvases;
@@ -186,8 +193,8 @@ void CanvasBegin(Canvas& canvas) {
 void CanvasEnd(Canvas& canvas) {
     PopClip(canvas);
     const bool drawn = SUCCEEDED(canvas.target->EndDraw());
-    if (!drawn || (canvas.tile && canvas.bitmap && !CopyTile(*canvas.tile, *canvas.bitmap.Get())))
-        canvas.bitmap.Reset();
+    const bool placed = drawn && (!canvas.tile || !canvas.bitmap || CopyTile(*canvas.tile, *canvas.bitmap.Get()));
+    if (!placed) canvas.bitmap.Reset();
 }
 
 void CanvasSetClip(Canvas& canvas, const RectF& clip) {
