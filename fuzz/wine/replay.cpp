@@ -7,7 +7,9 @@
 //
 // LIST names one input file a line. Before each input its name is added to PROGRESS, so that when the host ends part
 // way the last name there is the input that ended it. A fault of the system is reported on the standard error and ends
-// the host at once, as an input that runs on for too long does; the caller replays the rest in a new host.
+// the host at once, as an input that runs on for too long does, with another status; the caller replays the rest in a
+// new host. The plug-in's records lie in the bundle, out of the interpreter's reach, so dense series are not shortened
+// as they are headless, and an input that draws a great many occurrences can run on for minutes under Wine.
 #include <windows.h>
 
 #include <cstdio>
@@ -46,8 +48,8 @@ namespace {
 constexpr int kScreenWidth = 1400, kScreenHeight = 1000;
 constexpr int kPageWidth = 850, kPageHeight = 1100;
 
-// One input takes at most about a second of work; one that takes far longer does not end.
-constexpr DWORD kLongestInputMilliseconds = 120'000;
+// Headless an input takes at most about a second of work.
+constexpr DWORD kLongestInputMilliseconds = 60'000;
 constexpr UINT kExitFault = 3, kExitHang = 4;
 
 LONG WINAPI ReportFault(EXCEPTION_POINTERS* fault) {
@@ -68,7 +70,7 @@ struct Watchdog {
                 WaitForSingleObject(started, INFINITE);
                 while (WaitForSingleObject(started, kLongestInputMilliseconds) == WAIT_OBJECT_0) {
                 }
-                std::fputs("the input does not end\n", stderr);
+                std::fputs("the input runs on for more than a minute\n", stderr);
                 std::fflush(stderr);
                 TerminateProcess(GetCurrentProcess(), kExitHang);
             }
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
     Watchdog watchdog;
     watchdog.Guard();
     std::ifstream list(argv[2]);
-    std::ofstream progress(argv[3], std::ios::app);
+    std::ofstream progress(argv[3], std::ios::app | std::ios::binary);
     for (std::string name; std::getline(list, name);) {
         if (name.empty()) continue;
         progress << name << std::endl;
