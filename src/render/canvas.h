@@ -1,8 +1,6 @@
 // A surface that the system draws on: a device context or an offscreen bitmap. Implemented in direct2d/.
 #pragma once
 
-#include <vector>
-
 #include "render/primitives.h"
 
 namespace velto {
@@ -11,8 +9,6 @@ namespace velto {
 // which are 16,384 pixels on current devices and 4,096 on the oldest that it runs on. A larger surface is covered by
 // several canvases side by side, each a tile of it.
 constexpr int32_t kLargestCanvas = 4096;
-
-using Canvases = std::vector<std::shared_ptr<Canvas>>;
 
 // Each is empty when nothing can be made.
 // Covers a rectangle of a window's device context, in the window's pixels, as far as the window can show it: `shown` is
