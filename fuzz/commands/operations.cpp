@@ -84,6 +84,9 @@ void Draw(Stage& stage, Choices&) {
 
 void Export(Stage& stage, Choices&) {
     AsCommand(stage, [&] { return stage.host.Call(Cmd::ExportPicture, stage.area, ImageKind::Svg); });
+    if (StageSurfaces().bitmaps) {
+        AsCommand(stage, [&] { return stage.host.Call(Cmd::ExportPicture, stage.area, ImageKind::Png); });
+    }
 }
 
 void SwitchArea(Stage& stage, Choices& choices) {
@@ -198,10 +201,16 @@ void Redraw(Stage& stage, int32_t area) {
 
 }  // namespace
 
+Surfaces& StageSurfaces() {
+    static char headlessSurface;
+    static Surfaces surfaces{&headlessSurface, &headlessSurface, &headlessSurface};
+    return surfaces;
+}
+
 void StagePrepare(Stage& stage) {
     stage.host.DefineMethod(kMethodName, [&stage](const host::MethodCall& call) { return React(stage, call); });
     stage.host.xml.discard = true;  // building the tree would take most of the time, and is not the plug-in's work
-    stage.host.printerContext = &stage;
+    stage.host.printerContext = StageSurfaces().printer;
     stage.host.onRedraw = [&stage](int32_t area) { Redraw(stage, area); };
 }
 

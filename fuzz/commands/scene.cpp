@@ -125,13 +125,14 @@ void Listen(Stage& stage) {
     for (int32_t event = 1; event <= kAreaEventCount; ++event) Call(stage, Cmd::EnableEvent, event, true);
 }
 
-// The headless build asks of a window and a device context only that they are not null.
 int32_t CreateOnForm(Stage& stage, Choices& choices, Cmd kind) {
     const host::Rect rect = ChooseRect(choices);
     const auto page = static_cast<int16_t>(choices.Below(3));
     const bool withoutData = choices.Byte() == UINT8_MAX / 2;
-    return stage.host.CreateArea({.kind = kind, .rect = rect, .window = &stage, .deviceContext = &stage, .page = page},
-                                 withoutData);
+    const Surfaces& surfaces = StageSurfaces();
+    return stage.host.CreateArea(
+        {.kind = kind, .rect = rect, .window = surfaces.window, .deviceContext = surfaces.screen, .page = page},
+        withoutData);
 }
 
 }  // namespace

@@ -8,6 +8,18 @@
 
 namespace velto::fuzz {
 
+// What areas draw on. The headless build asks of them only that they are not null; a replay through the system's
+// drawing gives a real window and bitmaps in memory.
+struct Surfaces {
+    void* window = nullptr;
+    void* screen = nullptr;   // the device context of draw events
+    void* printer = nullptr;  // the device context of print events
+    bool bitmaps = false;     // pictures are exported as PNG too, which only the system's drawing makes
+};
+
+// The headless build's, unless a replay has given its own.
+Surfaces& StageSurfaces();
+
 // What the callback method does on an event.
 struct Reaction {
     host::Value answer = 0;

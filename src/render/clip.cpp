@@ -20,7 +20,7 @@ void DrawClipRegion(DrawContext& context, const RectRegion& region) {
 std::span<const RectF> ClipPartsOver(DrawContext& context, const RectF& extent, const RectF& cut) {
     Clip& clip = context.clip;
     ArrayClear(clip.parts);
-    if (!context.canvas && !context.svg) return {};
+    if (context.canvases.empty() && !context.svg) return {};
     for (const RectF& piece : clip.pieces) {
         const RectF part = RectIntersect(cut, piece);
         if (RectsOverlap(extent, part)) ArrayAppend(clip.parts, part);

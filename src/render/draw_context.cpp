@@ -22,13 +22,14 @@ RectF RectOfSize(int32_t width, int32_t height) {
 }  // namespace
 
 void DrawContextBindHdc(DrawContext& context, void* deviceContext, const RectF& area) {
-    context = {.canvas = CanvasForWindow(deviceContext, area)};
-    SetBounds(context, context.canvas ? area : RectF());
+    RectF shown;
+    context = {.canvases = CanvasesForWindow(deviceContext, area, shown)};
+    SetBounds(context, shown);
 }
 
 void DrawContextBindPrinter(DrawContext& context, void* deviceContext) {
     RectF bounds;
-    context = {.canvas = CanvasForPrinter(deviceContext, kPixelsPerPoint, bounds)};
+    context = {.canvases = CanvasesForPrinter(deviceContext, kPixelsPerPoint, bounds)};
     SetBounds(context, bounds);
 }
 
@@ -41,9 +42,9 @@ bool DrawContextBindBitmap(DrawContext& context, int32_t width, int32_t height, 
 
     context = {};
     if (!ImageSizeIsPossible(pixelsX, pixelsY)) return false;
-    context.canvas = CanvasForBitmap(pixelsX, pixelsY, resolutionX, resolutionY);
+    context.canvases = CanvasesForBitmap(pixelsX, pixelsY, resolutionX, resolutionY);
     SetBounds(context, RectOfSize(width, height));
-    return context.canvas != nullptr;
+    return !context.canvases.empty();
 }
 
 void DrawContextBindSvg(DrawContext& context, int32_t width, int32_t height) {
@@ -52,11 +53,11 @@ void DrawContextBindSvg(DrawContext& context, int32_t width, int32_t height) {
 }
 
 void DrawBeginDraw(DrawContext& context) {
-    if (context.canvas) CanvasBegin(*context.canvas);
+    for (const std::shared_ptr<Canvas>& canvas : context.canvases) CanvasBegin(*canvas);
 }
 
 void DrawEndDraw(DrawContext& context) {
-    if (context.canvas) CanvasEnd(*context.canvas);
+    for (const std::shared_ptr<Canvas>& canvas : context.canvases) CanvasEnd(*canvas);
 }
 
 ByteArray DrawContextExportSvg(const DrawContext& context) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/array.h"
 #include "render/geometry.h"
@@ -12,6 +13,10 @@ namespace velto {
 
 struct Canvas;  // the Direct2D side
 struct SvgDocument;
+
+// The tiles of one surface, side by side, as no system target can be of any size. Each primitive is drawn on those of
+// them that it reaches.
+using Canvases = std::vector<std::shared_ptr<Canvas>>;
 
 // What drawing is limited to.
 struct Clip {
@@ -22,15 +27,15 @@ struct Clip {
 
 // A local of its pass; releases its target at the end of the scope.
 struct DrawContext {
-    std::shared_ptr<Canvas> canvas;
+    Canvases canvases;  // empty for an SVG document, or when there is no target
     std::shared_ptr<SvgDocument> svg;
     RectF bounds;
     Clip clip;
     std::optional<int32_t> svgId;  // the "id" of the SVG elements written while it is set
 };
 
-// The device context stays the host's. A window's is drawn on within the area's rectangle, in the window's pixels;
-// a printer's on all of its page, in points.
+// The device context stays the host's. A window's is drawn on within the area's rectangle as far as the window shows
+// it, in the window's pixels; a printer's on all of its page, in points.
 void DrawContextBindHdc(DrawContext& context, void* deviceContext, const RectF& area);
 void DrawContextBindPrinter(DrawContext& context, void* deviceContext);
 // With both resolutions above 0 the bitmap has dpi / 96 pixels a unit. False when it cannot be made.

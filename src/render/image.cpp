@@ -117,7 +117,7 @@ ImageRecord ImageLoadNamed(TextView name, TextView folder) {
 
 ImageRecord ImageFromDrawContext(const DrawContext& context, ImageKind kind) {
     ImageRecord image{.kind = kind};
-    if (context.canvas) CodecTakeCanvas(image, *context.canvas);
+    CodecTakeCanvas(image, context.canvases);
     if (!image.empty()) image.bytes = CodecEncode(*image.native, kind);
     return image;
 }

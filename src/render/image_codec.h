@@ -11,7 +11,8 @@ namespace velto {
 void CodecDecodeBitmap(ImageRecord& image, std::span<const uint8_t> bytes);
 void CodecDecodeMetafile(ImageRecord& image, std::span<const uint8_t> bytes);
 void CodecTakeHostMetafile(ImageRecord& image, HostPicture picture);
-void CodecTakeCanvas(ImageRecord& image, const Canvas& canvas);
+// Nothing unless every tile has been drawn.
+void CodecTakeCanvas(ImageRecord& image, const Canvases& canvases);
 // Also sets the kind.
 void CodecLoadFile(ImageRecord& image, TextView path);
 

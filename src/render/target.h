@@ -19,9 +19,14 @@ void TargetDraw(DrawContext& context, const Shape& shape, const RectF& extent, c
         const bool whole = RectContainsRect(parts.front(), extent);
         return SvgWrite({*context.svg, context.svgId, whole ? std::span<const RectF>() : parts}, shape);
     }
-    for (const RectF& part : parts) {
-        CanvasSetClip(*context.canvas, part);
-        CanvasDraw(*context.canvas, shape);
+    for (const std::shared_ptr<Canvas>& canvas : context.canvases) {
+        const RectF reach = CanvasExtent(*canvas);
+        for (const RectF& part : parts) {
+            const RectF piece = RectIntersect(part, reach);
+            if (!RectsOverlap(piece, extent)) continue;
+            CanvasSetClip(*canvas, piece);
+            CanvasDraw(*canvas, shape);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "render/canvas.h"
 
 #include "render/graphics.h"
+#include "render/limits.h"
 
 namespace velto {
 
@@ -16,18 +17,27 @@ bool GraphicsIsHardware() {
     return false;
 }
 
-std::shared_ptr<Canvas> CanvasForWindow(void* deviceContext, const RectF& rect) {
-    return deviceContext && !rect.empty() ? std::make_shared<Canvas>() : nullptr;
+// A window shows what lies right of and below its origin.
+Canvases CanvasesForWindow(void* deviceContext, const RectF& rect, RectF& shown) {
+    shown = RectIntersect(rect, kWithinReach);
+    shown.left = std::max(shown.left, 0.0f);
+    shown.top = std::max(shown.top, 0.0f);
+    if (!deviceContext || shown.empty()) shown = {};
+    return shown.empty() ? Canvases() : Canvases{std::make_shared<Canvas>()};
 }
 
-std::shared_ptr<Canvas> CanvasForPrinter(void* deviceContext, float, RectF& bounds) {
-    if (!deviceContext) return nullptr;
+Canvases CanvasesForPrinter(void* deviceContext, float, RectF& bounds) {
+    if (!deviceContext) return {};
     bounds = kPage;
-    return std::make_shared<Canvas>();
+    return {std::make_shared<Canvas>()};
 }
 
-std::shared_ptr<Canvas> CanvasForBitmap(int32_t, int32_t, float, float) {
-    return nullptr;
+Canvases CanvasesForBitmap(int32_t, int32_t, float, float) {
+    return {};
+}
+
+RectF CanvasExtent(const Canvas&) {
+    return kWithinReach;
 }
 
 void CanvasBegin(Canvas&) {}

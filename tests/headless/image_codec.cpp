@@ -50,7 +50,7 @@ void CodecLoadFile(ImageRecord& image, TextView path) {
 
 void CodecDecodeMetafile(ImageRecord&, std::span<const uint8_t>) {}
 void CodecTakeHostMetafile(ImageRecord&, HostPicture) {}
-void CodecTakeCanvas(ImageRecord&, const Canvas&) {}
+void CodecTakeCanvas(ImageRecord&, const Canvases&) {}
 
 ByteArray CodecEncode(const NativeImage& image, ImageKind kind) {
     return kind == ImageKind::Png ? image.png : ByteArray();

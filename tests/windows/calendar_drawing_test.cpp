@@ -1,4 +1,7 @@
 // A calendar area of the bundle paints real pixels, in its window, on a printer and in a picture.
+#include <wincodec.h>
+#include <wrl/client.h>
+
 #include "commands/styled_text.h"
 #include "host/windows/surface.h"
 #include "model/appointment_properties.h"
@@ -171,6 +174,131 @@ TEST_F(LargeWindow, AnAreaIsPaintedToItsLastPixelWhereverItLies) {
     ExpectTheDay(surface, 1300, 800);
     EXPECT_EQ(surface.Pixel(1299, 1050), kWhite) << "left of the area";
     EXPECT_EQ(surface.Pixel(1450, 799), kWhite) << "above it";
+}
+
+// A Gantt chart of sixty tasks on a window of 1000 by 1000 pixels. Its rows keep their height whatever the area's, so
+// an area taller than the window shows in it what one as tall as the window does.
+class LargeArea : protected Window<1000, 1000>, public CalendarTest {
+protected:
+    static constexpr int kWindowSize = 1000;
+    static constexpr host::Rect kUsual{0, 0, 1000, 800};
+    static constexpr int kAboveTheEdge = 990;  // the grid's lines end on the area's last row
+
+    LargeArea() : CalendarTest({.rect = kUsual, .deviceContext = surface.context()}) {
+        Call(Cmd::SetView, ViewKind::Gantt);
+        Call(Cmd::SetOption, AreaOption::NoVerticalScroll, true);
+        Call(Cmd::SetOption, AreaOption::NoHorizontalScroll, true);
+        Call(Cmd::SetDisplayedDate, March(1));
+        for (int16_t key = 1; key <= 60; ++key) {
+            const auto day = static_cast<int16_t>(1 + key % 20);
+            Add(key, {March(day), Time(9)}, {March(static_cast<int16_t>(day + 2)), Time(17)});
+        }
+    }
+
+    // The window's pixels after a draw of the area at the rectangle.
+    const host::Surface& Drawn(host::Rect rect) {
+        PatBlt(surface.context(), 0, 0, kWindowSize, kWindowSize, WHITENESS);
+        host.Resize(area, rect);
+        Draw();
+        return surface;
+    }
+
+    // Every third pixel of every third row of a rectangle of the pixels, from (left, top) on.
+    template <class Pixels>
+    static std::vector<int32_t> Samples(const Pixels& pixels, int left, int top, int width, int height) {
+        std::vector<int32_t> samples;
+        for (int y = top; y < top + height; y += 3) {
+            for (int x = left; x < left + width; x += 3) samples.push_back(pixels.Pixel(x, y));
+        }
+        return samples;
+    }
+
+    std::vector<int32_t> Shown(host::Rect rect) { return Samples(Drawn(rect), 0, 0, kWindowSize, kAboveTheEdge); }
+};
+
+TEST_F(LargeArea, AnAreaOfAnySizePaintsWhatTheWindowShowsOfIt) {
+    constexpr int32_t kWhite = 0xFFFFFF;
+    const std::vector<int32_t> usual = Shown(kUsual);
+    ASSERT_GT(std::ranges::count_if(usual, [](int32_t pixel) { return pixel != kWhite; }), 1000) << "a chart is drawn";
+    EXPECT_EQ(Shown({0, 0, 20000, 800}), usual) << "taller than any target";
+
+    // The same wide area on a window that shows all of it, drawn in tiles, and on ours, at two places.
+    host::Surface wide(20000, 600);
+    PatBlt(wide.context(), 0, 0, 20000, 600, WHITENESS);
+    host.areas.at(area).deviceContext = wide.context();
+    host.Resize(area, {0, 0, 600, 20000});
+    Draw();
+    host.areas.at(area).deviceContext = surface.context();
+    EXPECT_EQ(Samples(Drawn({0, 0, 600, 20000}), 0, 0, kWindowSize, 590), Samples(wide, 0, 0, kWindowSize, 590));
+    EXPECT_EQ(Samples(Drawn({0, -3600, 600, 16400}), 0, 0, kWindowSize, 590), Samples(wide, 3600, 0, kWindowSize, 590))
+        << "across the edge of two tiles";
+    EXPECT_NE(wide.Pixel(19990, 300), 0x000000) << "the last tile";
+
+    const std::vector<int32_t> white(usual.size(), kWhite);
+    EXPECT_EQ(Shown({1200, 0, 2200, 800}), white) << "an area below the window draws nothing";
+    EXPECT_EQ(Shown({-20000, -20000, -19000, -19000}), white) << "nor one above it";
+    EXPECT_EQ(Shown(kUsual), usual);
+}
+
+// As 0xRRGGBB, row by row.
+struct Picture {
+    UINT width = 0;
+    UINT height = 0;
+    std::vector<uint32_t> pixels;
+
+    int32_t Pixel(int x, int y) const { return static_cast<int32_t>(pixels.at(y * width + x) & 0xFFFFFF); }
+};
+
+// With the system's decoder, of any size.
+Picture DecodePng(const std::string& png) {
+    using Microsoft::WRL::ComPtr;
+    ComPtr<IWICImagingFactory> factory;
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
+    Picture picture;
+    const bool read =
+        SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) &&
+        SUCCEEDED(factory->CreateStream(&stream)) &&
+        SUCCEEDED(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(const_cast<char*>(png.data())),
+                                               static_cast<DWORD>(png.size()))) &&
+        SUCCEEDED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+                                        WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(converter->GetSize(&picture.width, &picture.height));
+    if (!read) return {};
+    picture.pixels.resize(size_t{picture.width} * picture.height);
+    const UINT stride = picture.width * sizeof(uint32_t);
+    if (FAILED(converter->CopyPixels(nullptr, stride, stride * picture.height,
+                                     reinterpret_cast<BYTE*>(picture.pixels.data())))) {
+        return {};
+    }
+    return picture;
+}
+
+TEST_F(LargeArea, APictureLargerThanAnyTargetIsDrawnWhole) {
+    const std::vector<int32_t> onScreen = Samples(Drawn(kUsual), 0, 0, 800, kAboveTheEdge);
+
+    Call(Cmd::SetOption, AreaOption::ExportWidth, 800);
+    Call(Cmd::SetOption, AreaOption::ExportHeight, 20000);
+    const Picture picture = DecodePng(Call(Cmd::ExportPicture, ImageKind::Png).picture().formats.at(0).bytes);
+    ASSERT_EQ(picture.width, 800u);
+    ASSERT_EQ(picture.height, 20000u);
+    EXPECT_EQ(Samples(picture, 0, 0, 800, kAboveTheEdge), onScreen);
+    // Below the task rows there are only the days' columns, in every tile.
+    const std::vector<int32_t> lastTile = Samples(picture, 0, 19000, 800, kAboveTheEdge);
+    EXPECT_EQ(lastTile, Samples(picture, 0, 9000, 800, kAboveTheEdge));
+    EXPECT_EQ(std::ranges::count(lastTile, 0x000000), 0) << "no black";
+
+    // At one and a half times the resolution the tiles meet within a unit.
+    Call(Cmd::SetOption, AreaOption::ExportWidth, 3000);
+    Call(Cmd::SetOption, AreaOption::ExportHeight, 300);
+    const Picture sharp = DecodePng(Call(Cmd::ExportPicture, ImageKind::Png, 144, 144).picture().formats.at(0).bytes);
+    ASSERT_EQ(sharp.width, 4500u);
+    const std::vector<int32_t> seam = Samples(sharp, 3900, 0, 600, 440);
+    EXPECT_LT(std::ranges::count(seam, 0x000000), std::ssize(seam) / 100) << "black, where nothing was drawn";
 }
 
 }  // namespace

@@ -266,5 +266,24 @@ TEST_F(BundleRendering, PaintsTheDesignPlaceholder) {
     EXPECT_EQ(host.Send(area, {.code = EventCode::DesignDraw, .withoutData = true}).answer, kDrawn);
 }
 
+// Far taller than any target: each paints what the window shows of it, where black would show a failed target.
+TEST_F(BundleRendering, ThePlaceholderAndTheDatePickerOfAnyHeightPaintWhatTheWindowShows) {
+    const host::Surface surface(400, 400);
+    const auto blackPixels = [&] {
+        int32_t count = 0;
+        for (int y = 0; y < 400; y += 4) {
+            for (int x = 0; x < 300; x += 4) count += surface.Pixel(x, y) == 0;
+        }
+        return count;
+    };
+    const host::Rect tall{0, 0, 20000, 300};
+    host.Send(host.CreateArea({.rect = tall, .deviceContext = surface.context()}), EventCode::DesignDraw);
+    EXPECT_EQ(surface.Pixel(200, 390), 0x1C2E89);
+
+    const int32_t picker = host.CreateArea({.kind = Cmd::DatePicker, .rect = tall, .deviceContext = surface.context()});
+    host.Send(picker, EventCode::Draw);
+    EXPECT_LT(blackPixels(), 100);
+}
+
 }  // namespace
 }  // namespace velto::test

@@ -127,8 +127,9 @@ void CodecLoadFile(ImageRecord& image, TextView path) {
     }
 }
 
-void CodecTakeCanvas(ImageRecord& image, const Canvas& canvas) {
-    if (canvas.bitmap) TakeBitmap(image, canvas.bitmap);
+void CodecTakeCanvas(ImageRecord& image, const Canvases& canvases) {
+    const auto drawn = [](const std::shared_ptr<Canvas>& canvas) { return canvas->bitmap != nullptr; };
+    if (!canvases.empty() && std::ranges::all_of(canvases, drawn)) TakeBitmap(image, canvases.front()->bitmap);
 }
 
 ByteArray CodecEncode(const NativeImage& image, ImageKind kind) {

@@ -10,7 +10,7 @@ constexpr float kDeviceDpi = USER_DEFAULT_SCREEN_DPI;
 
 // All drawing goes through the interface of Direct2D 1.1.
 std::shared_ptr<Canvas> CanvasOn(const ComPtr<ID2D1RenderTarget>& target, const ComPtr<IWICBitmap>& bitmap,
-                                 float pixelsPerUnit) {
+                                 PointF pixelsPerUnit) {
     const auto context = ComQuery<ID2D1DeviceContext>(target);
     return context ? std::make_shared<Canvas>(context, Graphics().direct2d, bitmap, pixelsPerUnit) : nullptr;
 }
@@ -20,10 +20,27 @@ void PopClip(Canvas& canvas) {
     canvas.clip.reset();
 }
 
-// Draws in the device's pixels, from the surface's top left corner on.
-std::shared_ptr<Canvas> CanvasOnDevice(HDC device, const RECT& surface, float pixelsPerUnit) {
+// Tiles of at most the largest size of a target that together cover the surface, row by row.
+std::vector<RECT> TilesOf(const RECT& surface) {
+    std::vector<RECT> tiles;
+    for (LONG top = surface.top; top < surface.bottom; top += kLargestCanvas) {
+        for (LONG left = surface.left; left < surface.right; left += kLargestCanvas) {
+            tiles.push_back({left, top, std::min<LONG>(left + kLargestCanvas, surface.right),
+                             std::min<LONG>(top + kLargestCanvas, surface.bottom)});
+        }
+    }
+    return tiles;
+}
+
+// A tile's pixels in units of `unitsPerPixel`.
+RectF ExtentOf(const RECT& tile, float unitsPerPixelX, float unitsPerPixelY) {
+    return {tile.top * unitsPerPixelY, tile.left * unitsPerPixelX, tile.right * unitsPerPixelX,
+            tile.bottom * unitsPerPixelY};
+}
+
+// Draws in the device's pixels, on the part `tile` of the device, which is no larger than a target can be.
+std::shared_ptr<Canvas> CanvasOnDevice(HDC device, const RECT& tile, float pixelsPerUnit) {
     const GraphicsObjects& graphics = Graphics();
-    if (!device || !graphics.direct2d || surface.right <= surface.left || surface.bottom <= surface.top) return nullptr;
     const D2D1_RENDER_TARGET_PROPERTIES properties{
         graphics.hardware ? D2D1_RENDER_TARGET_TYPE_HARDWARE : D2D1_RENDER_TARGET_TYPE_SOFTWARE,
         {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_IGNORE},
@@ -32,44 +49,139 @@ std::shared_ptr<Canvas> CanvasOnDevice(HDC device, const RECT& surface, float pi
 
     ComPtr<ID2D1DCRenderTarget> target;
     if (FAILED(graphics.direct2d->CreateDCRenderTarget(&properties, &target))) return nullptr;
-    if (FAILED(target->BindDC(device, &surface))) return nullptr;
-    auto canvas = CanvasOn(target, nullptr, pixelsPerUnit);
-    if (canvas) canvas->origin = {static_cast<float>(surface.left), static_cast<float>(surface.top)};
+    if (FAILED(target->BindDC(device, &tile))) return nullptr;
+    auto canvas = CanvasOn(target, nullptr, {pixelsPerUnit, pixelsPerUnit});
+    if (!canvas) return nullptr;
+    canvas->origin = {static_cast<float>(tile.left), static_cast<float>(tile.top)};
+    canvas->extent = ExtentOf(tile, 1 / pixelsPerUnit, 1 / pixelsPerUnit);
     return canvas;
+}
+
+// All or nothing: a surface of which some tiles could not be made is not drawn on.
+Canvases CanvasesOnDevice(HDC device, const RECT& surface, float pixelsPerUnit) {
+    if (!device || !Graphics().direct2d || surface.right <= surface.left || surface.bottom <= surface.top) return {};
+    Canvases canvases;
+    for (const RECT& tile : TilesOf(surface)) {
+        auto canvas = CanvasOnDevice(device, tile, pixelsPerUnit);
+        if (!canvas) return {};
+        canvases.push_back(std::move(canvas));
+    }
+    return canvases;
+}
+
+// What the window can show of its device context; none when it cannot tell.
+std::optional<RECT> ShownPart(HDC device) {
+    RECT shown;
+    switch (GetClipBox(device, &shown)) {
+        case ERROR:
+            return std::nullopt;
+        case NULLREGION:
+            return RECT{};
+        default:
+            return shown;
+    }
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+std::shared_ptr<Canvas> CanvasOnWic(const ComPtr<IWICBitmap>& pixels, const ComPtr<IWICBitmap>& whole, float dpiX,
+                                    float dpiY, PointF pixelsPerUnit) {
+    const D2D1_RENDER_TARGET_PROPERTIES properties{
+        D2D1_RENDER_TARGET_TYPE_DEFAULT, {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED}, dpiX, dpiY};
+    ComPtr<ID2D1RenderTarget> target;
+    if (FAILED(Graphics().direct2d->CreateWicBitmapRenderTarget(pixels.Get(), &properties, &target))) return nullptr;
+    return CanvasOn(target, whole, pixelsPerUnit);
+}
+
+// Drawn on at its own resolution, in units of 1/96 inch.
+std::shared_ptr<Canvas> CanvasOnWhole(const ComPtr<IWICBitmap>& bitmap, int32_t width, int32_t height, float dpiX,
+                                      float dpiY) {
+    auto canvas = CanvasOnWic(bitmap, bitmap, dpiX, dpiY, {1, 1});
+    if (canvas) canvas->extent = ExtentOf({0, 0, width, height}, kDeviceDpi / dpiX, kDeviceDpi / dpiY);
+    return canvas;
+}
+
+// A canvas of the tile's size, whose pixels go to their place in the whole bitmap when its drawing ends. It counts in
+// its own pixels and scales the drawing by its transform: Wine's Direct2D misplaces the clip of a moved drawing on a
+// target of another resolution.
+std::shared_ptr<Canvas> CanvasOnTile(const ComPtr<IWICBitmap>& whole, const RECT& tile, float dpiX, float dpiY) {
+    ComPtr<IWICBitmap> pixels;
+    if (FAILED(Graphics().imaging->CreateBitmap(tile.right - tile.left, tile.bottom - tile.top,
+                                                GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnLoad, &pixels))) {
+        return nullptr;
+    }
+    auto canvas = CanvasOnWic(pixels, whole, kDeviceDpi, kDeviceDpi, {dpiX / kDeviceDpi, dpiY / kDeviceDpi});
+    if (!canvas) return nullptr;
+    canvas->extent = ExtentOf(tile, kDeviceDpi / dpiX, kDeviceDpi / dpiY);
+    canvas->origin = {static_cast<float>(tile.left), static_cast<float>(tile.top)};
+    canvas->tile = CanvasTile{pixels, tile};
+    return canvas;
+}
+
+// Its place in the whole bitmap.
+bool CopyTile(const CanvasTile& tile, IWICBitmap& whole) {
+    const WICRect place{tile.place.left, tile.place.top, tile.place.right - tile.place.left,
+                        tile.place.bottom - tile.place.top};
+    ComPtr<IWICBitmapLock> lock;
+    UINT stride = 0, size = 0;
+    BYTE* pixels = nullptr;
+    return SUCCEEDED(whole.Lock(&place, WICBitmapLockWrite, &lock)) && SUCCEEDED(lock->GetStride(&stride)) &&
+           SUCCEEDED(lock->GetDataPointer(&size, &pixels)) &&
+           SUCCEEDED(tile.pixels->CopyPixels(nullptr, stride, size, pixels));
 }
 
 }  // namespace
 
-std::shared_ptr<Canvas> CanvasForWindow(void* deviceContext, const RectF& rect) {
-    // Whole pixels that cover the rectangle; the window has none left of or above its origin.
-    const RECT surface{std::max(Truncate(std::floor(rect.left)), 0), std::max(Truncate(std::floor(rect.top)), 0),
-                       Truncate(std::ceil(rect.right)), Truncate(std::ceil(rect.bottom))};
-    return CanvasOnDevice(static_cast<HDC>(deviceContext), surface, 1);
+Canvases CanvasesForWindow(void* deviceContext, const RectF& rect, RectF& shown) {
+    const HDC device = static_cast<HDC>(deviceContext);
+    // Whole pixels that cover the rectangle; the window has none left of or above its origin, and a target can be no
+    // larger than the window can show.
+    RECT surface{std::max(Truncate(std::floor(rect.left)), 0), std::max(Truncate(std::floor(rect.top)), 0),
+                 Truncate(std::ceil(rect.right)), Truncate(std::ceil(rect.bottom))};
+    if (!device) return {};
+    if (const std::optional<RECT> visible = ShownPart(device)) surface = Intersect(surface, *visible);
+    Canvases canvases = CanvasesOnDevice(device, surface, 1);
+    const RectF covered{static_cast<float>(surface.top), static_cast<float>(surface.left),
+                        static_cast<float>(surface.right), static_cast<float>(surface.bottom)};
+    shown = canvases.empty() ? RectF() : RectIntersect(rect, covered);
+    return canvases;
 }
 
-std::shared_ptr<Canvas> CanvasForPrinter(void* deviceContext, float pixelsPerUnit, RectF& bounds) {
+Canvases CanvasesForPrinter(void* deviceContext, float pixelsPerUnit, RectF& bounds) {
     const HDC device = static_cast<HDC>(deviceContext);
     const RECT page{0, 0, device ? GetDeviceCaps(device, HORZRES) : 0, device ? GetDeviceCaps(device, VERTRES) : 0};
-    auto canvas = CanvasOnDevice(device, page, pixelsPerUnit);
-    if (canvas) bounds = {0, 0, static_cast<float>(page.right), static_cast<float>(page.bottom)};
-    return canvas;
+    Canvases canvases = CanvasesOnDevice(device, page, pixelsPerUnit);
+    if (!canvases.empty()) bounds = {0, 0, static_cast<float>(page.right), static_cast<float>(page.bottom)};
+    return canvases;
 }
 
-std::shared_ptr<Canvas> CanvasForBitmap(int32_t width, int32_t height, float dpiX, float dpiY) {
+Canvases CanvasesForBitmap(int32_t width, int32_t height, float dpiX, float dpiY) {
     const GraphicsObjects& graphics = Graphics();
-    if (!graphics.direct2d || !graphics.imaging) return nullptr;
+    if (!graphics.direct2d || !graphics.imaging) return {};
     ComPtr<IWICBitmap> bitmap;
     if (FAILED(graphics.imaging->CreateBitmap(width, height, GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnLoad,
                                               &bitmap))) {
-        return nullptr;
+        return {};
     }
     bitmap->SetResolution(dpiX, dpiY);
-    const D2D1_RENDER_TARGET_PROPERTIES properties{
-        D2D1_RENDER_TARGET_TYPE_DEFAULT, {DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED}, dpiX, dpiY};
+    const std::vector<RECT> tiles = TilesOf({0, 0, width, height});
+    if (tiles.size() == 1) {
+        auto canvas = CanvasOnWhole(bitmap, width, height, dpiX, dpiY);
+        return canvas ? Canvases{canvas} : Canvases();
+    }
+    Canvases canvases;
+    for (const RECT& tile : tiles) {
+        auto canvas = CanvasOnTile(bitmap, tile, dpiX, dpiY);
+        if (!canvas) return {};
+        canvases.push_back(std::move(canvas));
+    }
+    return canvases;
+}
 
-    ComPtr<ID2D1RenderTarget> target;
-    if (FAILED(graphics.direct2d->CreateWicBitmapRenderTarget(bitmap.Get(), &properties, &target))) return nullptr;
-    return CanvasOn(target, bitmap, 1);
+RectF CanvasExtent(const Canvas& canvas) {
+    return canvas.extent;
 }
 
 void CanvasBegin(Canvas& canvas) {
@@ -80,7 +192,9 @@ void CanvasBegin(Canvas& canvas) {
 
 void CanvasEnd(Canvas& canvas) {
     PopClip(canvas);
-    if (FAILED(canvas.target->EndDraw())) canvas.bitmap.Reset();
+    const bool drawn = SUCCEEDED(canvas.target->EndDraw());
+    const bool placed = drawn && (!canvas.tile || !canvas.bitmap || CopyTile(*canvas.tile, *canvas.bitmap.Get()));
+    if (!placed) canvas.bitmap.Reset();
 }
 
 void CanvasSetClip(Canvas& canvas, const RectF& clip) {

@@ -13,13 +13,21 @@ struct StrokeStyleCacheEntry {
     ComPtr<ID2D1StrokeStyle> style;
 };
 
+// A bitmap of the size of one tile of a larger one, which a target draws on in its place.
+struct CanvasTile {
+    ComPtr<IWICBitmap> pixels;
+    RECT place;  // in the pixels of the whole bitmap
+};
+
 struct Canvas {
     ComPtr<ID2D1DeviceContext> target;  // never null
     ComPtr<ID2D1Factory> factory;       // the target's own, which outlives a shutdown in the middle of a pass
-    ComPtr<IWICBitmap> bitmap;          // of an offscreen canvas whose drawing has not failed
-    float pixelsPerUnit = 1;
-    PointF origin;              // where the target starts, in the target's own pixels
-    std::optional<RectF> clip;  // the one that is pushed
+    ComPtr<IWICBitmap> bitmap;          // of an offscreen canvas whose drawing has not failed: the whole picture
+    PointF pixelsPerUnit{1, 1};         // pixels of the target a drawing unit, each way
+    PointF origin;                      // where the target starts, in the target's own units
+    RectF extent;                       // what the target covers, in drawing units
+    std::optional<CanvasTile> tile;     // when the target draws on a tile of the bitmap, not on the bitmap itself
+    std::optional<RectF> clip;          // the one that is pushed
 
     // Made once in a pass
     std::map<std::tuple<uint16_t, uint16_t, uint16_t, float>, ComPtr<ID2D1SolidColorBrush>> brushes;
@@ -48,7 +56,8 @@ inline D2D1::Matrix3x2F ToDirect2d(const Matrix2D& matrix) {
 
 // From the canvas's units to its target's.
 inline Matrix2D CanvasTransform(const Canvas& canvas) {
-    return {.m11 = canvas.pixelsPerUnit, .m22 = canvas.pixelsPerUnit, .dx = -canvas.origin.x, .dy = -canvas.origin.y};
+    return {
+        .m11 = canvas.pixelsPerUnit.x, .m22 = canvas.pixelsPerUnit.y, .dx = -canvas.origin.x, .dy = -canvas.origin.y};
 }
 
 }  // namespace velto
