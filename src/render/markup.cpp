@@ -187,19 +187,16 @@ bool IsLineBreak(const Tag& tag) {
 // split the run it stands in.
 UString WithLineBreaks(TextView markup) {
     UString text;
-    for (size_t at = 0; at < markup.size();) {
-        const size_t next = std::min(markup.find(u'<', at), markup.size());
-        UStringAppendText(text, markup.substr(at, next - at));
-        if (next == markup.size()) break;
-        const std::optional<Tag> tag = ReadTagAt(markup.substr(next));
-        if (tag && IsLineBreak(*tag)) {
-            UStringAppendChar(text, u'\r');
-            at = next + tag->length;
-        } else {
-            UStringAppendChar(text, u'<');
-            at = next + 1;
-        }
+    size_t copied = 0;
+    for (size_t at = markup.find(u'<'); at < markup.size(); at = markup.find(u'<', at + 1)) {
+        if (at + 1 == markup.size() || AsciiUpper(markup[at + 1]) != u'B') continue;
+        const std::optional<Tag> tag = ReadTagAt(markup.substr(at));
+        if (!tag || !IsLineBreak(*tag)) continue;
+        UStringAppendText(text, markup.substr(copied, at - copied));
+        UStringAppendChar(text, u'\r');
+        copied = at + tag->length;
     }
+    UStringAppendText(text, markup.substr(copied));
     return text;
 }
 
