@@ -23,9 +23,13 @@ bool IsOneGroup(TextView rtf) {
 void FuzzStyledText(std::string_view input) {
     StyledText styled;
     StyledTextParse(styled, host::ToUtf16(input), FontInitArial(kDefaultFontSize), {});
+    int32_t covered = 0;
     for (const StyleRun& run : styled.runs) {
         Require(run.start >= 1 && run.end <= styled.text.length(), "a run lies within the text");
+        Require(run.start == covered + 1, "the runs follow each other without a gap or an overlap");
+        covered = run.end;
     }
+    Require(covered == styled.text.length(), "the runs cover the text");
     const UString rtf = StyledTextToRtf(styled);
     Require(rtf.empty() || IsOneGroup(rtf), "the RTF is one group");
 }

@@ -26,11 +26,18 @@ const FontSpec& DefaultFont(const CalendarArea& area, const Appointment& appt, A
                                     : StyleResolve(area, TextElement::AppointmentText, appt.bodyFormat.styleId);
 }
 
+// A tip is shown by the host on a background of its own, so its words without a colour take the host's text colour
+// rather than the box's, which is white at first.
+Color16 DefaultColor(const Appointment& appt, ApptText which) {
+    if (which == ApptText::Tip) return kNoTextColor;
+    return which == ApptText::Title ? appt.colors.span.title : appt.colors.span.text;
+}
+
 }  // namespace
 
 ResultCode CmdSetStyledText(CalendarArea& area, ApptText which, int32_t key, const UString& markup) {
     return ForText(area, which, key, [&](Appointment& appt, StyledText& text) {
-        const Color16 color = which == ApptText::Title ? appt.colors.span.title : appt.colors.span.text;
+        const Color16 color = DefaultColor(appt, which);
         StyledTextParse(text, markup, DefaultFont(area, appt, which), color);
         ApptRefreshSeries(area, appt);
         area.marks.redraw = true;

@@ -9,6 +9,7 @@ namespace velto {
 namespace {
 
 constexpr char16_t kLastAscii = 0x7F;
+constexpr int32_t kReaderColor = 0;    // the first of the table, left empty: the reader's own text colour
 constexpr int32_t kFirstRunColor = 2;  // after the default colour and white
 
 struct Writer {
@@ -74,6 +75,10 @@ void WriteColorTable(Writer& writer, std::span<const StyleRun> runs) {
     Write(writer, u"{\\colortbl;");
     WriteColorEntry(writer, kWhite);
     for (const StyleRun& run : runs) {
+        if (run.color.alpha == 0) {
+            ArrayAppend(writer.colors, kReaderColor);
+            continue;
+        }
         const uint64_t key = uint64_t{run.color.red} << 32 | uint64_t{run.color.green} << 16 | run.color.blue;
         const auto [entry, isNew] = numbers.try_emplace(key, kFirstRunColor + static_cast<int32_t>(numbers.size()));
         if (isNew) WriteColorEntry(writer, run.color);

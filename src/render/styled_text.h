@@ -8,9 +8,13 @@
 
 namespace velto {
 
+// The colour of a run that has none of its own, as a tip's words without one: RTF gives them the reader's text
+// colour, which suits the reader's background.
+constexpr Color16 kNoTextColor{0, 0, 0, 0.0f};
+
 struct StyleRun {
     FontSpec font;
-    Color16 color;
+    Color16 color;                      // kNoTextColor, or any colour with alpha 0, for none
     Color16 background{0, 0, 0, 0.0f};  // alpha 0 for none
     int32_t start = 0;                  // the first and last character, from 1
     int32_t end = 0;

@@ -2,6 +2,7 @@
 #include "views/time_mapping.h"
 
 #include <cmath>
+#include <limits>
 
 #include "views/day_cells.h"
 #include "views/rows/hour_scale.h"
@@ -33,8 +34,12 @@ double PixelsOf(const CalendarArea& area, double seconds) {
 
 // Drawing cuts a position down to its pixel, so what it puts into a pixel begins at the first whole second at or
 // after the pixel's left edge. Reading that second, a point gives a time that is drawn where the point is.
+// The scale is kept as a float, so a pixel that starts on a whole second, as each day does when whole days fill the
+// width, can come out a hair past it; the product is trusted only as far as that rounding, or the second drawn on the
+// pixel would be read as the one after it.
 double SecondsAtPixel(double pixels, double secondsPerPixel) {
-    return std::ceil(pixels * secondsPerPixel);
+    const double seconds = pixels * secondsPerPixel;
+    return std::ceil(seconds - std::abs(seconds) * std::numeric_limits<float>::epsilon());
 }
 
 DateTime MomentAfter(const CalendarArea& area, Timestamp start, double pixels) {

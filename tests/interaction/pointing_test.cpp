@@ -1,4 +1,5 @@
 // Clicks, hovering, keys, the edit menu, drops, and the commands that ask what lies where.
+#include "commands/styled_text.h"
 #include "tests/interaction/input_test.h"
 #include "views/time_mapping.h"
 
@@ -124,6 +125,20 @@ TEST_F(Pointing, ATipShowsOnceForEachVisitUnlessRefused) {
     visit();
     EXPECT_EQ(ValuesOf(BeforeTip).size(), 3u);
     EXPECT_EQ(host.tips.size(), 1u);
+}
+
+// The host shows a tip on a pale background of its own, where the box's white text could not be read.
+TEST_F(Pointing, AStyledTipLeavesItsPlainWordsInTheTipsColour) {
+    Show(ViewKind::Days);
+    Call(Cmd::SetStyledText, ApptText::Tip, kMeeting, u"Bring <SPAN STYLE=\"color:#FF0000;\">cake</SPAN> now");
+    PlayHover(host, area, On(kMeeting));
+    ASSERT_EQ(host.tips.size(), 1u);
+    EXPECT_TRUE(host.tips[0].isRtf);
+    const std::string rtf = host::ToUtf8(host.tips[0].text);
+    EXPECT_NE(rtf.find("{\\colortbl;\\red255\\green255\\blue255;\\red255\\green0\\blue0;}"), std::string::npos) << rtf;
+    for (const char* word : {"\\cf0\nBring ", "\\cf2\ncake", "\\cf0\n now}"}) {
+        EXPECT_NE(rtf.find(word), std::string::npos) << word << " in " << rtf;
+    }
 }
 
 TEST_F(Pointing, DeletingSparesWhatIsLockedOrRefused) {

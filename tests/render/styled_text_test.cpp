@@ -10,6 +10,8 @@
 namespace velto {
 namespace {
 
+using namespace std::literals;
+
 StyledText Parse(TextView markup, bool expectedResult = true) {
     StyledText styled{u"old", {{}}};
     EXPECT_EQ(StyledTextParse(styled, markup, FontInitArial(10), kBlack), expectedResult);
@@ -44,13 +46,107 @@ TEST(Markup, BecomesTextAndRuns) {
         {u"<SPAN STYLE=\"font-style:italic;font-weight:normal\">a", "[a Arial 10 0 0]"},
         {u"<SPAN STYLE=\"font-style:italic;text-decoration:underline line-through\">a", "[a Arial 10 14 0]"},
         {u"<SPAN STYLE=\"font-family:Big;font-size:9;color:#12\">a", "[a Arial 10 0 0]"},
-        {u"a<SPAN CLASS=\"x\">b", "[a Arial 10 0 0]", false},
-        {u"a<SPAN STYLE=\"color:#FF0000", "[a Arial 10 0 0]", false},
+        {u"a<br>b<Br/>c<bR class=\"x\" / >d", "[a\rb\rc\rd Arial 10 0 0]"},
+        {u"a<SPAN CLASS=\"x\">b</SPAN>c", "[a Arial 10 0 0][b Arial 10 0 0][c Arial 10 0 0]", false},
+        {u"a<Span Class='x' sTyle = \"color:#FF0000;\">b</sPAN >c",
+         "[a Arial 10 0 0][b Arial 10 0 ff0000][c Arial 10 0 0]"},
+        {u"a<SPAN STYLE=\"color:#FF0000", "[a Arial 10 0 0][SPAN STYLE=\"color:#FF0000 Arial 10 0 0]", false},
+        {u"a<b>b</b><font color=\"red\">c<p/>d<SPANS>e",
+         "[a Arial 10 0 0][b Arial 10 0 0][c Arial 10 0 0][d Arial 10 0 0][e Arial 10 0 0]"},
+        {u"1 < 2 > 0<>", "[1  Arial 10 0 0][ 2 > 0 Arial 10 0 0][> Arial 10 0 0]"},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Describe(Parse(test.markup, test.wellFormed)), test.runs) << host::ToUtf8(test.markup);
     }
     EXPECT_EQ(Parse(u"<SPAN STYLE=\"background-color:#000080\">a").runs[0].background, (Color16{0, 0, 0x8000}));
+}
+
+// Every way of writing a name's letters in upper and lower case.
+std::vector<std::u16string> Cases(std::u16string_view name) {
+    std::vector<std::u16string> cases;
+    for (uint32_t mask = 0; mask < 1u << name.size(); ++mask) {
+        std::u16string written(name);
+        for (size_t at = 0; at < name.size(); ++at) {
+            if (mask >> at & 1) written[at] = AsciiUpper(written[at]);
+        }
+        cases.push_back(written);
+    }
+    return cases;
+}
+
+TEST(Markup, ReadsEveryWayOfWritingItsTags) {
+    constexpr const char* kRed = "[a Arial 10 0 0][b Arial 10 0 ff0000][c Arial 10 0 0]";
+    constexpr const char* kPlain = "[a Arial 10 0 0][b Arial 10 0 0][c Arial 10 0 0]";
+    for (const std::u16string& br : Cases(u"br")) {
+        for (const std::u16string& form : {u"<" + br + u">", u"<" + br + u"/>", u"<" + br + u" />",
+                                           u"<" + br + u"\tclear=all / >", u"<" + br + u" class=\"x\">"}) {
+            EXPECT_EQ(Describe(Parse(u"a" + form + u"b")), "[a\rb Arial 10 0 0]") << host::ToUtf8(form);
+        }
+    }
+    for (const std::u16string& span : Cases(u"span")) {
+        for (const std::u16string& style : Cases(u"style")) {
+            for (const std::u16string& open : {u"<" + span + u" " + style + u"=\"color:#FF0000;\">",
+                                               u"<" + span + u"  " + style + u"='color:#FF0000'>",
+                                               u"<" + span + u" id=x " + style + u"=\"color:#FF0000;\" lang=\"en\">"}) {
+                EXPECT_EQ(Describe(Parse(u"a" + open + u"b</" + span + u">c")), kRed) << host::ToUtf8(open);
+            }
+        }
+        for (const std::u16string& open : {u"<" + span + u">", u"<" + span + u"/>", u"<" + span + u" />"}) {
+            EXPECT_EQ(Describe(Parse(u"a" + open + u"b</" + span + u">c")), kPlain) << host::ToUtf8(open);
+        }
+        EXPECT_EQ(Describe(Parse(u"a<" + span + u" lang=\"en\">b</" + span + u">c", false)), kPlain);
+    }
+    for (const TextView unknown :
+         {u"<b>", u"</i>", u"<font color=\"#FF0000\">", u"<p/>", u"<spanx style=\"color:#FF0000;\">", u"<brx>",
+          u"</br>", u"<b style=\"color:#FF0000;\">"}) {
+        EXPECT_EQ(Describe(Parse(u"a" + std::u16string(unknown) + u"b")), "[a Arial 10 0 0][b Arial 10 0 0]")
+            << host::ToUtf8(unknown);
+    }
+}
+
+// A stray "<" or ">" put anywhere in markup keeps every word. In the text, a "<" is dropped and a ">" kept; in a tag,
+// the tag may be lost, but what follows it is read.
+TEST(Markup, KeepsItsTextAroundStrayBrackets) {
+    const std::u16string markup = u"a<span style=\"color:#FF0000;\">b<br/>c</span>d";
+    const std::u16string text = u"ab\rcd";
+    // For each place in the markup, whether it lies in a tag, and how much of the text comes before it.
+    std::vector<std::pair<bool, size_t>> places;
+    for (size_t at = 0, tagStart = 0, shown = 0; at <= markup.size(); ++at) {
+        const bool inTag = markup.find(u'<', tagStart) < at && markup.find(u'>', markup.find(u'<', tagStart)) >= at;
+        places.emplace_back(inTag, shown);
+        if (at == markup.size()) break;
+        if (markup[at] == u'>') {
+            shown += markup.substr(tagStart, at + 1 - tagStart) == u"<br/>";
+            tagStart = at + 1;
+        } else if (!inTag && markup[at] != u'<') {
+            ++shown;
+            tagStart = at + 1;
+        }
+    }
+    for (const char16_t stray : {u'<', u'>'}) {
+        for (size_t at = 0; at <= markup.size(); ++at) {
+            std::u16string changed = markup;
+            changed.insert(at, 1, stray);
+            SCOPED_TRACE(host::ToUtf8(changed));
+            StyledText styled;
+            StyledTextParse(styled, changed, FontInitArial(10), kBlack);
+            const std::u16string plain(styled.text.view());
+            int32_t covered = 0;
+            for (const StyleRun& run : styled.runs) {
+                EXPECT_EQ(run.start, covered + 1);
+                covered = run.end;
+            }
+            EXPECT_EQ(covered, styled.text.length());
+            size_t found = 0;
+            for (const char16_t word : u"abcd"sv) found = std::min(plain.find(word, found), plain.size());
+            EXPECT_LT(found, plain.size()) << "every word, in order";
+            const auto [inTag, shown] = places[at];
+            if (inTag) continue;
+            std::u16string expected = text;
+            if (stray == u'>') expected.insert(shown, 1, u'>');
+            EXPECT_EQ(plain, expected);
+        }
+    }
 }
 
 TEST(Markup, NestsDeeperThanAnyStack) {

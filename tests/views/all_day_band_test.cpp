@@ -129,7 +129,13 @@ TEST_F(AllDayBand, ABarThatGoesOnHasArrowsInPlaceOfHandles) {
         const Rects arrows = RectsOf(DrawnFor(1, "image"));
         EXPECT_EQ(arrows.at(0).left, left);
         EXPECT_EQ(arrows.at(1).right, right);
-        EXPECT_EQ(At(DrawnFor(1, "text").at(0)).x, left + 8 + 2);
+        // Each piece bears the title, the first after the arrow.
+        const Elements texts = DrawnFor(1, "text");
+        ASSERT_EQ(texts.size(), pieces);
+        for (size_t piece = 0; piece < pieces; ++piece) {
+            EXPECT_EQ(At(texts[piece]).x, bars[piece].left + (piece == 0 ? 8 : 0) + 2) << piece;
+            EXPECT_EQ(texts[piece].text, "Holiday");
+        }
     }
 }
 

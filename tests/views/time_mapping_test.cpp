@@ -6,6 +6,11 @@
 namespace velto::test {
 namespace {
 
+Date DaysLater(Date date, int32_t days) {
+    const CalDate later = DateAddDays({date.day, date.month, date.year}, days);
+    return {later.day, later.month, later.year};
+}
+
 class TimeMapping : public GridTest {
 protected:
     using DayAndTime = std::pair<int32_t, int32_t>;  // day 0 is no date
@@ -86,6 +91,57 @@ TEST_F(TimeMapping, TheRangeInSightEndsWithItsLastSecond) {
         Call(Cmd::GotoDate, first);
         Draw();
         EXPECT_EQ(VisibleRange(), range);
+    }
+}
+
+// On either timeline, however many days are in sight, GotoDate puts the start of the day within the first pixel, and
+// the range runs from the first second drawn at the content's left edge to the one before the first at its right edge,
+// worked out here in whole numbers. Where a pixel starts on a whole second, as days do when they fill the width in
+// whole pixels, that second it is exactly; elsewhere the float scale of the drawing may put a second on either side of
+// a pixel's edge.
+TEST_F(TimeMapping, ATimelineShowsTheSecondsDrawnAtEveryZoom) {
+    constexpr int32_t kDays = 28;
+    constexpr int64_t kWidth = static_cast<int64_t>(kContentWidth);
+    const auto fromBase = [](Date date, int32_t seconds) {
+        return DateToSeconds({date.day, date.month, date.year}, seconds) - DateToSeconds({10, 3, 2025}, 0);
+    };
+    Call(Cmd::SetDayCount, kDays);
+    for (const ViewKind kind : {ViewKind::Gantt, ViewKind::UserRows}) {
+        Show(kind);
+        for (int32_t inSight = 1; inSight <= kDays; ++inSight) {
+            Call(Cmd::SetVisibleDays, inSight);
+            for (int32_t wanted = 0; wanted < kDays; ++wanted) {
+                SCOPED_TRACE(testing::Message() << "view " << ToNumber(kind) << ", " << inSight
+                                                << " days in sight, going to day " << wanted);
+                Call(Cmd::GotoDate, DaysLater(March(10), wanted));
+                Draw();
+                const int64_t scroll = Record().scroll.timeline.value;
+                const int64_t wantedAt = std::min<int64_t>(wanted * kWidth, (kDays - inSight) * kWidth);
+                EXPECT_TRUE(scroll * inSight <= wantedAt && wantedAt < (scroll + 1) * inSight)
+                    << "the day starts within the first pixel, " << scroll;
+
+                // Seconds from the base date times the width, at the two edges.
+                const int64_t left = scroll * kSecondsPerDay * inSight,
+                              right = left + kWidth * kSecondsPerDay * inSight;
+                const int64_t first = (left + kWidth - 1) / kWidth;
+                const int64_t last =
+                    std::min<int64_t>((right + kWidth - 1) / kWidth - 1, int64_t{kDays} * kSecondsPerDay - 1);
+                Date firstDate, lastDate;
+                int32_t firstTime = 0, lastTime = 0;
+                Call(Cmd::GetVisibleRange, &firstDate, &firstTime, &lastDate, &lastTime);
+                const int64_t shownFirst = fromBase(firstDate, firstTime), shownLast = fromBase(lastDate, lastTime);
+                if (left % kWidth == 0) {
+                    EXPECT_EQ(shownFirst, first);
+                } else {
+                    EXPECT_LE(std::abs(shownFirst - first), 1);
+                }
+                if (right % kWidth == 0 || last == int64_t{kDays} * kSecondsPerDay - 1) {
+                    EXPECT_EQ(shownLast, last);
+                } else {
+                    EXPECT_LE(std::abs(shownLast - last), 1);
+                }
+            }
+        }
     }
 }
 

@@ -44,16 +44,18 @@ RectF WindowOn(const CalendarArea& area, const AllDayBar& bar, const DayCell& da
             std::min(column.right, area.layout.content.right), area.layout.allDayBand.bottom};
 }
 
-// Where the icons and the text go: the first piece of the bar that is in sight.
-RectF TextRect(const CalendarArea& area, const AllDayBar& bar) {
-    const RectF window = WindowOn(area, bar, bar.days.front());
-    const float left = std::max(bar.rect.left, std::trunc(window.left)) + (bar.fromEarlier ? kArrowRoom : 0);
+// Where the icons and the text go in the piece of the bar seen through a window; the first piece of a bar that comes
+// from earlier leaves room for its arrow.
+RectF TextRect(const AllDayBar& bar, const RectF& window, bool first) {
+    const float left = std::max(bar.rect.left, std::trunc(window.left)) + (first && bar.fromEarlier ? kArrowRoom : 0);
     return {bar.rect.top, left, std::min(bar.rect.right, window.right), bar.rect.bottom};
 }
 
+// By the first piece in sight, where the text is narrowest.
 int32_t AllDayMeasureBarHeight(const CalendarArea& area, const AllDayBar& bar) {
     if (!AreaWrapsBarTitles(area)) return kAllDayRowHeight;
-    const float width = TextRect(area, bar).width() - std::trunc(PictureWidthSum(area, *bar.appt)) - kTextMargins;
+    const RectF text = TextRect(bar, WindowOn(area, bar, bar.days.front()), true);
+    const float width = text.width() - std::trunc(PictureWidthSum(area, *bar.appt)) - kTextMargins;
     return std::max(Truncate(ApptBoxMeasureCaptionHeight(area, *bar.appt, width) + kTextPadding), kAllDayRowHeight);
 }
 
@@ -146,12 +148,18 @@ void DrawInWindows(DrawContext& context, const RectF& rect, std::span<const Rect
     }
 }
 
-void DrawContents(const CalendarArea& area, DrawContext& context, const AllDayBar& bar, const RectF& window) {
-    const RectF rect = TextRect(area, bar);
-    BoxTexts texts{.clip = RectIntersect(bar.rect, window)};
-    (area.options.showTitles ? texts.title : texts.body) = rect;
-    ApptBoxDrawText(area, context, *bar.appt, texts);
-    ApptBoxDrawIcons(area, context, *bar.appt, {rect.left + kIconMargin, rect.top + kIconMargin}, texts.clip);
+// Each piece of a bar that a split day shows bears the bar's icons and text, as each week row of the month does.
+void DrawContents(const CalendarArea& area, DrawContext& context, const AllDayBar& bar,
+                  std::span<const RectF> windows) {
+    for (const RectF& window : windows) {
+        const RectF rect = TextRect(bar, window, &window == &windows.front());
+        const RectF piece = RectIntersect(bar.rect, window);
+        if (piece.empty()) continue;
+        BoxTexts texts{.clip = piece};
+        (area.options.showTitles ? texts.title : texts.body) = rect;
+        ApptBoxDrawText(area, context, *bar.appt, texts);
+        ApptBoxDrawIcons(area, context, *bar.appt, {rect.left + kIconMargin, rect.top + kIconMargin}, texts.clip);
+    }
 }
 
 void DrawArrows(const CalendarArea& area, DrawContext& context, const AllDayBar& bar, std::span<const RectF> windows) {
@@ -176,7 +184,7 @@ void AllDayDrawBar(CalendarArea& area, DrawContext& context, AllDayBar bar) {
     const SpanColors& colors = appt.colors.span;
     DrawInWindows(context, bar.rect, windows,
                   {.fill = colors.body, .stroke = Pen{colors.main}, .corner = AreaCornerSize(area)});
-    DrawContents(area, context, bar, windows[0]);
+    DrawContents(area, context, bar, windows);
     DrawArrows(area, context, bar, windows);
     if (appt.selected) DrawInWindows(context, bar.rect, windows, AllDaySelectionStyle(area));
 }
