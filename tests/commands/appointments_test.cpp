@@ -168,15 +168,21 @@ TEST_F(Appointments, DatesThatNoTimestampHoldsAreRefused) {
     EXPECT_EQ(Call(Cmd::SetAppointmentProperty, 1, P::SecondEndDate, 0, u"", Date{}), ResultCode::Ok);
     EXPECT_EQ(host.Call(Cmd::ToTimestamp, Date{}, Time(10)), 0);
 
-    // The first day is drawn as any other.
+    // The first day is drawn as any other, also in the views whose first week begins in 1969.
+    Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
     Call(Cmd::SetDisplayedDate, Date{1, 1, 1970});
-    Call(Cmd::AddAppointment, 3, u"First day", u"", true, Date{1, 1, 1970}, 0, Date{1, 1, 1970}, 0, 0);
+    Call(Cmd::AddUser, 5, u"Ada");
+    Call(Cmd::AddAppointment, 3, u"First day", u"", true, Date{1, 1, 1970}, 0, Date{1, 1, 1970}, 0, 5);
     Call(Cmd::AddAppointment, 4, u"First morning", u"", false, Date{1, 1, 1970}, Time(10), Date{1, 1, 1970}, Time(11),
-         0);
+         5);
     Call(Cmd::SetFirstVisibleTime, Time(9));
-    const host::XmlElement drawing = Svg();
-    EXPECT_TRUE(Shows(drawing, "First day"));
-    EXPECT_TRUE(Shows(drawing, "First morning"));
+    for (int32_t kind = 1; kind <= ToNumber(ViewKind::SplitDays); ++kind) {
+        Call(Cmd::SetView, kind);
+        const host::XmlElement drawing = Svg();
+        EXPECT_TRUE(Shows(drawing, "First day")) << kind;
+        // A month's row has no room for the title of an hour, in any year.
+        if (kind != ToNumber(ViewKind::MonthRows)) EXPECT_TRUE(Shows(drawing, "First morning")) << kind;
+    }
 }
 
 TEST_F(Appointments, WhatAPropertyNamesMustExist) {
