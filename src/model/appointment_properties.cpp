@@ -98,7 +98,7 @@ ResultCode CheckReference(const CalendarArea& area, const Appointment& appt, App
     }
 }
 
-// A day on which the appointment's timestamps could not be, with the time of day that it has there.
+// A new day for one end of a span must lie where timestamps can, at the time of day that that end has.
 bool CheckDate(const Appointment& appt, ApptProperty property, CalDate date) {
     // clang-format off
     switch (property) {
