@@ -26,7 +26,10 @@ Each command's name starts with "Velto", as in `Velto AddUser`. The [guide](guid
 - A parameter marked `←` is filled by the command.
 - A failure changes nothing. A calendar area also reports its code as the CommandFailed event, which is the only
   report of a command without a result code. AddStyle, RemoveStyle, RemoveLink, GotoDate and ScrollToUser send
-  no such event."""
+  no such event.
+- A value out of range, or a number that a command does not know (SetView 10, SetDayCount 0, SetTimeStep 7200, an
+  unknown property or colour slot), is ignored: it changes nothing, and is no failure, so no code or event tells of it.
+  Dates are the exception: where -32 is listed, one that no timestamp holds is refused."""
 
 # Title, introduction, header, enum, and the columns that the semicolons of its comments divide.
 VOCABULARIES = [

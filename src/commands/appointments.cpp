@@ -58,6 +58,8 @@ void StoreOfSelected(const CalendarArea* area, int32_t Appointment::*member, Hos
 ResultCode CmdAddAppointment(CalendarArea& area, int32_t key, const UString& title, const UString& text, bool allDay,
                              CalDate startDate, int32_t startTime, CalDate endDate, int32_t endTime, int32_t userId) {
     if (ApptFindByKey(area, key)) return ResultCode::DuplicateAppointment;
+    // An appointment that timestamps cannot hold would never be drawn, and nothing would tell the host why.
+    if (!SpanStartFits(startDate, startTime) || !SpanEndFits(endDate, endTime)) return ResultCode::DateOutOfRange;
     const DateTimeSpan span = SpanMake({startDate, startTime}, {endDate, endTime});
     ApptAdd(area, {.key = key, .span = span, .allDay = allDay, .title = title, .description = text, .userId = userId});
     area.marks.redraw = true;

@@ -78,8 +78,8 @@ COMMAND(14, GetView, View, CmdGetView,
         "area:A", Long, "",
         "The view, 1 to 9.")
 COMMAND(6, SetDisplayedDate, View, CmdSetDisplayedDate,
-        "area:A date:D", None, "",
-        "Sets the date from which the view's range is worked out. A date that moves the range reloads the area, as Reload does, unless ReloadOnRangeChange is off: the callback method hears the Reload event, and the reloading calendars (at first the default one) are emptied even where no method hears it.")
+        "area:A date:D", None, "-32",
+        "Sets the date from which the view's range is worked out; a date outside 1970 to 7 February 2106 is refused. A date that moves the range reloads the area, as Reload does, unless ReloadOnRangeChange is off: the callback method hears the Reload event, and the reloading calendars (at first the default one) are emptied even where no method hears it.")
 COMMAND(7, GetDisplayedDate, View, CmdGetDisplayedDate,
         "area:A", Date, "",
         "The displayed date.")
@@ -127,10 +127,10 @@ COMMAND(152, GetDayWindow, View, CmdGetDayWindow,
         "The part of the day that can be scrolled to.")
 COMMAND(21, SetWeekStartsMonday, View, CmdSetWeekStartsMonday,
         "area:A monday:L", None, "",
-        "Weeks start on Monday (1) or on Sunday.")
+        "Weeks start on Monday (1) or on Sunday. A change reloads the area, as Reload does, unless ReloadOnRangeChange is off: the callback method hears the Reload event, and the reloading calendars (at first the default one) are emptied even where no method hears it.")
 COMMAND(86, SetMonthWeekRows, View, CmdSetMonthWeekRows,
         "area:A rows:L", None, "",
-        "Sets the week rows of the month grid, up to 28; 0 for as many as the month needs.")
+        "Sets the week rows of the month grid, up to 28; 0 for as many as the month needs. Every call, even with the number that it has, reloads the area, as Reload does, unless ReloadOnRangeChange is off: the callback method hears the Reload event, and the reloading calendars (at first the default one) are emptied even where no method hears it.")
 COMMAND(87, GetMonthWeekRows, View, CmdGetMonthWeekRows,
         "area:A", Long, "",
         "The week rows of the month grid as set.")
@@ -142,7 +142,7 @@ COMMAND(89, GetMonthDaysPerWeek, View, CmdGetMonthDaysPerWeek,
         "The day columns of the month grid.")
 COMMAND(90, SetDaysPerUser, View, CmdSetDaysPerUser,
         "area:A days:L", None, "",
-        "Sets the days inside each user column.")
+        "Sets the days inside each user column. A new number reloads the area, as Reload does, unless ReloadOnRangeChange is off: the callback method hears the Reload event, and the reloading calendars (at first the default one) are emptied even where no method hears it.")
 COMMAND(35, SetUsersPerPage, View, CmdSetUsersPerPage,
         "area:A users:L", None, "",
         "Sets how many user columns or blocks are in sight at once.")
@@ -252,8 +252,8 @@ COMMAND(161, RemoveUndimmedAppointment, Appearance, CmdRemoveUndimmedAppointment
 // ---- Appointments ----
 
 COMMAND(4, AddAppointment, Appointments, CmdAddAppointment,
-        "area:A key:L title:T text:T allDay:L startDate:D startTime:H endDate:D endTime:H user:L", Status, "-4",
-        "Adds an appointment to the default calendar; user 0 for none.")
+        "area:A key:L title:T text:T allDay:L startDate:D startTime:H endDate:D endTime:H user:L", Status, "-4 -32",
+        "Adds an appointment to the default calendar; user 0 for none. It must start between 1970 and 7 February 2106, 06:28:15, where timestamps end, and end in 1970 or later; a later end stops there.")
 COMMAND(5, RemoveAppointment, Appointments, CmdRemoveAppointment,
         "area:A key:L", Status, "-2",
         "Removes an appointment with its occurrences and links.")
@@ -267,7 +267,7 @@ COMMAND(106, GetAppointmentProperty, Appointments, CmdGetAppointmentProperty,
         "area:A key:L property:L number:R* text:T* date:D*", Status, "-2",
         "Reads a property into the parameter of its kind.")
 COMMAND(107, SetAppointmentProperty, Appointments, CmdSetAppointmentProperty,
-        "area:A key:L property:L number:R text:T date:D", Status, "-2 -17 -29",
+        "area:A key:L property:L number:R text:T date:D", Status, "-2 -17 -29 -31 -32",
         "Writes a property from the parameter of its kind; key 0 for every appointment.")
 COMMAND(170, SetAppointmentUsers, Appointments, CmdSetAppointmentUsers,
         "area:A key:L users:L[]", None, "",
@@ -460,7 +460,7 @@ COMMAND(206, GetUserIds, Users, CmdGetUserIds,
         "area:A users:L[]*", None, "",
         "The ids of the users, in order.")
 COMMAND(200, SetUserProperty, Users, CmdSetUserProperty,
-        "area:A user:L property:L number:R text:T", Status, "-3 -17 -22 -27",
+        "area:A user:L property:L number:R text:T", Status, "-3 -17 -22 -27 -31",
         "Writes a user property.")
 COMMAND(201, GetUserProperty, Users, CmdGetUserProperty,
         "area:A user:L property:L number:R* text:T*", Status, "-3",
@@ -710,7 +710,7 @@ COMMAND(176, WrapTextLines, TextMeasures, CmdWrapTextLines,
 
 COMMAND(76, ToTimestamp, Utilities, CmdToTimestamp,
         "date:D time:H", Long, "",
-        "A date and time as seconds since 1970.")
+        "A date and time as seconds since 1970; 0 for a moment before 1970 or after 7 February 2106, 06:28:15, as for an empty date.")
 COMMAND(77, FromTimestamp, Utilities, CmdFromTimestamp,
         "timestamp:L date:D* time:H*", None, "",
         "The date and time of a timestamp.")

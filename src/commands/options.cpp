@@ -52,8 +52,8 @@ Field OptionField(CalendarArea& area, AreaOption option) {
         case O::MonthsThreshold:         return {&o.monthsThreshold, kRedrawOnChange};
         case O::QuartersThreshold:       return {&o.quartersThreshold, kRedrawOnChange};
         case O::YearsThreshold:          return {&o.yearsThreshold, kRedrawOnChange};
-        case O::ExportWidth:             return {&o.exportWidth};
-        case O::ExportHeight:            return {&o.exportHeight};
+        case O::ExportWidth:             return {&o.exportWidth, kNoMark, {0, INT16_MAX}};
+        case O::ExportHeight:            return {&o.exportHeight, kNoMark, {0, INT16_MAX}};
         case O::DefaultDailyWindow:      return {&o.defaultDailyWindow};
         case O::UsersUnderBars:          return {&o.usersUnderBars, kRedrawOnChange};
         case O::LinkedArea:              return {&o.linkedArea, kRedraw};

@@ -66,10 +66,10 @@ ResultCode CmdSetUserProperty(CalendarArea& area, int32_t id, UserProperty prope
     if (!user) return ResultCode::NoSuchUser;
     const int32_t namedId = Truncate(number);
     if (property == UserProperty::Picture && !PictureFind(area, namedId)) return ResultCode::NoSuchPicture;
-    if (property == UserProperty::Parent && namedId != 0) {
-        const AreaUser* parent = UserFind(area, namedId);
-        if (!parent) return ResultCode::Ok;
-        if (IsAncestorOrSelf(area, *user, parent)) return ResultCode::ParentCycle;
+    // A parent not yet added is kept, so that a host may set the tree before it adds every user; the user stays
+    // at the top until then. No cycle can pass through it, since a user added later has no parent of its own.
+    if (property == UserProperty::Parent && namedId != 0 && IsAncestorOrSelf(area, *user, UserFind(area, namedId))) {
+        return ResultCode::ParentCycle;
     }
     if (property == UserProperty::TimeZone) return CmdSetUserTimeZone(area, user->id, text);
     if (property == UserProperty::ZoneOffset) return ResultCode::Ok;

@@ -13,7 +13,7 @@ enum class UserProperty : int32_t {
     TimeZone = 3,   // The user's own time zone; a zone name, or empty for none; empty
     ZoneOffset = 4, // The seconds from the area's time zone to the user's on the first day in sight; read only; 0
     RowHeight = 5,  // The height of the row in pixels, 0 to fit its appointments; 0 or more; 0
-    Parent = 6,     // The parent in the tree of users; a user id, or 0 for none; 0
+    Parent = 6,     // The parent in the tree of users. One not yet added is kept, and counts once it is; a user id, or 0 for none; 0
     Expanded = 7,   // The children are shown; flag; 1
     SecondText = 8, // A second line for the header of the user's column; text; empty
     Visible = 9,    // The user is shown; flag; 1

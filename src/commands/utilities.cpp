@@ -9,6 +9,7 @@
 namespace velto {
 
 int32_t CmdToTimestamp(CalDate date, int32_t time) {
+    if (!DateTimeFits(date, time)) return 0;
     return static_cast<int32_t>(DateToSeconds(date, time));
 }
 

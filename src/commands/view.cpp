@@ -39,9 +39,11 @@ ViewKind CmdGetView(CalendarArea& area) {
     return area.view.kind;
 }
 
-void CmdSetDisplayedDate(CalendarArea& area, CalDate date) {
+ResultCode CmdSetDisplayedDate(CalendarArea& area, CalDate date) {
+    if (!SpanStartFits(date, 0)) return ResultCode::DateOutOfRange;
     const DateTimeSpan before = LayoutDisplayedRange(area);
     if (DateIsSet(date) && AreaChange(area, area.view.baseDate, date)) ReloadIfRangeMoved(area, before);
+    return ResultCode::Ok;
 }
 
 CalDate CmdGetDisplayedDate(CalendarArea& area) {

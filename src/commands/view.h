@@ -15,7 +15,7 @@ void ReloadIfRangeMoved(CalendarArea& area, const DateTimeSpan& before);
 void CmdSetView(CalendarArea& area, ViewKind kind);
 ViewKind CmdGetView(CalendarArea& area);
 
-void CmdSetDisplayedDate(CalendarArea& area, CalDate date);
+ResultCode CmdSetDisplayedDate(CalendarArea& area, CalDate date);
 CalDate CmdGetDisplayedDate(CalendarArea& area);
 void CmdGetDisplayedRange(CalendarArea& area, CalDate& startDate, int32_t& startTime, CalDate& endDate,
                           int32_t& endTime);

@@ -38,6 +38,11 @@ int32_t YearOfDayNumber(int64_t dayNumber) {
     return static_cast<int32_t>(dayNumber < YearStart(guess + 1) ? guess : guess + 1);
 }
 
+// Negative before 1970.
+int64_t SecondsSinceEpoch(CalDate date, int32_t secondsOfDay) {
+    return int64_t{DateToDayNumber(date)} * kSecondsPerDay + secondsOfDay;
+}
+
 DateTime DateOrNoneFromSeconds(Timestamp timestamp) {
     return timestamp == 0 ? DateTime{} : DateFromSeconds(timestamp);
 }
@@ -145,9 +150,20 @@ int32_t DateDaysBetween(CalDate from, CalDate to) {
 
 Timestamp DateToSeconds(CalDate date, int32_t secondsOfDay) {
     if (date.day <= 0) return 0;
-    const int64_t days =
-        std::max<int64_t>(YearStart(date.year), 0) + DaysBeforeMonth(date.month, date.year) + date.day - 1;
-    return Saturate<Timestamp>(days * kSecondsPerDay + secondsOfDay);
+    return Saturate<Timestamp>(SecondsSinceEpoch(date, secondsOfDay));
+}
+
+bool DateTimeFits(CalDate date, int32_t secondsOfDay) {
+    return date.day > 0 && DateIsSet(date) &&
+           InRange<int64_t>(SecondsSinceEpoch(date, secondsOfDay), 0, kLastTimestamp);
+}
+
+bool SpanStartFits(CalDate date, int32_t secondsOfDay) {
+    return !DateIsSet(date) || DateTimeFits(date, secondsOfDay);
+}
+
+bool SpanEndFits(CalDate date, int32_t secondsOfDay) {
+    return !DateIsSet(date) || (date.day > 0 && SecondsSinceEpoch(date, secondsOfDay) >= 0);
 }
 
 DateTime DateFromSeconds(Timestamp timestamp) {

@@ -97,8 +97,14 @@ bool DateIsMonthEnd(CalDate date);
 // Signed; 0 when either date is not set.
 int32_t DateDaysBetween(CalDate from, CalDate to);
 
-// 0 for a day below 1. Years before 1970 count as 1970; later moments stop at kLastTimestamp.
+// 0 for a day below 1, and for moments before 1970; later moments stop at kLastTimestamp.
 Timestamp DateToSeconds(CalDate date, int32_t secondsOfDay);
+// A timestamp can hold the moment: from 1 January 1970 to 7 February 2106, 06:28:15. False for a date not set.
+bool DateTimeFits(CalDate date, int32_t secondsOfDay);
+// What a span given by the host may hold. A date that is not set stands for no moment rather than a wrong one. An
+// end may lie past the last timestamp, where it stops: hosts give far dates such as 31 December 2999 to open ends.
+bool SpanStartFits(CalDate date, int32_t secondsOfDay);
+bool SpanEndFits(CalDate date, int32_t secondsOfDay);
 DateTime DateFromSeconds(Timestamp timestamp);
 
 CalDate DateToday();

@@ -37,6 +37,7 @@ enum class ResultCode : int32_t {
     NoSuchGroup = -29,              // No group has the id
     FirstColumnStays = -30,         // The first column cannot be removed
     ParentCycle = -31,              // The parent is the task or user itself, or one below it
+    DateOutOfRange = -32,           // The date lies before 1970 or after 7 February 2106, where timestamps end
     ICalNestedCalendar = -1001,     // iCalendar: a calendar begins inside a calendar
     ICalNestedEvent = -1002,        // iCalendar: an event begins inside an event
     ICalBadDate = -1003,            // iCalendar: a date or time is malformed or does not exist

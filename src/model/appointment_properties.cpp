@@ -98,6 +98,19 @@ ResultCode CheckReference(const CalendarArea& area, const Appointment& appt, App
     }
 }
 
+// A new day for one end of a span must lie where timestamps can, at the time of day that that end has.
+bool CheckDate(const Appointment& appt, ApptProperty property, CalDate date) {
+    // clang-format off
+    switch (property) {
+        case ApptProperty::StartDate:       return SpanStartFits(date, appt.span.startSeconds);
+        case ApptProperty::EndDate:         return SpanEndFits(date, appt.span.endSeconds);
+        case ApptProperty::SecondStartDate: return SpanStartFits(date, appt.secondSpan.startSeconds);
+        case ApptProperty::SecondEndDate:   return SpanEndFits(date, appt.secondSpan.endSeconds);
+        default:                            return true;
+    }
+    // clang-format on
+}
+
 void StoreProperty(CalendarArea& area, Appointment& appt, ApptProperty property, const FieldValue& value) {
     const int32_t number = Truncate(value.number);
     switch (property) {
@@ -139,6 +152,7 @@ FieldValue ApptGetProperty(Appointment& appt, ApptProperty property) {
 
 ResultCode ApptCheckProperty(const CalendarArea& area, const Appointment& appt, ApptProperty property,
                              const FieldValue& value) {
+    if (!CheckDate(appt, property, value.date)) return ResultCode::DateOutOfRange;
     return CheckReference(area, appt, property, Truncate(value.number));
 }
 

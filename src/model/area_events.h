@@ -21,8 +21,8 @@ enum class AreaEvent : int32_t {
     Deleting = 5,                // The user deletes an appointment; the appointment; not 0 keeps it
     AppointmentDoubleClick = 6,  // An appointment is double-clicked, as with AppointmentClick; the appointment; unused
     AppointmentClick = 7,        // An appointment is clicked, also by a press that moves, resizes or draws it: after the drag, but before it in the Gantt chart; the appointment, where the drag left it; unused
-    DoubleClick = 8,             // A double click ends, as with Click; the key of the appointment that it pressed or drew, else 0, and the point of release; unused
-    Click = 9,                   // A press in the content or the all-day band ends, also after a drag; the key of the appointment that it pressed or drew, else 0, and the point of release; unused
+    DoubleClick = 8,             // A double click ends, as with Click; the same as Click; unused
+    Click = 9,                   // A press in the content or the all-day band ends, also after a drag; the key of the appointment that it pressed or drew, else 0 (always 0 in the Gantt chart, where AppointmentClick carries the key), and the point of release; unused
     Drop = 10,                   // Something is dropped on the area; the key under it or 0, and the point; unused
     BeforeCreate = 11,           // The user starts to draw an appointment; the point; not 0 prevents it
     BeforeMove = 12,             // An appointment is pressed; the appointment; not 0 prevents the move

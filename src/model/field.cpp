@@ -47,6 +47,12 @@ bool Store(T* target, const FieldValue& value) {
     return previous != *target;
 }
 
+// A number that the field's type cannot hold is ignored too, rather than wrapped into another one.
+bool Accepts(const Field& field, int32_t number) {
+    if (std::holds_alternative<int16_t*>(field.target) && !InRange(number, INT16_MIN, INT16_MAX)) return false;
+    return InRange(number, field.accepted.least, field.accepted.most);
+}
+
 }  // namespace
 
 void FieldRead(const Field& field, FieldValue& value) {
@@ -54,7 +60,7 @@ void FieldRead(const Field& field, FieldValue& value) {
 }
 
 void FieldWrite(CalendarArea& area, const Field& field, const FieldValue& value) {
-    if (!InRange(Truncate(value.number), field.accepted.least, field.accepted.most)) return;
+    if (!Accepts(field, Truncate(value.number))) return;
     const bool changed = std::visit([&](auto target) { return Store(target, value); }, field.target);
     if (!changed && (field.marks & kOnlyIfChanged)) return;
     if (field.marks & kRedraw) area.marks.redraw = true;

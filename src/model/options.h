@@ -40,7 +40,7 @@ enum class AreaOption : int32_t {
     ShowCurrentTime = 26,         // A line marks the current time; flag; 0
     ExportUtc = 27,               // iCalendar files give single appointments in UTC; a series keeps its zone and local times, since in UTC its hour would move by the daylight-saving hour for half the year; flag; 0
     AllDayBandHeight = 28,        // The height of the all-day band, 0 to fit its bars; any number; 0
-    MonthStartsAtFirst = 29,      // The month grid starts at the first of the month, else at the displayed date; flag; 1
+    MonthStartsAtFirst = 29,      // The month grid starts at the first of the month, else at the displayed date. A change that moves the displayed days reloads the area as SetDisplayedDate does, even without a callback method; flag; 1
     AllDaySplitterDraggable = 30, // The user can resize the all-day band; flag; 0
     RowHeightMode = 31,           // Gantt rows have the line height (1), else that of their tallest cell; any number; 1
     DragTimeLabels = 32,          // Start and end times are shown during a drag; flag; 1
@@ -48,8 +48,8 @@ enum class AreaOption : int32_t {
     MonthsThreshold = 34,         // The seconds per pixel from which the scale shows months; any number; 5000
     QuartersThreshold = 35,       // The seconds per pixel from which the scale shows quarters; any number; 15000
     YearsThreshold = 36,          // The seconds per pixel from which the scale shows years; any number; 20000
-    ExportWidth = 37,             // The width of exported pictures, when both sizes are above 0; 16 bits; 0
-    ExportHeight = 38,            // The height of exported pictures, when both sizes are above 0; 16 bits; 0
+    ExportWidth = 37,             // The width of exported pictures, when both sizes are above 0; 0 to 32,767; 0
+    ExportHeight = 38,            // The height of exported pictures, when both sizes are above 0; 0 to 32,767; 0
     TotalRowHeight = 39,          // The height of all rows; read only; from the last draw
     DefaultDailyWindow = 40,      // New appointments take the same hours on each of their days; flag; 0
     UsersUnderBars = 41,          // The Gantt view lists a task's users under its bar; flag; 0

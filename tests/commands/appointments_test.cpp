@@ -116,6 +116,75 @@ TEST_F(Appointments, TimestampsFollowDatesAndTimes) {
     EXPECT_EQ(appt.secondSpan.end, DateToSeconds({20, 3, 2025}, 0));
 }
 
+// Whether a drawing of the area shows a text.
+bool Shows(const host::XmlElement& element, const std::string& text) {
+    if (element.text.find(text) != std::string::npos) return true;
+    return std::any_of(element.children.begin(), element.children.end(),
+                       [&](const host::XmlElement& child) { return Shows(child, text); });
+}
+
+// A moment that no timestamp holds would give an appointment that is never drawn, and nothing would say why: it is
+// refused. The first moment of 1970 and the last second of 7 February 2106 are the bounds, but an end may lie later,
+// as hosts give open ends a far date: it stops at the last second.
+TEST_F(Appointments, DatesThatNoTimestampHoldsAreRefused) {
+    constexpr int32_t kLastSecond = kLastTimestamp % kSecondsPerDay;
+    const struct {
+        Date date;
+        int32_t time;
+        bool fits;
+        bool midnightFits;
+    } kMoments[] = {
+        {{1, 1, 1970}, 0, true, true},           {{1, 1, 1970}, Time(10), true, true},
+        {{31, 12, 1969}, 0, false, false},       {{31, 12, 1969}, Time(23), false, false},
+        {{1, 1, 1970}, -1, false, true},         {{1, 1, 1601}, 0, false, false},
+        {{7, 2, 2106}, kLastSecond, true, true}, {{7, 2, 2106}, kLastSecond + 1, false, true},
+        {{28, 2, 2106}, 0, false, false},        {{1, 3, 2106}, 0, false, false},
+        {{1, 1, 2107}, 0, false, false},         {{31, 12, 32767}, 0, false, false},
+    };
+    // A new day is checked with the time of day that the appointment has.
+    Set(1, P::StartTime, 0);
+    int32_t key = 10;
+    for (const auto& [date, time, fits, midnightFits] : kMoments) {
+        SCOPED_TRACE(testing::Message() << date.day << "." << date.month << "." << date.year << " " << time);
+        const ResultCode expected = fits ? ResultCode::Ok : ResultCode::DateOutOfRange;
+        const int64_t timestamp = DateToSeconds({date.day, date.month, date.year}, time);
+        EXPECT_EQ(uint32_t(int32_t{host.Call(Cmd::ToTimestamp, date, time)}), fits ? timestamp : 0);
+        EXPECT_EQ(Call(Cmd::AddAppointment, ++key, u"", u"", false, date, time, date, time, 0), expected);
+        EXPECT_EQ(Call(Cmd::AppointmentExists, key), fits);
+        const bool isLater = date.year > 2000;
+        const ResultCode asEnd = fits || isLater ? ResultCode::Ok : ResultCode::DateOutOfRange;
+        EXPECT_EQ(Call(Cmd::AddAppointment, ++key, u"", u"", false, March(10), 0, date, time, 0), asEnd);
+        EXPECT_EQ(Call(Cmd::AppointmentExists, key), asEnd == ResultCode::Ok);
+        if (isLater) EXPECT_EQ(ApptFindByKey(Record(), key)->span.end, std::min<int64_t>(timestamp, kLastTimestamp));
+        const ResultCode onTheDay = midnightFits ? ResultCode::Ok : ResultCode::DateOutOfRange;
+        EXPECT_EQ(Call(Cmd::SetAppointmentProperty, 1, P::StartDate, 0, u"", date), onTheDay);
+        EXPECT_EQ(Call(Cmd::SetAppointmentProperty, 1, P::SecondEndDate, 0, u"", date),
+                  isLater ? ResultCode::Ok : onTheDay);
+        EXPECT_EQ(TakeFailures().size(), (fits ? 0u : 1u) + (asEnd == ResultCode::Ok ? 0u : 1u) +
+                                             (midnightFits ? 0u : 1u) + (isLater || midnightFits ? 0u : 1u));
+    }
+    EXPECT_EQ(Get(1, P::StartDate).date, (Date{7, 2, 2106}));
+    // An empty date stands for no moment, and is taken as before.
+    EXPECT_EQ(Call(Cmd::SetAppointmentProperty, 1, P::SecondEndDate, 0, u"", Date{}), ResultCode::Ok);
+    EXPECT_EQ(host.Call(Cmd::ToTimestamp, Date{}, Time(10)), 0);
+
+    // The first day is drawn as any other, also in the views whose first week begins in 1969.
+    Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
+    Call(Cmd::SetDisplayedDate, Date{1, 1, 1970});
+    Call(Cmd::AddUser, 5, u"Ada");
+    Call(Cmd::AddAppointment, 3, u"First day", u"", true, Date{1, 1, 1970}, 0, Date{1, 1, 1970}, 0, 5);
+    Call(Cmd::AddAppointment, 4, u"First morning", u"", false, Date{1, 1, 1970}, Time(10), Date{1, 1, 1970}, Time(11),
+         5);
+    Call(Cmd::SetFirstVisibleTime, Time(9));
+    for (int32_t kind = 1; kind <= ToNumber(ViewKind::SplitDays); ++kind) {
+        Call(Cmd::SetView, kind);
+        const host::XmlElement drawing = Svg();
+        EXPECT_TRUE(Shows(drawing, "First day")) << kind;
+        // A month's row has no room for the title of an hour, in any year.
+        if (kind != ToNumber(ViewKind::MonthRows)) EXPECT_TRUE(Shows(drawing, "First morning")) << kind;
+    }
+}
+
 TEST_F(Appointments, WhatAPropertyNamesMustExist) {
     Set(1, P::Key, 50);
     EXPECT_EQ(Set(2, P::Parent, 50), ResultCode::Ok);

@@ -58,7 +58,7 @@ TEST_F(Options, IgnoreOrConvertWhatTheyDoNotAccept) {
         {O::RowFreeSpace, 21, 20},   {O::DefaultBoxStyle, 4, 0},   {O::OverlapMode, 3, 1},
         {O::RulerMinutes, 0, 60},    {O::RulerMinutes, 1441, 60},  {O::MinorGridMinutes, 1440, 1440},
         {O::SelectionWidth, 10, 10}, {O::SelectionWidth, 0, 10},   {O::LineHeight, 9, 20},
-        {O::TicksPerHour, 0, 1},     {O::RulerSide, 3, 1},         {O::ExportWidth, 0x10005, 5},
+        {O::TicksPerHour, 0, 1},     {O::RulerSide, 3, 1},         {O::ExportWidth, 5, 5},
         {O::TimeMarker, -5, -5},     {O::TextBesideBars, 7, 1},    {O::TextBesideBars, 0, 0},
         {O::SecondsPerPixel, 30, 0}, {O::FixedScale, 1, 1},        {O::SecondsPerPixel, 30, 30},
         {O::DayWidth, 90, 90},       {O{kLastOption + 1}, 1, 0},   {O::FrameWidth, INT32_MAX, INT32_MAX},
@@ -71,6 +71,33 @@ TEST_F(Options, IgnoreOrConvertWhatTheyDoNotAccept) {
     EXPECT_EQ(Set(O::SideTableOffset, -1), 40);
     Record().view.kind = ViewKind::Month;
     EXPECT_EQ(Get(O::DayWidth), 0);
+}
+
+// The export size is kept in 16 bits: a size beyond them used to wrap into another, and to be used.
+TEST_F(Options, TheExportSizeTakesOnly0To32767) {
+    const auto exportedSize = [&] {
+        const host::XmlElement svg = Svg();
+        return std::pair(svg.Number("width"), svg.Number("height"));
+    };
+    const std::pair<double, double> ownSize = exportedSize();
+    for (const AreaOption option : {O::ExportWidth, O::ExportHeight}) {
+        for (const auto& [written, read] : {std::pair{300, 300},
+                                            {0, 0},
+                                            {32767, 32767},
+                                            {32768, 32767},
+                                            {65535, 32767},
+                                            {70000, 32767},
+                                            {-1, 32767},
+                                            {INT32_MIN, 32767},
+                                            {240, 240}}) {
+            EXPECT_EQ(Set(option, written), read) << ToNumber(option) << " = " << written;
+        }
+    }
+    EXPECT_EQ(exportedSize(), std::pair(240.0, 240.0));
+    Set(O::ExportWidth, 70000);
+    EXPECT_EQ(exportedSize(), std::pair(240.0, 240.0));
+    Set(O::ExportWidth, 0);
+    EXPECT_EQ(exportedSize(), ownSize);
 }
 
 TEST_F(Options, TheAppointmentListGrowsByItsStepWithinReason) {

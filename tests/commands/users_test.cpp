@@ -43,7 +43,7 @@ TEST_F(Users, AreFoundByIdAfterMovesAndRemovals) {
 TEST_F(Users, NumbersAreCheckedBeforeTheyAreStored) {
     const std::tuple<UserProperty, double, double> kWrittenAndRead[] = {
         {P::RowHeight, 30.9, 30}, {P::RowHeight, -1, 30}, {P::Parent, -2, -2},
-        {P::Parent, 99, -2},      {P::Parent, 0, 0},      {P::Expanded, 2, 0},
+        {P::Parent, 99, 99},      {P::Parent, 0, 0},      {P::Expanded, 2, 0},
         {P::Visible, 0.5, 0},     {P::ZoneOffset, 60, 0}, {P::Picture, kPictureCheck, kPictureCheck}};
     for (const auto& [property, written, read] : kWrittenAndRead) {
         EXPECT_EQ(Call(Cmd::SetUserProperty, 7, property, written), ResultCode::Ok);

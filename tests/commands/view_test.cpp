@@ -46,6 +46,25 @@ TEST_F(ViewCommandTest, SettersKeepToTheirRanges) {
     }
 }
 
+// A date that no timestamp can hold would show days that nothing can be put on: it is refused, and reloads nothing.
+TEST_F(ViewCommandTest, TheDisplayedDateKeepsWithinTimestamps) {
+    const std::pair<Date, bool> kDates[] = {{{31, 12, 1969}, false}, {{1, 1, 1970}, true},   {{1, 1, 1601}, false},
+                                            {{7, 2, 2106}, true},    {{8, 2, 2106}, false},  {{28, 2, 2106}, false},
+                                            {{1, 3, 2106}, false},   {{1, 1, 32767}, false}, {March(10), true}};
+    for (const auto& [date, fits] : kDates) {
+        SCOPED_TRACE(testing::Message() << date.day << "." << date.month << "." << date.year);
+        const Date before = Call(Cmd::GetDisplayedDate).date();
+        heard.clear();
+        Call(Cmd::SetDisplayedDate, date);
+        EXPECT_EQ(Call(Cmd::GetDisplayedDate).date(), fits ? date : before);
+        EXPECT_EQ(TakeFailures(), fits ? std::vector<ResultCode>{} : std::vector{ResultCode::DateOutOfRange});
+        EXPECT_EQ(ValuesOf(AreaEvent::Reload).size(), fits ? 1u : 0u);
+    }
+    Call(Cmd::SetDisplayedDate, Date{});
+    EXPECT_EQ(Call(Cmd::GetDisplayedDate).date(), March(10));
+    EXPECT_EQ(TakeFailures(), std::vector<ResultCode>{});
+}
+
 TEST_F(ViewCommandTest, TheDisplayedRangeFollowsTheView) {
     Call(Cmd::SetDisplayedDate, March(15));
     Call(Cmd::SetDayCount, 40);

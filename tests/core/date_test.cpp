@@ -34,11 +34,33 @@ TEST(Date, AgreesWithChronoOverTheWholeTimestampRange) {
     }
 }
 
+// Earlier moments give 0, as no date does, and a year before 1970 is not taken for 1970; later ones stop at the end.
 TEST(Date, StaysWithinTheTimestampRange) {
-    EXPECT_EQ(DateToSeconds({0, 3, 2021}, 60), 0u);
-    EXPECT_EQ(DateToSeconds({2, 1, 1950}, 0), DateToSeconds({2, 1, 1970}, 0));
-    EXPECT_EQ(DateToSeconds({1, 1, 1970}, -60), 0u);
-    EXPECT_EQ(DateToSeconds({31, 12, 2999}, 0), kLastTimestamp);
+    constexpr int32_t kLastSecond = kLastTimestamp % kSecondsPerDay;  // 06:28:15 on 7 February 2106
+    const std::tuple<CalDate, int32_t, bool, Timestamp> kCases[] = {
+        {{1, 1, 1970}, 0, true, 0},
+        {{1, 1, 1970}, 3600, true, 3600},
+        {{1, 1, 1970}, -60, false, 0},
+        {{31, 12, 1969}, 0, false, 0},
+        {{31, 12, 1969}, kLastSecondOfDay, false, 0},
+        {{31, 12, 1969}, kSecondsPerDay, true, 0},
+        {{2, 1, 1950}, 0, false, 0},
+        {{0, 3, 2021}, 60, false, 0},
+        {{7, 2, 2106}, kLastSecond, true, kLastTimestamp},
+        {{7, 2, 2106}, kLastSecond + 1, false, kLastTimestamp},
+        {{8, 2, 2106}, 0, false, kLastTimestamp},
+        {{28, 2, 2106}, 0, false, kLastTimestamp},
+        {{1, 3, 2106}, 0, false, kLastTimestamp},
+        {{31, 12, 2999}, 0, false, kLastTimestamp},
+    };
+    for (const auto& [date, seconds, fits, timestamp] : kCases) {
+        SCOPED_TRACE(testing::Message() << date.day << "." << date.month << "." << date.year << " " << seconds);
+        EXPECT_EQ(DateTimeFits(date, seconds), fits);
+        EXPECT_EQ(DateToSeconds(date, seconds), timestamp);
+    }
+    EXPECT_TRUE(SpanStartFits({}, 0) && SpanEndFits({}, 0));
+    EXPECT_FALSE(SpanStartFits({31, 12, 1969}, 0) || SpanEndFits({31, 12, 1969}, 0));
+    EXPECT_TRUE(!SpanStartFits({1, 3, 2106}, 0) && SpanEndFits({1, 3, 2106}, 0));
 }
 
 TEST(Date, AddsMonthsAndClampsTheDay) {

@@ -48,10 +48,9 @@ TEST_F(DisplayedDays, AReloadComesOnlyWhenTheyMove) {
     EXPECT_EQ(Call(Cmd::AppointmentExists, 1), 0);
 
     Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
-    for (const Date odd : {Date{1, 13, 2025}, Date{31, 12, INT16_MAX}, Date{INT16_MIN, INT16_MIN, INT16_MIN}}) {
-        Call(Cmd::SetDisplayedDate, odd);
-        EXPECT_EQ(Call(Cmd::GetDisplayedDate).date(), odd);
-    }
+    react = nullptr;
+    Call(Cmd::SetDisplayedDate, Date{1, 13, 2025});
+    EXPECT_EQ(Call(Cmd::GetDisplayedDate).date(), (Date{1, 13, 2025}));
     EXPECT_EQ(Call(Cmd::AppointmentExists, 2), 1);
 }
 

@@ -27,6 +27,18 @@ void CalendarTest::AddAllDay(int32_t key, Date first, Date last, int32_t user, c
     EXPECT_EQ(Call(Cmd::AddAppointment, key, title, u"", true, first, 0, last, 0, user), 0);
 }
 
+void CalendarTest::AddStored(int32_t key, Moment start, Moment end, int32_t user) {
+    Add(key, {March(10)}, {March(10)}, user);
+    const auto calDate = [](Date date) { return CalDate{date.day, date.month, date.year}; };
+    ApptFindByKey(Record(), key)->span = SpanMake({calDate(start.date), start.time}, {calDate(end.date), end.time});
+    AreaRequestRelayout(Record());
+}
+
+void CalendarTest::ShowStored(Date date) {
+    Record().view.baseDate = {date.day, date.month, date.year};
+    AreaRequestRelayout(Record());
+}
+
 host::XmlElement CalendarTest::Svg() {
     host.xml.lastExported = {};
     Call(Cmd::ExportPicture, ImageKind::Svg);

@@ -45,6 +45,11 @@ protected:
 
     void Add(int32_t key, Moment start, Moment end, int32_t user = 0, const Text& title = u"Meeting");
     void AddAllDay(int32_t key, Date first, Date last, int32_t user = 0, const Text& title = u"Holiday");
+    // These put into the record a span or a displayed date that the commands refuse, as one beyond the timestamps:
+    // the record may come to hold odd ones by other ways, such as times of day beyond their day, and the views must
+    // survive them. Headless only.
+    void AddStored(int32_t key, Moment start, Moment end, int32_t user = 0);
+    void ShowStored(Date date);
     void Draw() { host.Send(area, EventCode::Draw); }
 
     // Exports the area. Its children are the definitions and then what was drawn, in order.

@@ -16,8 +16,8 @@ protected:
         Set(AreaOption::TextLines, 2);
         Call(Cmd::AddTimeHighlight, INT32_MIN, INT32_MAX, Date{}, 1, 0, 0, 0, 50.0, u"Always");
         Add(1, {March(10), Time(9)}, {March(10), Time(10)}, 1);
-        Add(2, {{1, 1, 1}, INT32_MIN}, {{31, 12, 9999}, INT32_MAX}, 1);
-        Add(3, {March(10), INT32_MAX}, {March(11), INT32_MIN}, 2);
+        AddStored(2, {{1, 1, 1}, INT32_MIN}, {{31, 12, 9999}, INT32_MAX}, 1);
+        AddStored(3, {March(10), INT32_MAX}, {March(11), INT32_MIN}, 2);
         Add(4, {{40, 2, 2025}, Time(9)}, {{1, 13, 2025}, 0}, 2);
         AddAllDay(5, {}, {31, 12, 9999}, 1);
         AddAllDay(6, March(12), March(10), 2);
@@ -54,10 +54,12 @@ TEST_F(GridExtremes, AnyOptionValue) {
 }
 
 TEST_F(GridExtremes, AnyDateSizeOrInset) {
-    for (const Date date : {Date{}, Date{31, 2, 2025}, Date{10, 13, 2025}, Date{31, 12, INT16_MAX}, March(10)}) {
+    for (const Date date : {Date{}, Date{31, 2, 2025}, Date{10, 13, 2025}, March(10)}) {
         Call(Cmd::SetDisplayedDate, date);
         DrawEveryGrid();
     }
+    ShowStored({31, 12, INT16_MAX});
+    DrawEveryGrid();
     for (const double inset : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN()}) {
         Set(0, ApptProperty::TitleTopInset, inset);
         Set(0, ApptProperty::TitleLeftInset, inset);

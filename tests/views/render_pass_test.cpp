@@ -210,8 +210,8 @@ TEST_F(RenderPassTest, APictureIsAsLargeAsTheAreaLessItsBarsOrAsSet) {
 
 TEST_F(RenderPassTest, EveryViewSurvivesOddSettings) {
     AddUsers(2);
-    Add(1, {{1, 1, 1900}}, {{1, 1, 3000}}, 1);
-    Add(2, {March(12), INT32_MAX}, {March(11), INT32_MIN}, 1);
+    AddStored(1, {{1, 1, 1900}}, {{1, 1, 3000}}, 1);
+    AddStored(2, {March(12), INT32_MAX}, {March(11), INT32_MIN}, 1);
     AddAllDay(3, {31, 2, 2025}, {40, 13, 2025}, 2);
     const std::function<void()> changes[] = {
         [&] { Set(AreaOption::FixedScale, true); },
@@ -222,10 +222,10 @@ TEST_F(RenderPassTest, EveryViewSurvivesOddSettings) {
             Call(Cmd::SetDisplayedDate, Date{31, 13, 2025});
         },
         [&] {
-            Call(Cmd::SetDisplayedDate, Date{-5, 3, -2025});
+            ShowStored({-5, 3, -2025});
         },
         [&] {
-            Call(Cmd::SetDisplayedDate, Date{31, 12, INT16_MAX});
+            ShowStored({31, 12, INT16_MAX});
         },
         [&] { Set(AreaOption::AllDayBandHeight, INT32_MIN); },
         [&] { Set(AreaOption::FirstHeaderHeight, INT32_MAX); },

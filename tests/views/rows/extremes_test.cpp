@@ -9,7 +9,7 @@ protected:
     RowExtremesTest() : RowViewTest(ViewKind::Gantt) {
         Call(Cmd::AddUser, 1, u"Ada");
         Add(1, {{1, 1, 1970}, 1}, {{1, 1, 2106}}, 1);
-        Add(2, {March(12), INT32_MAX}, {March(11), INT32_MIN}, 1);
+        AddStored(2, {March(12), INT32_MAX}, {March(11), INT32_MIN}, 1);
         Add(3, {{31, 13, 2025}}, {{0, 0, 0}}, 1);
         Set(1, ApptProperty::Progress, 50);
         Set(2, ApptProperty::BarHeight, INT32_MAX);
@@ -44,7 +44,7 @@ TEST_F(RowExtremesTest, Options) {
 
 TEST_F(RowExtremesTest, Dates) {
     for (const Date date : {Date{31, 12, INT16_MAX}, {1, 1, INT16_MIN}, {31, 2, 1900}, {-5, 13, 2025}, {1, 2, 2106}}) {
-        Call(Cmd::SetDisplayedDate, date);
+        ShowStored(date);
         for (const int32_t days : {1, 30, 400}) {
             Call(Cmd::SetDayCount, days);
             DrawAllViews();

@@ -101,6 +101,20 @@ TEST_F(UserRowsTest, NoUserLeavesTheTree) {
     EXPECT_FALSE(User(2).expandBox.empty());
 }
 
+// A host may set the tree before it has added every user: the parent counts once it is there.
+TEST_F(UserRowsTest, AParentAddedLaterTakesItsChildren) {
+    Set(AreaOption::UserTree, true);
+    EXPECT_EQ(Call(Cmd::SetUserProperty, 1, UserProperty::Parent, 9, u""), ResultCode::Ok);
+    EXPECT_EQ(Names(), (Labels{"Ada", "Bo", "Cy", "Di"}));
+    Call(Cmd::AddUser, 9, u"Ed");
+    EXPECT_EQ(Names(), (Labels{"Bo", "Cy", "Di", "Ed", "Ada"}));
+    EXPECT_EQ(Call(Cmd::SetUserProperty, 9, UserProperty::Parent, 1, u""), ResultCode::ParentCycle);
+    Call(Cmd::RemoveUser, 9);
+    EXPECT_EQ(Names(), (Labels{"Ada", "Bo", "Cy", "Di"}));
+    Call(Cmd::AddUser, 9, u"Eve");
+    EXPECT_EQ(Names(), (Labels{"Bo", "Cy", "Di", "Eve", "Ada"}));
+}
+
 TEST_F(UserRowsTest, AnOffsetPastTheEndIsLimitedInTheSamePass) {
     Set(AreaOption::UserTree, true);
     SetUser(2, UserProperty::Parent, 1);
