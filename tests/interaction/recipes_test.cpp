@@ -91,6 +91,20 @@ TEST_F(Recipes, AnImportNeedsTheZoneAndKeepsItsCalendarAcrossReloads) {
     EXPECT_EQ(TakeFailures(), Codes(3, ResultCode::ICalAreaZoneNotSet));
 }
 
+// "UTC" leaves the area without a zone; an area that keeps UTC names it as a zone.
+TEST_F(Recipes, AnAreaInUtcImportsWithItsZoneNamed) {
+    EXPECT_EQ(Call(Cmd::SetTimeZone, u"Etc/UTC"), ResultCode::Ok);
+    EXPECT_EQ(Call(Cmd::AddCalendar, kOwnCalendar), 0);
+    EXPECT_EQ(Import(kTwoEvents, kOwnCalendar), 0);
+    EXPECT_EQ(KeysOf(kOwnCalendar), (Longs{-101, -102}));
+    double number = 0;
+    Text text;
+    Date date;
+    Call(Cmd::GetAppointmentProperty, -102, ApptProperty::StartTime, &number, &text, &date);
+    EXPECT_EQ(number, 9 * 3600);
+    EXPECT_EQ(TakeFailures(), Codes{});
+}
+
 TEST_F(Recipes, ASeriesReadBackIsTheSameAfterAReload) {
     Show(ViewKind::Days);
     Call(Cmd::SetRecurrenceFrequency, kMeeting, Frequency::Weekly);
