@@ -1,6 +1,8 @@
 // The reading loop, and how an event becomes an appointment.
 #include "ical/import.h"
 
+#include <unordered_set>
+
 #include "ical/event_draft.h"
 #include "ical/export.h"
 #include "ical/nesting.h"
@@ -83,12 +85,24 @@ CalDate LastDayOf(std::string_view until, const ZonedTime& start, const TimeZone
     return DateAddDays(lastInFile.date, dayShift - (startsLater ? 1 : 0));
 }
 
+// A value named twice in a list of the rule is that value once, and so a day that two entries name is named by one:
+// the file that we write of it names it once.
+void KeepEachEntryOnce(DynArray<int32_t>& entries) {
+    std::unordered_set<int32_t> seen;
+    int32_t kept = 0;
+    for (const int32_t entry : entries) {
+        if (seen.insert(entry).second) entries[kept++] = entry;
+    }
+    ArraySetCount(entries, kept);
+}
+
 void StoreSeries(ImportContext& context, Appointment& appt) {
     EventDraft& event = context.event;
     const int64_t dayShift = DateToDayNumber(appt.span.startDate) - WideTimeDayNumber(event.start->time);
     RuleParts& parts = event.rule;
     if (!parts.untilText.empty()) parts.until = LastDayOf(parts.untilText, *event.start, context.zones.area, dayShift);
     appt.rule = RuleFromParts(std::move(parts), {appt.span.startDate, dayShift, context.ownFile});
+    KeepEachEntryOnce(appt.rule.entries);
     for (const ZonedTime& exception : event.exceptions) {
         AddException(appt, ExceptionInArea(exception, *event.start, context.zones.area));
     }

@@ -300,11 +300,12 @@ protected:
         Call(Cmd::SetRecurrenceExceptions, key, Longs(Between(0, 2), host.Call(Cmd::ToTimestamp, end, time)));
     }
 
-    // Everything that a file carries. The order of a rule's entries means nothing.
+    // Everything that a file carries. The order of a rule's entries means nothing, nor does an entry given twice.
     static auto Carried(const Appointment& appt) {
         const RecurrenceRule& rule = appt.rule;
         Longs entries = ToLongs(rule.entries);
         std::ranges::sort(entries);
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
         return std::tuple(When(appt), Utf8(appt.title.text), Utf8(appt.description.text), Utf8(appt.location),
                           Utf8(appt.url), Utf8(appt.uid), Utf8(appt.method), appt.priority, appt.sequence,
                           rule.frequency, rule.interval, rule.count, rule.until, entries, ToLongs(rule.exceptions));
