@@ -1,4 +1,5 @@
 // Exporting iCalendar files, and reading them back.
+#include <numeric>
 #include <random>
 
 #include "model/appointment_properties.h"
@@ -134,6 +135,38 @@ TEST_F(ICalExport, OtherProgramsSeeEveryInstanceThatWasMoved) {
     Call(Cmd::ClearCalendar, kDefaultCalendarId);
     ASSERT_EQ(Import(file), ResultCode::Ok);
     EXPECT_EQ(Shown(), expected);
+}
+
+// exception_types.ics, written by tools/exception_types.py, has series on days, at times without a zone, in UTC and in
+// zones that Berlin puts on another day, whose first and third instances are left out by exceptions, or moved by events
+// of their own, of each other value type and zone. The view shows the instances that other programs show, and so does
+// our file of them read back.
+TEST_F(ICalExport, ExceptionsOfAnotherTypeLeaveOutTheSameInstancesInTheViewAndInOurFile) {
+    const std::string expected = Expected("exception_types").lines;
+    const auto drawn = [&] {
+        Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
+        Record().view.kind = ViewKind::Month;
+        Call(Cmd::SetDisplayedDate, Date{10, 1, 2024});
+        Svg();
+        std::vector<std::string> lines;
+        for (const Appointment* appt : All()) {
+            if (!appt->visible) continue;
+            const DateTimeSpan& span = appt->span;
+            lines.push_back(Show({span.startDate, span.startSeconds}) + " to " + Show({span.endDate, span.endSeconds}) +
+                            "\n");
+        }
+        std::ranges::sort(lines);
+        return std::accumulate(lines.begin(), lines.end(), std::string());
+    };
+    ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/exception_types.ics")), ResultCode::Ok);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(drawn(), expected);
+
+    const std::string file = Export();
+    Call(Cmd::ClearCalendar, kDefaultCalendarId);
+    ASSERT_EQ(Import(file), ResultCode::Ok);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(drawn(), expected);
 }
 
 // velto_round_trip.ics is what this writes of files whose zones are named in other ways and whose events have no

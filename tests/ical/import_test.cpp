@@ -142,12 +142,13 @@ TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
                           moved("a", "20250109T083000Z", cancelled) + moved("a", "2025", cancelled))),
               ResultCode::Ok);
     ASSERT_EQ(All().count, 5);  // no cancelled instance is an appointment, with its series or without
-    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;2025-01-09 09:30:00;");
+    // Beside a start without a zone, the times keep their hours and leave their zone aside.
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 08:30:00;2025-01-08 08:30:00;2025-01-09 08:30:00;");
     EXPECT_EQ(Utf8(All()[0]->uid), "a");  // imported as an appointment of its own
 
     ASSERT_EQ(Import(File(moved("a", "20250110T083000Z") + moved("a", "20250107T083000Z", cancelled))), ResultCode::Ok);
     EXPECT_EQ(All().count, 6);
-    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;2025-01-09 09:30:00;");
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 08:30:00;2025-01-08 08:30:00;2025-01-09 08:30:00;");
 }
 
 TEST_F(ICalImport, MonthlyDaysFollowTheStartOverMidnight) {
