@@ -41,7 +41,7 @@ AREA_ZONES = {
 # Series from a zone whose clocks change on other days than the area's, where only the days are compared.
 DAYS_ONLY = {"google_until.ics", "apple_until.ics", "velto_until.ics"}
 # Where recurring_ical_events, which follows RECURRENCE-ID and EXDATE by itself, must list the same starts.
-CROSS_CHECKED = {"outlook_first.ics", "google_series.ics", "apple_moved.ics", "outlook_moved.ics"}
+CROSS_CHECKED = {"outlook_first.ics", "google_series.ics", "apple_moved.ics", "outlook_moved.ics", "exception_types.ics"}
 HEADER = "# Written by tools/ical_occurrences.py from {name}, in the time of {zone}: each start and end.\n"
 DAYS_HEADER = "# Written by tools/ical_occurrences.py from {name}, in the time of {zone}: the day of each start.\n"
 
@@ -98,11 +98,29 @@ def length_of(event, start, whole_days):
 
 
 def listed(values):
-    """The times of an EXDATE or RECURRENCE-ID property, which may be given once or several times."""
+    """The dates and times of an EXDATE or RECURRENCE-ID property, which may be given once or several times."""
     properties = values if isinstance(values, list) else [values]
     for prop in properties:
         for item in getattr(prop, "dts", [prop]):
-            yield as_local(item.dt)[0]
+            yield item.dt
+
+
+def beside_start(value, start, aware):
+    """An exception as recurring_ical_events compares it with the instances: a date or a time without a zone is that
+    wall time in the start's zone, and beside a start without a zone, an exception's own zone is left aside."""
+    time, its_aware, _ = as_local(value)
+    if aware and its_aware:
+        return time.astimezone(start.tzinfo)
+    return time.replace(tzinfo=start.tzinfo if aware else None)
+
+
+def original_start(value, start, aware, whole_days):
+    """A RECURRENCE-ID of the other value type, a date beside a time of day or the reverse, names the instance on its
+    day."""
+    time, _, is_date = as_local(value)
+    if is_date == whole_days:
+        return beside_start(value, start, aware)
+    return dt.datetime.combine(time.date(), start.time(), tzinfo=start.tzinfo if aware else None)
 
 
 def moved_instances(events):
@@ -135,8 +153,10 @@ def occurrences(event, moved):
         return [line_of(start, length, aware, whole_days)]
     series = rrule.rruleset()
     series.rrule(rrule.rrulestr(event["RRULE"].to_ical().decode(), dtstart=start))
-    for left_out in list(listed(event.get("EXDATE", []))) + moved.get(str(event.get("UID")), []):
-        series.exdate(left_out.astimezone(start.tzinfo) if aware else left_out.replace(tzinfo=None))
+    for left_out in listed(event.get("EXDATE", [])):
+        series.exdate(beside_start(left_out, start, aware))
+    for original in moved.get(str(event.get("UID")), []):
+        series.exdate(original_start(original, start, aware, whole_days))
     lines = []
     for instance in series:
         if in_area(instance, aware) >= window_end():
@@ -148,8 +168,18 @@ def occurrences(event, moved):
 def cross_check(sample, calendar, lines):
     """The starts that recurring_ical_events lists, without the cancelled instances, must be ours."""
     first, last = dt.datetime(1970, 1, 2, tzinfo=AREA_ZONE), window_end()
-    theirs = sorted(show(in_area(*as_local(event["DTSTART"].dt)[:2]))
-                    for event in recurring_ical_events.of(calendar).between(first, last)
+    # It gives the instances of a series that starts without a zone the zone of an exception that has one, and keeps
+    # their wall time.
+    without_zone = {str(event["UID"]) for event in calendar.walk("VEVENT")
+                    if "RECURRENCE-ID" not in event and not as_local(event["DTSTART"].dt)[1]}
+
+    def start_of(event):
+        time, aware, _ = as_local(event["DTSTART"].dt)
+        if str(event["UID"]) in without_zone and "RECURRENCE-ID" not in event:
+            time, aware = time.replace(tzinfo=None), False
+        return show(in_area(time, aware))
+
+    theirs = sorted(start_of(event) for event in recurring_ical_events.of(calendar).between(first, last)
                     if str(event.get("STATUS", "")).upper() != "CANCELLED")
     ours = sorted(line.split(" to ")[0] for line in lines)
     if theirs != ours:

@@ -3,13 +3,15 @@
 // The fuzzer itself runs headless, where no text is laid out by the system and no surface has a size limit, so what
 // only Direct2D and DirectWrite do wrong is found here: `./dev fuzz` runs this under Wine beside the fuzzer.
 //
-//     velto_replay BUNDLE LIST PROGRESS
+//     velto_replay BUNDLE LIST PROGRESS KEPT
 //
-// LIST names one input file a line. Before each input its name is added to PROGRESS, so that when the host ends part
-// way the last name there is the input that ended it. A fault of the system is reported on the standard error and ends
-// the host at once, as an input that runs on for too long does, with another status; the caller replays the rest in a
-// new host. The plug-in's records lie in the bundle, out of the interpreter's reach, so dense series are not shortened
-// as they are headless, and an input that draws a great many occurrences can run on for minutes under Wine.
+// LIST names one input file a line. Before each input its bytes are written to KEPT and then its name is added to
+// PROGRESS, so that when the host ends part way the last name there is the input that ended it, and KEPT holds it even
+// when the fuzzer has meanwhile reduced it away from its corpus. A fault of the system is reported on the standard
+// error and ends the host at once, as an input that runs on for too long does, with another status; the caller replays
+// the rest in a new host. The plug-in's records lie in the bundle, out of the interpreter's reach, so dense series are
+// not shortened as they are headless, and an input that draws a great many occurrences can run on for minutes under
+// Wine.
 #include <windows.h>
 
 #include <cstdio>
@@ -86,11 +88,18 @@ std::string ReadInput(const std::string& name) {
     return bytes.str();
 }
 
+// Written whole before the input runs, so that it survives the host.
+void KeepInput(const char* path, const std::string& input) {
+    std::ofstream kept(path, std::ios::binary | std::ios::trunc);
+    kept << input;
+    kept.flush();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: velto_replay BUNDLE LIST PROGRESS\n", stderr);
+    if (argc != 5) {
+        std::fputs("usage: velto_replay BUNDLE LIST PROGRESS KEPT\n", stderr);
         return 2;
     }
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
@@ -114,9 +123,11 @@ int main(int argc, char** argv) {
     std::ofstream progress(argv[3], std::ios::app | std::ios::binary);
     for (std::string name; std::getline(list, name);) {
         if (name.empty()) continue;
+        const std::string input = ReadInput(name);
+        KeepInput(argv[4], input);
         progress << name << std::endl;
         watchdog.Start();
-        target.run(ReadInput(name));
+        target.run(input);
     }
     DestroyWindow(window);
     return 0;

@@ -24,8 +24,17 @@ std::optional<TimeZone> ZoneOfLine(const ContentLine& line, ImportZones& zones) 
     return zones.last;
 }
 
+ResultCode ReadTime(std::string_view text, const ContentLine& line, const std::optional<TimeZone>& zone,
+                    const TimeZone& areaZone, ZonedTime& time) {
+    const ResultCode code = ICalParseDateTime(text, areaZone, zone, time);
+    const bool inUtc = text.substr(0, text.find_last_not_of(" \t\r") + 1).ends_with('Z');
+    const bool hasZone = inUtc || !ICalFindParameter(line, "TZID").empty();
+    time.kind = ICalIsDate(text) ? TimeKind::Date : hasZone ? TimeKind::Zoned : TimeKind::WallTime;
+    return code;
+}
+
 ResultCode ICalParseDateTimeProperty(const ContentLine& line, ImportZones& zones, std::optional<ZonedTime>& time) {
-    return ICalParseDateTime(line.value, zones.area, ZoneOfLine(line, zones), time.emplace());
+    return ReadTime(line.value, line, ZoneOfLine(line, zones), zones.area, time.emplace());
 }
 
 ResultCode ICalParseExdate(const ContentLine& line, ImportZones& zones, DynArray<ZonedTime>& exceptions) {
@@ -33,7 +42,7 @@ ResultCode ICalParseExdate(const ContentLine& line, ImportZones& zones, DynArray
     std::string_view values = line.value;
     do {
         ZonedTime exception;
-        const ResultCode code = ICalParseDateTime(ICalTakeItem(values, ','), zones.area, zone, exception);
+        const ResultCode code = ReadTime(ICalTakeItem(values, ','), line, zone, zones.area, exception);
         if (code != ResultCode::Ok) return code;
         ArrayAppend(exceptions, exception);
     } while (!values.empty());

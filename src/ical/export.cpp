@@ -142,9 +142,11 @@ void WriteTexts(ByteArray& out, const Appointment& appt, TextView uid) {
     if (!appt.url.empty()) WriteProperty(out, "URL", ICalWriteUri, appt.url);
 }
 
+// A series of days is written with dates, and so are its exceptions at midnight, which are its instances. Any other
+// exception names no instance here; written as a date it would name one, so it keeps its time of day.
 void ICalWriteExdates(ExportContext& context, const Appointment& appt) {
     for (const Timestamp exception : appt.rule.exceptions) {
-        if (appt.allDay) {
+        if (appt.allDay && WideTimeSplit(exception).seconds == 0) {
             WriteProperty(context.out, "EXDATE;VALUE=DATE", ICalFormatDate, exception);
         } else {
             WriteLocalTime(context, "EXDATE", exception);

@@ -1,6 +1,8 @@
 // The reading loop, and how an event becomes an appointment.
 #include "ical/import.h"
 
+#include <unordered_set>
+
 #include "ical/event_draft.h"
 #include "ical/export.h"
 #include "ical/nesting.h"
@@ -59,9 +61,19 @@ DateTimeSpan SpanOfEvent(WideTime start, WideTime end) {
     return SpanMake(WideTimeSplit(start), WideTimeSplit(std::min(end, LastWritableTime())));
 }
 
+// Other programs compare an exception with the instances of its series as times of the start's zone: an exception
+// that is a wall time is taken there, and beside a start that is a wall time, the exception's own zone is left aside.
+// So an exception of the other value type, a date beside a time of day or the reverse, names an instance only where
+// the instance starts at midnight.
+ZonedTime BesideStart(ZonedTime exception, const ZonedTime& start) {
+    if (exception.kind != TimeKind::Zoned || start.kind != TimeKind::Zoned) exception.zone = start.zone;
+    return exception;
+}
+
 // A series keeps its time of day on the area's clock, whereas that of the file keeps it on a clock that may change on
 // other days. An exception that names an instance of the file's series must go on naming it.
-WideTime ExceptionInArea(const ZonedTime& exception, const ZonedTime& start, const TimeZone& areaZone) {
+WideTime ExceptionInArea(const ZonedTime& named, const ZonedTime& start, const TimeZone& areaZone) {
+    const ZonedTime exception = BesideStart(named, start);
     const WideTime sinceStart = ZonedTimeIn(exception, start.zone) - start.time;
     const bool followsStart = exception.zone.name != areaZone.name && sinceStart % kSecondsPerDay == 0;
     return followsStart ? ZonedTimeIn(start, areaZone) + sinceStart : ZonedTimeIn(exception, areaZone);
@@ -83,12 +95,24 @@ CalDate LastDayOf(std::string_view until, const ZonedTime& start, const TimeZone
     return DateAddDays(lastInFile.date, dayShift - (startsLater ? 1 : 0));
 }
 
+// A value named twice in a list of the rule is that value once, and so a day that two entries name is named by one:
+// the file that we write of it names it once.
+void KeepEachEntryOnce(DynArray<int32_t>& entries) {
+    std::unordered_set<int32_t> seen;
+    int32_t kept = 0;
+    for (const int32_t entry : entries) {
+        if (seen.insert(entry).second) entries[kept++] = entry;
+    }
+    ArraySetCount(entries, kept);
+}
+
 void StoreSeries(ImportContext& context, Appointment& appt) {
     EventDraft& event = context.event;
     const int64_t dayShift = DateToDayNumber(appt.span.startDate) - WideTimeDayNumber(event.start->time);
     RuleParts& parts = event.rule;
     if (!parts.untilText.empty()) parts.until = LastDayOf(parts.untilText, *event.start, context.zones.area, dayShift);
     appt.rule = RuleFromParts(std::move(parts), {appt.span.startDate, dayShift, context.ownFile});
+    KeepEachEntryOnce(appt.rule.entries);
     for (const ZonedTime& exception : event.exceptions) {
         AddException(appt, ExceptionInArea(exception, *event.start, context.zones.area));
     }
@@ -155,6 +179,14 @@ ResultCode ReadProperty(ImportContext& context, const ContentLine& line) {
     return EventReadProperty(context.event, line, context.zones);
 }
 
+// Other programs find the instance that a RECURRENCE-ID of the other value type names by its day: a date names the
+// instance that starts on that day, and beside a series of days a time names the day that it writes.
+ZonedTime OriginalStart(const ZonedTime& recurrenceId, const ZonedTime& start) {
+    if ((recurrenceId.kind == TimeKind::Date) == (start.kind == TimeKind::Date)) return recurrenceId;
+    const WideTime onDay = WideTimeOf(WideTimeSplit(recurrenceId.time).date, WideTimeSplit(start.time).seconds);
+    return {onDay, start.zone, start.kind};
+}
+
 // An instance that an event of its own replaces or cancels is not shown by its series, wherever the two stand in the
 // file.
 void LeaveOutMovedInstances(ImportContext& context) {
@@ -171,7 +203,8 @@ void LeaveOutMovedInstances(ImportContext& context) {
         for (const SeriesOfFile* master = first; master != last; ++master) {
             Appointment* appt = ApptFindById(context.area, master->id);
             if (!appt) continue;
-            const WideTime original = ExceptionInArea(moved.originalStart, master->start, context.zones.area);
+            const WideTime original =
+                ExceptionInArea(OriginalStart(moved.originalStart, master->start), master->start, context.zones.area);
             if (!ArrayContains(appt->rule.exceptions, original)) AddException(*appt, original);
             ApptMarkForExpansion(context.area, *appt);
         }

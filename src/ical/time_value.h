@@ -11,10 +11,15 @@ namespace velto {
 // The last that four digits of a year can tell.
 constexpr CalDate kICalLastDate{31, 12, 9999};
 
+// What a file says of a time beyond its digits. A date, or a time of day with neither TZID nor Z, is read in the
+// area's zone, but beside a time of another zone it stands for that wall time there.
+enum class TimeKind : uint8_t { Zoned, WallTime, Date };
+
 // A time as a file gives it.
 struct ZonedTime {
     WideTime time = 0;
     TimeZone zone;
+    TimeKind kind = TimeKind::Zoned;
 };
 
 inline WideTime ZonedTimeIn(const ZonedTime& zoned, const TimeZone& zone) {

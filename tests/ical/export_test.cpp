@@ -1,4 +1,5 @@
 // Exporting iCalendar files, and reading them back.
+#include <numeric>
 #include <random>
 
 #include "model/appointment_properties.h"
@@ -134,6 +135,38 @@ TEST_F(ICalExport, OtherProgramsSeeEveryInstanceThatWasMoved) {
     Call(Cmd::ClearCalendar, kDefaultCalendarId);
     ASSERT_EQ(Import(file), ResultCode::Ok);
     EXPECT_EQ(Shown(), expected);
+}
+
+// exception_types.ics, written by tools/exception_types.py, has series on days, at times without a zone, in UTC and in
+// zones that Berlin puts on another day, whose first and third instances are left out by exceptions, or moved by events
+// of their own, of each other value type and zone. The view shows the instances that other programs show, and so does
+// our file of them read back.
+TEST_F(ICalExport, ExceptionsOfAnotherTypeLeaveOutTheSameInstancesInTheViewAndInOurFile) {
+    const std::string expected = Expected("exception_types").lines;
+    const auto drawn = [&] {
+        Call(Cmd::SetOption, AreaOption::ReloadOnRangeChange, false);
+        Record().view.kind = ViewKind::Month;
+        Call(Cmd::SetDisplayedDate, Date{10, 1, 2024});
+        Svg();
+        std::vector<std::string> lines;
+        for (const Appointment* appt : All()) {
+            if (!appt->visible) continue;
+            const DateTimeSpan& span = appt->span;
+            lines.push_back(Show({span.startDate, span.startSeconds}) + " to " + Show({span.endDate, span.endSeconds}) +
+                            "\n");
+        }
+        std::ranges::sort(lines);
+        return std::accumulate(lines.begin(), lines.end(), std::string());
+    };
+    ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/exception_types.ics")), ResultCode::Ok);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(drawn(), expected);
+
+    const std::string file = Export();
+    Call(Cmd::ClearCalendar, kDefaultCalendarId);
+    ASSERT_EQ(Import(file), ResultCode::Ok);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(drawn(), expected);
 }
 
 // velto_round_trip.ics is what this writes of files whose zones are named in other ways and whose events have no
@@ -300,11 +333,12 @@ protected:
         Call(Cmd::SetRecurrenceExceptions, key, Longs(Between(0, 2), host.Call(Cmd::ToTimestamp, end, time)));
     }
 
-    // Everything that a file carries. The order of a rule's entries means nothing.
+    // Everything that a file carries. The order of a rule's entries means nothing, nor does an entry given twice.
     static auto Carried(const Appointment& appt) {
         const RecurrenceRule& rule = appt.rule;
         Longs entries = ToLongs(rule.entries);
         std::ranges::sort(entries);
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
         return std::tuple(When(appt), Utf8(appt.title.text), Utf8(appt.description.text), Utf8(appt.location),
                           Utf8(appt.url), Utf8(appt.uid), Utf8(appt.method), appt.priority, appt.sequence,
                           rule.frequency, rule.interval, rule.count, rule.until, entries, ToLongs(rule.exceptions));

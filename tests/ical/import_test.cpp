@@ -88,6 +88,38 @@ TEST_F(ICalImport, ReadsRulesIntoEntries) {
     }
 }
 
+// A value named twice, in its list or in a part given twice, is that value once, and so it comes back from our file.
+TEST_F(ICalImport, AValueNamedTwiceIsThatValueOnce) {
+    const std::tuple<std::string, std::string, std::string> kCases[] = {
+        {"FREQ=WEEKLY", "BYDAY", "MO,FR"},
+        {"FREQ=MONTHLY", "BYDAY", "2TU,-1FR"},
+        {"FREQ=MONTHLY", "BYMONTHDAY", "15,-1"},
+        {"FREQ=DAILY", "BYMONTHDAY", "1,24"},
+        {"FREQ=YEARLY;BYDAY=-1SU", "BYMONTH", "3,10"},
+        {"FREQ=YEARLY", "BYYEARDAY", "10,-100"},
+        {"FREQ=YEARLY", "BYWEEKNO", "3,-1"},
+        {"FREQ=MONTHLY;BYDAY=TH", "BYSETPOS", "1,-2"},
+    };
+    const auto entriesOf = [](const Appointment& appt) {  // in any order
+        Longs entries = ToLongs(appt.rule.entries);
+        std::ranges::sort(entries);
+        return entries;
+    };
+    for (const auto& [rule, part, values] : kCases) {
+        const std::string once = rule + ";" + part + "=" + values;
+        const std::string first = values.substr(0, values.find(','));
+        const Longs entries = entriesOf(ImportEvent(kMorning + "RRULE:" + once));
+        ASSERT_FALSE(entries.empty()) << once;
+        const std::string twice[] = {rule + ";" + part + "=" + first + "," + values, once + ",+" + first,
+                                     once + ";" + part + "=" + first, rule + ";" + part + "=" + values + "," + values};
+        for (const std::string& value : twice) {
+            EXPECT_EQ(entriesOf(ImportEvent(kMorning + "RRULE:" + value)), entries) << value;
+            ASSERT_EQ(Import(Export()), ResultCode::Ok);
+            EXPECT_EQ(entriesOf(*All()[1]), entries) << value;
+        }
+    }
+}
+
 TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
     const Appointment& appt = ImportEvent(
         "EXDATE;TZID=US/Pacific:20240114T170000,20240121T170000,\nEXDATE:20240129T010000Z,19600101\n"
@@ -110,12 +142,13 @@ TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
                           moved("a", "20250109T083000Z", cancelled) + moved("a", "2025", cancelled))),
               ResultCode::Ok);
     ASSERT_EQ(All().count, 5);  // no cancelled instance is an appointment, with its series or without
-    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;2025-01-09 09:30:00;");
+    // Beside a start without a zone, the times keep their hours and leave their zone aside.
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 08:30:00;2025-01-08 08:30:00;2025-01-09 08:30:00;");
     EXPECT_EQ(Utf8(All()[0]->uid), "a");  // imported as an appointment of its own
 
     ASSERT_EQ(Import(File(moved("a", "20250110T083000Z") + moved("a", "20250107T083000Z", cancelled))), ResultCode::Ok);
     EXPECT_EQ(All().count, 6);
-    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 09:30:00;2025-01-08 09:30:00;2025-01-09 09:30:00;");
+    EXPECT_EQ(Exceptions(*All()[3]), "2025-01-06 08:30:00;2025-01-08 08:30:00;2025-01-09 08:30:00;");
 }
 
 TEST_F(ICalImport, MonthlyDaysFollowTheStartOverMidnight) {
