@@ -16,7 +16,7 @@ constexpr int32_t kHighestPriority = 1;
 constexpr int32_t kLowestPriority = 9;
 
 struct ExportContext {
-    const TimeZone& zone;
+    const TimeZone zone;
     const bool inUtc;  // for single timed appointments; else they are written as they stand, with the zone's name
     const WideTime now = ClockUtcSeconds();
     ByteArray out{};

@@ -100,8 +100,7 @@ std::optional<TimeZone> ICalParseZone(std::string_view id) {
     if (const auto offsetZone = ParseOffsetZone(unquoted)) return offsetZone;
     UString name;
     UStringAppendUtf8(name, unquoted);
-    const TimeZone* zone = TzValidateZoneName(name);
-    return zone ? std::optional(*zone) : std::nullopt;
+    return TzValidateZoneName(name);
 }
 
 ResultCode ICalParseDateTime(std::string_view text, const TimeZone& areaZone, const std::optional<TimeZone>& lineZone,
