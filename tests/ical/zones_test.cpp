@@ -1,7 +1,9 @@
 // Zone names, conversion around the changes of the clocks, and the zones of areas, users and the system.
+#include <random>
 #include <span>
 
 #include "commands/users.h"
+#include "ical/zones/conversion.h"
 #include "ical/zones/other_names.h"
 #include "tests/headless/machine.h"
 #include "tests/support/calendar_test.h"
@@ -203,6 +205,28 @@ TEST_F(TimeZones, KnowsFixedOffsetsAndTheOtherNamesOfZones) {
 
     for (const Text name : {u"Etc/GMT+13", u"Etc/GMT-15", u"Etc/GMT+05", u"etc/utc", u"Etc/Mars"}) {
         EXPECT_EQ(Accepted(name), "refused");
+    }
+}
+
+// The rules kept at hand are those that the zone gives for the year, whichever zones and years were asked for before:
+// a few at a time, as an import asks, or one after the other.
+TEST(TimeZoneRules, TheRulesAtHandAreThoseOfTheYear) {
+    std::vector<TimeZone> zones(TzZoneCatalogue().begin(), TzZoneCatalogue().end());
+    zones.insert(zones.end(), std::begin(kFixedZones), std::end(kFixedZones));
+    std::mt19937 random(24);
+    const auto any = [&](int32_t count) { return std::uniform_int_distribution<int32_t>(0, count - 1)(random); };
+    constexpr int32_t kFirstYear = 1969;
+    constexpr int32_t kYears = 140;
+    for (int round = 0; round < 2000; ++round) {
+        const int32_t asked = 1 + any(4);
+        std::vector<std::pair<const TimeZone*, int32_t>> pool;
+        for (int32_t item = 0; item < asked; ++item)
+            pool.emplace_back(&zones[any(int32_t(zones.size()))], kFirstYear + any(kYears));
+        for (int call = 0; call < 20; ++call) {
+            const auto& [zone, year] = pool[any(asked)];
+            ASSERT_EQ(TzRulesOfYear(*zone, year), TzLoadZoneRules(*zone, year))
+                << host::ToUtf8(zone->name) << " " << year;
+        }
     }
 }
 
