@@ -16,7 +16,7 @@ constexpr int32_t kHighestPriority = 1;
 constexpr int32_t kLowestPriority = 9;
 
 struct ExportContext {
-    const TimeZone zone;
+    const TimeZone& zone;
     const bool inUtc;  // for single timed appointments; else they are written as they stand, with the zone's name
     const WideTime now = ClockUtcSeconds();
     ByteArray out{};
@@ -192,7 +192,8 @@ void WriteHeader(ByteArray& out) {
 }  // namespace
 
 ByteArray ICalExport(const CalendarArea& area, int32_t calendarId) {
-    ExportContext context{TzZoneOf(area.timeZone), area.options.exportUtc};
+    const TimeZone zone = TzZoneOf(area.timeZone);
+    ExportContext context{zone, area.options.exportUtc};
     WriteHeader(context.out);
     DynArray<const Appointment*> written;
     for (const Appointment* appt : area.appointments.all()) {
