@@ -98,7 +98,6 @@ void WriteDate(ByteArray& out, CalDate date) {
 // is not known as a whole is looked for in what follows each of its slashes. Only the last few can leave a name short
 // enough to be known, which keeps a long run of slashes quick.
 std::optional<TimeZone> ICalParseZone(std::string_view id) {
-    constexpr size_t kLongestZoneName = 64;  // longer than every name of the tables
     std::string unquoted(id);
     std::erase(unquoted, '"');
     if (const auto offsetZone = ParseOffsetZone(unquoted)) return offsetZone;
@@ -108,7 +107,7 @@ std::optional<TimeZone> ICalParseZone(std::string_view id) {
     const TextView whole = name.view();
     for (size_t slash = whole.find(u'/'); slash != TextView::npos; slash = whole.find(u'/', slash + 1)) {
         const TextView rest = whole.substr(slash + 1);
-        if (rest.size() > kLongestZoneName) continue;
+        if (rest.size() > kTzLongestName) continue;
         if (const auto zone = TzValidateZoneName(rest)) return zone;
     }
     return std::nullopt;

@@ -13,6 +13,14 @@ static_assert(std::ranges::is_sorted(kSplitZones, {}, &TzOtherName::other));
 static_assert(std::ranges::is_sorted(kUtcNames, {}, &TzOtherName::other));
 static_assert(std::ranges::is_sorted(kFixedZones, {}, &TimeZone::name));
 
+constexpr bool FitsTheLongestName(std::span<const TzOtherName> table) {
+    return std::ranges::all_of(table, [](const TzOtherName& names) {
+        return names.other.size() <= kTzLongestName && names.name.size() <= kTzLongestName;
+    });
+}
+static_assert(FitsTheLongestName(kWindowsZoneKeys) && FitsTheLongestName(kZoneAliases) &&
+              FitsTheLongestName(kZoneLinks) && FitsTheLongestName(kSplitZones) && FitsTheLongestName(kUtcNames));
+
 const TzOtherName* FindOtherName(std::span<const TzOtherName> table, TextView name) {
     const auto found = std::ranges::lower_bound(table, name, {}, &TzOtherName::other);
     return found != table.end() && found->other == name ? &*found : nullptr;
