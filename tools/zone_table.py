@@ -170,13 +170,13 @@ def clocks_since(name, instant):
     years with the names of its times left out."""
     instants, offsets, first, rule = read_tzif(name)
     before = [offset for when, offset in zip(instants, offsets) if when <= instant]
-    offset = before[-1] if before else first
+    start = offset = before[-1] if before else first
     changes = []
     for when, later in zip(instants, offsets):
         if when > instant and later != offset:
             changes.append((when, later))
             offset = later
-    return (before[-1] if before else first), changes, re.sub(r"<[^>]*>|[A-Za-z]{3,}", "-", rule)
+    return start, changes, re.sub(r"<[^>]*>|[A-Za-z]{3,}", "-", rule)
 
 
 def windows_offset(key):
@@ -217,13 +217,18 @@ def check_names():
             faults.append(f"{name} has not kept the clocks of {target} since 1970")
     # A split zone has the clocks of today, and those of one offset all year are the fixed zone's, which are exact.
     for name, target in tables["kSplitZones"]:
+        if not {name, target} <= zoneinfo_names:
+            continue  # said above, or a zone of the table that zoneinfo no longer has
         today = clocks_since(name, TODAY)
         if today != clocks_since(target, TODAY):
             faults.append(f"{name} does not keep the clocks of {target} today")
         elif not today[1] and "," not in today[2] and target not in fixed:
             faults.append(f"{name} has one offset, but leads to {target} rather than a zone of one offset")
     for name, seconds in fixed.items():
-        if clocks_since(name, 0) != (seconds, [], clocks_since(name, 0)[2]) or "," in clocks_since(name, 0)[2]:
+        if name not in zoneinfo_names:
+            continue
+        offset, changes, rule = clocks_since(name, 0)
+        if (offset, changes) != (seconds, []) or "," in rule:
             faults.append(f"{name} is not {seconds} seconds east of UTC")
     for key, target in tables["kWindowsZoneKeys"]:
         if target not in known:
