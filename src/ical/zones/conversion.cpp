@@ -58,7 +58,9 @@ TimeZoneRules TzLoadZoneRules(const TimeZone& zone, int32_t year) {
             starting.save};
 }
 
+// A zone without daylight saving, such as UTC, takes no place from those that have it.
 TimeZoneRules TzRulesOfYear(const TimeZone& zone, int32_t year) {
+    if (zone.rules.empty()) return {};
     for (const RulesAtHand& kept : rulesAtHand) {
         if (AreRulesOf(kept, zone, year)) return kept.rules;
     }
