@@ -262,6 +262,8 @@ TEST_F(TimeZones, TheSystemZoneGoesByItsKeyOrElseByItsStandardName) {
     EXPECT_EQ(SystemZone(), u"Europe/Berlin");
     current[u"TimeZoneKeyName"] = u"India Standard Time";
     EXPECT_EQ(SystemZone(), u"Asia/Calcutta");
+    current[u"TimeZoneKeyName"] = u"UTC-11";
+    EXPECT_EQ(SystemZone(), u"Etc/GMT+11");
     current[u"TimeZoneKeyName"] = u"Mars Standard Time";
     EXPECT_EQ(SystemZone(), u"Mars Standard Time");
 }
