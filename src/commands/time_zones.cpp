@@ -15,8 +15,8 @@ constexpr int32_t kUserOffsetTimeOfDay = kSecondsPerDay / 2;
 // For a view without a date: a winter day of the first year.
 constexpr CalDate kUndatedOffsetDay{.day = 2, .month = 1, .year = 1970};
 
-const TimeZone* ZoneOrUtc(TextView name) {
-    return name.empty() ? &kUtcZone : TzValidateZoneName(name);
+std::optional<TimeZone> ZoneOrUtc(TextView name) {
+    return name.empty() ? kUtcZone : TzValidateZoneName(name);
 }
 
 int32_t OffsetOnDay(const TimeZone& from, const TimeZone& to, CalDate day) {
@@ -43,7 +43,7 @@ void CmdGetSystemTimeZone(UString& name) {
 }
 
 ResultCode CmdSetTimeZone(CalendarArea& area, const UString& name) {
-    const TimeZone* zone = TzValidateZoneName(name);
+    const std::optional<TimeZone> zone = TzValidateZoneName(name);
     if (!zone) return ResultCode::NoSuchTimeZone;
     area.timeZone = zone->name;
     UsersRefreshZoneOffsets(area);
@@ -57,8 +57,8 @@ ResultCode CmdGetTimeZone(CalendarArea& area, UString& name) {
 
 ResultCode CmdConvertTimeZone(const UString& fromName, const UString& toName, InOut<CalDate>& date,
                               InOut<int32_t>& time) {
-    const TimeZone* from = ZoneOrUtc(fromName);
-    const TimeZone* to = ZoneOrUtc(toName);
+    const std::optional<TimeZone> from = ZoneOrUtc(fromName);
+    const std::optional<TimeZone> to = ZoneOrUtc(toName);
     if (!from || !to) return ResultCode::NoSuchTimeZone;
     const DateTime converted = WideTimeSplit(TzConvertTime(*from, *to, DateToSeconds(date.value, time.value)));
     date.value = converted.date;
@@ -76,7 +76,7 @@ ResultCode CmdSetUserTimeZone(CalendarArea& area, int32_t userId, const UString&
         return ResultCode::Ok;
     }
     if (area.timeZone.empty()) return ResultCode::AreaZoneNotSet;
-    const TimeZone* zone = TzValidateZoneName(name);
+    const std::optional<TimeZone> zone = TzValidateZoneName(name);
     if (!zone) return ResultCode::NoSuchTimeZone;
     user->timeZone = zone->name;
     user->ownZone = true;
@@ -98,7 +98,7 @@ OrFailure<int32_t> CmdGetUserTimeOffset(CalendarArea& area, int32_t userId) {
 }
 
 void UsersRefreshZoneOffsets(CalendarArea& area) {
-    const TimeZone& areaZone = TzZoneOf(area.timeZone);
+    const TimeZone areaZone = TzZoneOf(area.timeZone);
     const CalDate day = FirstDayInSight(area);
     for (AreaUser& user : area.users.all) {
         if (user.ownZone) user.zoneOffset = OffsetOnDay(areaZone, TzZoneOf(user.timeZone), day);

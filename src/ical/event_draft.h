@@ -30,7 +30,7 @@ struct EventDraft {
 
 // The zones of one import. A file names the same zone again and again, so the last one is remembered.
 struct ImportZones {
-    const TimeZone& area;
+    const TimeZone area;
     std::string lastId{};
     std::optional<TimeZone> last{};
 };

@@ -194,7 +194,8 @@ void WriteHeader(ByteArray& out) {
 }  // namespace
 
 ByteArray ICalExport(const CalendarArea& area, int32_t calendarId) {
-    ExportContext context{TzZoneOf(area.timeZone), area.options.exportUtc};
+    const TimeZone zone = TzZoneOf(area.timeZone);
+    ExportContext context{zone, area.options.exportUtc};
     WriteHeader(context.out);
     DynArray<const Appointment*> written;
     for (const Appointment* appt : area.appointments.all()) {

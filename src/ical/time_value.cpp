@@ -94,14 +94,23 @@ void WriteDate(ByteArray& out, CalDate date) {
 
 }  // namespace
 
+// Some programs put their own prefix before an IANA name, such as /mozilla.org/20070129_1/ or posix/, so a name that
+// is not known as a whole is looked for in what follows each of its slashes. Only the last few can leave a name short
+// enough to be known, which keeps a long run of slashes quick.
 std::optional<TimeZone> ICalParseZone(std::string_view id) {
     std::string unquoted(id);
     std::erase(unquoted, '"');
     if (const auto offsetZone = ParseOffsetZone(unquoted)) return offsetZone;
     UString name;
     UStringAppendUtf8(name, unquoted);
-    const TimeZone* zone = TzValidateZoneName(name);
-    return zone ? std::optional(*zone) : std::nullopt;
+    if (const auto zone = TzValidateZoneName(name)) return zone;
+    const TextView whole = name.view();
+    for (size_t slash = whole.find(u'/'); slash != TextView::npos; slash = whole.find(u'/', slash + 1)) {
+        const TextView rest = whole.substr(slash + 1);
+        if (rest.size() > kTzLongestName) continue;
+        if (const auto zone = TzValidateZoneName(rest)) return zone;
+    }
+    return std::nullopt;
 }
 
 ResultCode ICalParseDateTime(std::string_view text, const TimeZone& areaZone, const std::optional<TimeZone>& lineZone,

@@ -102,6 +102,30 @@ TEST_F(ICalExport, WritesSingleAppointmentsInUtcOnRequest) {
     EXPECT_EQ(Line("DTSTART") + " " + Line("DTEND"), ";TZID=Europe/Berlin:20251026T013000 missing");
 }
 
+// A zone split off since the catalogue was made, or another IANA name of a zone, is written under the name that the
+// area was given: the zone that it came from keeps other clocks today, which other programs would read an hour off.
+// The instants are those of Python's zoneinfo.
+TEST_F(ICalExport, WritesTheZoneUnderTheNameThatTheAreaWasGiven) {
+    const std::pair<Text, std::string> kCases[] = {
+        {u"America/Ciudad_Juarez", "20250715T150000Z"}, {u"Asia/Khandyga", "20250715T000000Z"},
+        {u"Europe/Astrakhan", "20250715T050000Z"},      {u"Pacific/Bougainville", "20250714T220000Z"},
+        {u"America/Coyhaique", "20250715T120000Z"},     {u"Europe/Zagreb", "20250715T070000Z"},
+    };
+    for (const auto& [zone, utc] : kCases) {
+        SCOPED_TRACE(Utf8(zone));
+        Call(Cmd::SetTimeZone, zone);
+        Text answered;
+        Call(Cmd::GetTimeZone, &answered);
+        EXPECT_EQ(answered, zone);
+        Add(1, {{15, 7, 2025}, Time(9)}, {{15, 7, 2025}, Time(10)});
+        EXPECT_EQ(Line("DTSTART"), ";TZID=" + Utf8(zone) + ":20250715T090000");
+        Call(Cmd::SetOption, AreaOption::ExportUtc, true);
+        EXPECT_EQ(Line("DTSTART:"), utc);
+        Call(Cmd::SetOption, AreaOption::ExportUtc, false);
+        Call(Cmd::RemoveAppointment, 1);
+    }
+}
+
 // velto_utc.ics is what this writes, and tools/ical_occurrences.py lists beside it what other programs make of it.
 TEST_F(ICalExport, OtherProgramsSeeTheSeriesAsWeDo) {
     const auto withoutProduct = [](const std::string& file) { return file.substr(file.find("CALSCALE")); };

@@ -316,6 +316,22 @@ TEST_F(ICalImport, ZoneNamesAndEventsWithoutAnEndMeanWhatTheyMeanElsewhere) {
     EXPECT_EQ(When(ImportEvent("DTSTART:20250101T090000Z\nDURATION:PT1H")),
               "2025-01-01 12:00:00 to 2025-01-01 13:00:00");
     EXPECT_NE(Export().find("\nDTSTART;TZID=Etc/GMT-3:20250101T120000\r\n"), std::string::npos);
+
+    // Some programs put a prefix of their own before the name, and the zone is the one that the name ends with.
+    Call(Cmd::SetTimeZone, u"Europe/Berlin");
+    const std::pair<std::string, std::string> kPrefixed[] = {
+        {"/mozilla.org/20070129_1/America/New_York", "2025-07-15 15:00:00"},
+        {"/Europe/Stockholm", "2025-07-15 09:00:00"},
+        {"posix/Europe/Vaduz", "2025-07-15 09:00:00"},
+        {"/citadel.org/20250101_1/America/Ciudad_Juarez", "2025-07-15 17:00:00"},
+        {std::string(100000, '/') + "Asia/Saigon", "2025-07-15 04:00:00"},
+    };
+    for (const auto& [zone, start] : kPrefixed) {
+        EXPECT_EQ(When(ImportEvent("DTSTART;TZID=" + zone + ":20250715T090000")), start + " to " + start);
+    }
+    for (const std::string zone : {"posix/Mars", "/mozilla.org/20070129_1/", "America/New_York/", "/"}) {
+        EXPECT_EQ(Import(File(Event("DTSTART;TZID=" + zone + ":20250715T090000"))), ResultCode::ICalUnknownZone);
+    }
 }
 
 // rules.ics holds rules, chosen at random by tools/random_rules.py, of the shapes that entries can hold only in some

@@ -1,5 +1,9 @@
 // Zone names, conversion around the changes of the clocks, and the zones of areas, users and the system.
+#include <random>
+#include <span>
+
 #include "commands/users.h"
+#include "ical/zones/conversion.h"
 #include "ical/zones/other_names.h"
 #include "tests/headless/machine.h"
 #include "tests/support/calendar_test.h"
@@ -118,28 +122,43 @@ TEST_F(TimeZones, EveryNameLeadsIntoTheCatalogue) {
         {u"UTC", ""},
         {u"GMT", "Etc/GMT"},  // as every other program reads it, not as the Windows key of old
         {u"Greenwich Standard Time", "Atlantic/Reykjavik"},
-        {u"India Standard Time", "Asia/Kolkata"},
-        {u"Nepal Standard Time", "Asia/Kathmandu"},
-        {u"SA Eastern", "America/Argentina/Buenos_Aires"},
+        {u"India Standard Time", "Asia/Calcutta"},
+        {u"Nepal Standard Time", "Asia/Katmandu"},
+        {u"SA Eastern", "America/Buenos_Aires"},
+        {u"UTC-11", "Etc/GMT+11"},
+        {u"UTC+12", "Etc/GMT-12"},
         {u"My Berlin office", "Europe/Berlin"},
-        {u"Europe/Kyiv", "Europe/Kiev"},  // renamed since the catalogue was made
-        {u"Asia/Yangon", "Asia/Rangoon"},
-        {u"America/Nuuk", "America/Godthab"},
-        {u"Pacific/Kanton", "Pacific/Enderbury"},
+        {u"US/Eastern", "America/New_York"},
         {u"Berlin", "refused"},
         {u"utc", "refused"},
+        {u"UTC-05", "refused"},
         {u"America/New York", "refused"},
+        {u"posix/Europe/Vaduz", "refused"},  // a prefix only in files
         {u"", "refused"},
     };
     for (const auto& [name, expected] : kCases) EXPECT_EQ(Accepted(name), expected);
 }
 
-// Names that calendar programs write today: fixed offsets, and zones that the IANA database has split off since the
-// catalogue was made. The offsets are those of Python's zoneinfo.
-TEST_F(TimeZones, KnowsFixedOffsetsAndTheZonesSplitOffSince) {
+// Names that calendar programs write today: fixed offsets, the IANA database's other names of the catalogue's zones,
+// and zones that it has split off since the catalogue was made. An area and a user keep each such name as given; the
+// offsets are those of Python's zoneinfo today.
+TEST_F(TimeZones, KnowsFixedOffsetsAndTheOtherNamesOfZones) {
     for (const TimeZone& zone : kFixedZones) EXPECT_EQ(Accepted(zone.name), host::ToUtf8(zone.name));
     for (const auto& [other, name] : kUtcNames) EXPECT_EQ(Accepted(other), host::ToUtf8(name));
-    for (const auto& [split, from] : kSplitZones) EXPECT_EQ(Accepted(split), host::ToUtf8(from));
+    Call(Cmd::AddUser, 1, u"Ada");
+    const int64_t january = At({15, 1, 2026}, Time(12));
+    const int64_t july = At({15, 7, 2026}, Time(12));
+    using Names = std::span<const TzOtherName>;
+    for (const Names table : {Names(kZoneLinks), Names(kSplitZones)}) {
+        for (const auto& [other, clocks] : table) {
+            SCOPED_TRACE(host::ToUtf8(other));
+            EXPECT_EQ(Accepted(other), host::ToUtf8(other));
+            Call(Cmd::SetUserTimeZone, 1, other);
+            EXPECT_EQ(Call(Cmd::GetUserTimeZone, 1).text(), other);
+            for (const int64_t moment : {january, july}) EXPECT_EQ(Convert(Text(other), Text(clocks), moment), moment);
+        }
+    }
+
     const struct {
         Text zone;
         int64_t january, july;
@@ -149,26 +168,65 @@ TEST_F(TimeZones, KnowsFixedOffsetsAndTheZonesSplitOffSince) {
         {u"Etc/UTC", 0, 0},
         {u"Zulu", 0, 0},
         {u"GMT", 0, 0},
+        {u"UTC-02", -7200, -7200},
+        {u"Europe/Zagreb", 3600, 7200},
+        {u"Asia/Saigon", 25200, 25200},
+        {u"Australia/NSW", 39600, 36000},
         {u"America/Ciudad_Juarez", -25200, -21600},
+        {u"America/Coyhaique", -10800, -10800},
+        {u"America/Punta_Arenas", -10800, -10800},
+        {u"America/Fort_Nelson", -25200, -25200},
+        {u"Asia/Khandyga", 32400, 32400},
+        {u"Asia/Ust-Nera", 36000, 36000},
         {u"Asia/Famagusta", 7200, 10800},
+        {u"Europe/Astrakhan", 14400, 14400},
+        {u"Europe/Saratov", 14400, 14400},
+        {u"Europe/Ulyanovsk", 14400, 14400},
+        {u"Pacific/Bougainville", 39600, 39600},
     };
-    const int64_t january = At({15, 1, 2025}, Time(12));
-    const int64_t july = At({1, 7, 2025}, Time(12));
     for (const auto& [zone, inJanuary, inJuly] : kOffsets) {
         SCOPED_TRACE(host::ToUtf8(zone));
         EXPECT_EQ(Convert(u"", zone, january) - january, inJanuary);
         EXPECT_EQ(Convert(zone, u"UTC", july) - july, -inJuly);
     }
+    EXPECT_TRUE(TakeFailures().empty());
 
     // An area and its users may be in such a zone too.
     Call(Cmd::SetTimeZone, u"Etc/GMT-3");
-    Call(Cmd::AddUser, 1, u"Ada");
     Call(Cmd::SetUserTimeZone, 1, u"Etc/GMT+2");
     EXPECT_EQ(Call(Cmd::GetUserTimeOffset, 1), -Time(5));
+    Call(Cmd::SetTimeZone, u"America/Ciudad_Juarez");
+    Call(Cmd::SetUserTimeZone, 1, u"America/Chicago");
+    EXPECT_EQ(Call(Cmd::GetUserTimeOffset, 1), Time(1));
+    Call(Cmd::SetTimeZone, u"Etc/GMT-3");
+    Call(Cmd::SetUserTimeZone, 1, u"Asia/Khandyga");
+    EXPECT_EQ(Call(Cmd::GetUserTimeOffset, 1), Time(6));
     EXPECT_TRUE(TakeFailures().empty());
 
     for (const Text name : {u"Etc/GMT+13", u"Etc/GMT-15", u"Etc/GMT+05", u"etc/utc", u"Etc/Mars"}) {
         EXPECT_EQ(Accepted(name), "refused");
+    }
+}
+
+// The rules kept at hand are those that the zone gives for the year, whichever zones and years were asked for before:
+// a few at a time, as an import asks, or one after the other.
+TEST(TimeZoneRules, TheRulesAtHandAreThoseOfTheYear) {
+    std::vector<TimeZone> zones(TzZoneCatalogue().begin(), TzZoneCatalogue().end());
+    zones.insert(zones.end(), std::begin(kFixedZones), std::end(kFixedZones));
+    std::mt19937 random(24);
+    const auto any = [&](int32_t count) { return std::uniform_int_distribution<int32_t>(0, count - 1)(random); };
+    constexpr int32_t kFirstYear = 1969;
+    constexpr int32_t kYears = 140;
+    for (int round = 0; round < 2000; ++round) {
+        const int32_t asked = 1 + any(4);
+        std::vector<std::pair<const TimeZone*, int32_t>> pool;
+        for (int32_t item = 0; item < asked; ++item)
+            pool.emplace_back(&zones[any(int32_t(zones.size()))], kFirstYear + any(kYears));
+        for (int call = 0; call < 20; ++call) {
+            const auto& [zone, year] = pool[any(asked)];
+            ASSERT_EQ(TzRulesOfYear(*zone, year), TzLoadZoneRules(*zone, year))
+                << host::ToUtf8(zone->name) << " " << year;
+        }
     }
 }
 
@@ -204,6 +262,8 @@ TEST_F(TimeZones, TheSystemZoneGoesByItsKeyOrElseByItsStandardName) {
     EXPECT_EQ(SystemZone(), u"Europe/Berlin");
     current[u"TimeZoneKeyName"] = u"India Standard Time";
     EXPECT_EQ(SystemZone(), u"Asia/Calcutta");
+    current[u"TimeZoneKeyName"] = u"UTC-11";
+    EXPECT_EQ(SystemZone(), u"Etc/GMT+11");
     current[u"TimeZoneKeyName"] = u"Mars Standard Time";
     EXPECT_EQ(SystemZone(), u"Mars Standard Time");
 }

@@ -1,15 +1,10 @@
 // Daylight saving, and conversion through UTC.
 #include "ical/zones/conversion.h"
 
+#include <array>
+
 namespace velto {
 namespace {
-
-// The daylight saving of one year, with its bounds in UTC. South of the equator it ends before it starts.
-struct TimeZoneRules {
-    WideTime start = 0;
-    WideTime end = 0;
-    int32_t save = 0;
-};
 
 CalDate TransitionDate(const TzRuleLine& line, int32_t year) {
     const int32_t day = line.day == kLastWeek ? DateDaysInMonth(line.month, year) - kDaysPerWeek + 1 : line.day;
@@ -23,6 +18,27 @@ WideTime TransitionInstant(const TimeZone& zone, const TzRuleLine& line, int32_t
     if (line.clock == TzClock::Utc) return shown;
     return shown - zone.standardOffset - (line.clock == TzClock::Wall ? saveBefore : 0);
 }
+
+// The rules of the zones and years asked for last, with what they are for. An import converts each time of a file
+// from its zone into the area's and back again, so two are enough to find the year's rules at hand.
+struct RulesAtHand {
+    const TzRuleLine* lines = nullptr;
+    size_t lineCount = 0;
+    int32_t standardOffset = 0;
+    int32_t year = INT32_MIN;  // for none
+    TimeZoneRules rules;
+};
+
+constexpr size_t kRulesKeptAtHand = 2;
+std::array<RulesAtHand, kRulesKeptAtHand> rulesAtHand;
+size_t nextRulesAtHand = 0;
+
+bool AreRulesOf(const RulesAtHand& kept, const TimeZone& zone, int32_t year) {
+    return kept.year == year && kept.lines == zone.rules.data() && kept.lineCount == zone.rules.size() &&
+           kept.standardOffset == zone.standardOffset;
+}
+
+}  // namespace
 
 // A year has one stretch of daylight time at most: none with a single transition, and of more than two the
 // last listed is paired with the earliest of the others.
@@ -42,8 +58,22 @@ TimeZoneRules TzLoadZoneRules(const TimeZone& zone, int32_t year) {
             starting.save};
 }
 
+// A zone without daylight saving, such as UTC, takes no place from those that have it.
+TimeZoneRules TzRulesOfYear(const TimeZone& zone, int32_t year) {
+    if (zone.rules.empty()) return {};
+    for (const RulesAtHand& kept : rulesAtHand) {
+        if (AreRulesOf(kept, zone, year)) return kept.rules;
+    }
+    RulesAtHand& kept = rulesAtHand[nextRulesAtHand];
+    nextRulesAtHand = (nextRulesAtHand + 1) % kRulesKeptAtHand;
+    kept = {zone.rules.data(), zone.rules.size(), zone.standardOffset, year, TzLoadZoneRules(zone, year)};
+    return kept.rules;
+}
+
+namespace {
+
 TimeZoneRules RulesAround(const TimeZone& zone, WideTime standardTime) {
-    return TzLoadZoneRules(zone, WideTimeSplit(standardTime).date.year);
+    return TzRulesOfYear(zone, WideTimeSplit(standardTime).date.year);
 }
 
 int32_t SaveAt(const TimeZoneRules& rules, WideTime utc) {

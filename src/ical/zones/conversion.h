@@ -6,6 +6,19 @@
 
 namespace velto {
 
+// The daylight saving of one year, with its bounds in UTC. South of the equator it ends before it starts.
+struct TimeZoneRules {
+    WideTime start = 0;
+    WideTime end = 0;
+    int32_t save = 0;
+
+    bool operator==(const TimeZoneRules&) const = default;
+};
+
+TimeZoneRules TzLoadZoneRules(const TimeZone& zone, int32_t year);
+// The same, from the rules of the last zones and years asked for where it is one of them.
+TimeZoneRules TzRulesOfYear(const TimeZone& zone, int32_t year);
+
 // The hour that the clocks skip counts as daylight time. The hour that they repeat counts as standard time,
 // apart from its very first second.
 WideTime TzLocalToUtc(const TimeZone& zone, WideTime local);
