@@ -53,6 +53,10 @@ protected:
             Call(Cmd::RemoveAppointment, kMeeting);
             Add(kMeeting, {firstInSight, Time(10)}, {firstInSight, Time(14)}, 1);
         }
+        if (view == ViewKind::MonthRows) {  // which gives four hours too few pixels for the strips that resize them
+            Call(Cmd::RemoveAppointment, kMeeting);
+            Add(kMeeting, {March(11), Time(10)}, {March(12), Time(14)}, 1);
+        }
         if (nightsOut) {
             Dates days;
             for (int16_t day = 10; day < 24; ++day) days.push_back(March(day));
@@ -213,7 +217,7 @@ TEST_P(HeldToTheDays, WhereverThePointerGoes) {
     };
     for (const ViewState& state : grid ? gridStates : timelineStates) {
         for (const bool lastDay : {false, true}) {
-            for (const int32_t length : {Time(4)}) {
+            for (const int32_t length : {Time(4), 0}) {
                 for (const PastAnEdge& edge : edges) {
                     SCOPED_TRACE(testing::Message() << state.name << ", " << length / 3600 << " hours on the "
                                                     << (lastDay ? "last" : "first") << " day, " << edge.name);
