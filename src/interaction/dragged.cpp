@@ -30,6 +30,11 @@ void DragPutDown(CalendarArea& area, ApptId id) {
     appt->ghost = {};
 }
 
+bool DragReport(CalendarArea& area, const SnapshotList& changes, const std::function<bool()>& notify) {
+    SnapshotMoveSeriesExceptions(area, changes);
+    return notify();
+}
+
 void DragSettle(CalendarArea& area, const SnapshotList& changes, bool accepted) {
     if (accepted) {
         SnapshotMarkForExpansion(area, changes);

@@ -1,6 +1,8 @@
 // What the drags that change appointments share.
 #pragma once
 
+#include <functional>
+
 #include "model/area.h"
 
 namespace velto {
@@ -16,6 +18,10 @@ CursorId DragCursor(const CalendarArea& area, const Appointment& appt, DragKind 
 void DragLift(Appointment& appt);
 // Nothing when it has been removed.
 void DragPutDown(CalendarArea& area, ApptId id);
+// Tells the method of what a drag has changed, with `notify`, which answers whether it accepts all of it. A series
+// that the user has moved, or whose start he has resized, has first taken its exceptions along, so that the method
+// reads them as they will be kept.
+bool DragReport(CalendarArea& area, const SnapshotList& changes, const std::function<bool()>& notify);
 // Keeps what a drag has changed, or puts all of it back.
 void DragSettle(CalendarArea& area, const SnapshotList& changes, bool accepted);
 

@@ -103,7 +103,8 @@ void DragMoveSelection(CalendarArea& area, const Press& press) {
     });
     area.drag.labels = DragLabels::None;
     for (const AppointmentSnapshot& task : drag.tasks()) DragPutDown(area, task.id);
-    if (drag.moved) DragSettle(area, drag.changes, released && IsAccepted(area, drag));
+    const auto notify = [&] { return IsAccepted(area, drag); };
+    if (drag.moved) DragSettle(area, drag.changes, released && DragReport(area, drag.changes, notify));
 }
 
 }  // namespace velto
