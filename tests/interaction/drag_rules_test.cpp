@@ -124,7 +124,7 @@ TEST_F(DragRules, AnAppointmentStaysUnderThePointerWhileTheTimelineScrolls) {
 // for all three only moves, and an appointment without length stays so.
 TEST_F(DragRules, EveryBoxHasAMiddleThatMovesIt) {
     const ViewKind views[] = {ViewKind::Day,      ViewKind::Days,  ViewKind::UserColumns, ViewKind::SplitDays,
-                              ViewKind::UserRows, ViewKind::Gantt, ViewKind::DayRows};
+                              ViewKind::UserRows, ViewKind::Gantt, ViewKind::DayRows,     ViewKind::MonthRows};
     const int32_t lengths[] = {0, 60, 5 * 60, 15 * 60, 30 * 60, Time(1), Time(4)};
     for (const ViewKind view : views) {
         for (const int32_t length : lengths) {

@@ -239,7 +239,7 @@ TEST_P(HeldToTheDays, WhereverThePointerGoes) {
 
 INSTANTIATE_TEST_SUITE_P(, HeldToTheDays,
                          testing::Values(ViewKind::Day, ViewKind::Days, ViewKind::UserColumns, ViewKind::SplitDays,
-                                         ViewKind::UserRows, ViewKind::Gantt, ViewKind::DayRows),
+                                         ViewKind::UserRows, ViewKind::Gantt, ViewKind::DayRows, ViewKind::MonthRows),
                          [](const testing::TestParamInfo<ViewKind>& info) {
                              return "View" + std::to_string(ToNumber(info.param));
                          });
