@@ -125,7 +125,8 @@ TEST_F(DragRules, AnAppointmentStaysUnderThePointerWhileTheTimelineScrolls) {
 TEST_F(DragRules, EveryBoxHasAMiddleThatMovesIt) {
     const ViewKind views[] = {ViewKind::Day,      ViewKind::Days,  ViewKind::UserColumns, ViewKind::SplitDays,
                               ViewKind::UserRows, ViewKind::Gantt, ViewKind::DayRows,     ViewKind::MonthRows};
-    const int32_t lengths[] = {0, 60, 5 * 60, 15 * 60, 30 * 60, Time(1), Time(4)};
+    // Either side of the length that has room for strips, and of the one where they reach their full size
+    const int32_t lengths[] = {0, 60, 5 * 60, 6 * 60, 15 * 60, 21 * 60, 30 * 60, Time(1), Time(4)};
     for (const ViewKind view : views) {
         for (const int32_t length : lengths) {
             const auto showTheMeeting = [&, length = length] {
@@ -146,10 +147,14 @@ TEST_F(DragRules, EveryBoxHasAMiddleThatMovesIt) {
             const float first = along ? box.left : box.top;
             const float last = along ? box.right : box.bottom;
             const bool hasStrips = last - first >= 4;
-            const std::pair<float, DragKind> presses[] = {
+            std::vector<std::pair<float, DragKind>> presses = {
                 {std::ceil(first), hasStrips ? DragKind::StartEdge : DragKind::Move},
                 {std::round((first + last) / 2), DragKind::Move},
                 {std::floor(last), hasStrips ? DragKind::EndEdge : DragKind::Move}};
+            if (last - first >= 16) {  // room for strips of five pixels, and six in the middle
+                presses.insert(presses.end(), {{std::floor(first + 5), DragKind::StartEdge},
+                                               {std::ceil(last - 5), DragKind::EndEdge}});
+            }
             for (const auto& [at, expected] : presses) {
                 SCOPED_TRACE(testing::Message() << "view " << ToNumber(view) << ", " << length / 60 << " minutes, "
                                                 << last - first << " pixels long, pressed at " << at - first);
