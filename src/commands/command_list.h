@@ -268,7 +268,7 @@ COMMAND(106, GetAppointmentProperty, Appointments, CmdGetAppointmentProperty,
         "Reads a property into the parameter of its kind.")
 COMMAND(107, SetAppointmentProperty, Appointments, CmdSetAppointmentProperty,
         "area:A key:L property:L number:R text:T date:D", Status, "-2 -17 -29 -31 -32",
-        "Writes a property from the parameter of its kind; key 0 for every appointment.")
+        "Writes a property from the parameter of its kind; key 0 for every appointment. A new start of a series keeps the occurrences that it leaves out as they were set.")
 COMMAND(170, SetAppointmentUsers, Appointments, CmdSetAppointmentUsers,
         "area:A key:L users:L[]", None, "",
         "Replaces the users that an appointment belongs to.")
@@ -337,7 +337,7 @@ COMMAND(122, GetRecurrenceDays, Recurrence, CmdGetRecurrenceDays,
         "The weekdays or packed entries of the rule.")
 COMMAND(115, SetRecurrenceExceptions, Recurrence, CmdSetRecurrenceExceptions,
         "area:A key:L starts:L[]", None, "",
-        "Leaves out the occurrences that start at these timestamps.")
+        "Leaves out the occurrences that start at these timestamps. When the user moves the series, or resizes its start, they move with it, as the method reads them in the Moved or Resized event, and go back if it refuses; a start written by SetAppointmentProperty leaves them as they are.")
 COMMAND(123, GetRecurrenceExceptions, Recurrence, CmdGetRecurrenceExceptions,
         "area:A key:L starts:L[]*", None, "",
         "The timestamps of the occurrences left out.")

@@ -113,7 +113,8 @@ void DragMoveResizeAppt(CalendarArea& area, const Press& press, Appointment& app
     if (kind == DragKind::Move) CursorSelect(area.input.cursors, drag.cursor);
     if (!drag.changed) return;
     const AreaEvent event = kind == DragKind::Move ? AreaEvent::Moved : AreaEvent::Resized;
-    DragSettle(area, drag.snapshots, dropped && SnapshotNotify(area, drag.snapshots, event));
+    const auto notify = [&] { return SnapshotNotify(area, drag.snapshots, event); };
+    DragSettle(area, drag.snapshots, dropped && DragReport(area, drag.snapshots, notify));
 }
 
 void DragSizeNewAppt(CalendarArea& area, const Press& press, Appointment& appt) {

@@ -112,7 +112,9 @@ std::optional<DateTimeSpan> DragCandidateSpan(const CalendarArea& area, const Ap
     } else {
         return std::nullopt;
     }
-    return Limited(appt.allDay ? SpanOfDays(span.startDate, span.endDate) : span, origin);
+    const DragHold hold = DragHoldInDays(area, origin.span, appt.allDay);
+    return DragSpanHeld(Limited(appt.allDay ? SpanOfDays(span.startDate, span.endDate) : span, origin), hold,
+                        origin.kind);
 }
 
 }  // namespace velto

@@ -30,6 +30,11 @@ void DragPutDown(CalendarArea& area, ApptId id) {
     appt->ghost = {};
 }
 
+bool DragReport(CalendarArea& area, const SnapshotList& changes, const std::function<bool()>& notify) {
+    SnapshotMoveSeriesExceptions(area, changes);
+    return notify();
+}
+
 void DragSettle(CalendarArea& area, const SnapshotList& changes, bool accepted) {
     if (accepted) {
         SnapshotMarkForExpansion(area, changes);
@@ -62,6 +67,24 @@ PointF DragPointInContent(const CalendarArea& area, PointF point) {
 
 int64_t DragDaysTo(const CalendarArea& area, CalDate from, PointF point) {
     return int64_t{DateDaysBetween(from, LayoutPointToDateTime(area, point).date)} * kSecondsPerDay;
+}
+
+DragHold DragHoldInDays(const CalendarArea& area, const DateTimeSpan& pressed, bool allDay) {
+    const DateTimeSpan days = LayoutDisplayedRange(area);
+    if (days.start == 0) return {};
+    const Timestamp end = allDay ? days.end : Saturate<Timestamp>(int64_t{days.end} + 1);
+    return {std::min(days.start, pressed.start), std::max(end, pressed.end)};
+}
+
+DateTimeSpan DragSpanHeld(const DateTimeSpan& span, const DragHold& hold, DragKind kind) {
+    const bool late = hold.latestEnd != 0 && span.end > hold.latestEnd;
+    const bool early = span.start < hold.earliestStart;
+    if (kind != DragKind::Move) {
+        if (!late && !early) return span;
+        return DragSpan(std::max(span.start, hold.earliestStart), late ? hold.latestEnd : span.end);
+    }
+    if (late) return SpanShifted(span, int64_t{hold.latestEnd} - span.end);
+    return early ? DragSpanMovedTo(span, hold.earliestStart) : span;
 }
 
 // A timestamp of 0 would take the date away.

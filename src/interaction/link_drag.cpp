@@ -41,7 +41,7 @@ TaskLink* FindPending(CalendarArea& area, const TaskLink& proposed) {
 bool RescheduleIfAllowed(CalendarArea& area) {
     SnapshotList changes;
     LinkReschedule(area, changes);
-    const bool accepted = SnapshotNotify(area, changes, AreaEvent::Moved);
+    const bool accepted = DragReport(area, changes, [&] { return SnapshotNotify(area, changes, AreaEvent::Moved); });
     DragSettle(area, changes, accepted);
     return accepted;
 }

@@ -41,15 +41,35 @@ int64_t SecondsMoved(const CalendarArea& area, const SelectionDrag& drag, PointF
     return int64_t{DateToSeconds(moment.date, moment.seconds)} - DateToSeconds(drag.pressed.date, drag.pressed.seconds);
 }
 
+// The selection moves as one: as far as the task that first meets the end of the days on display lets it.
+int64_t HeldShift(const CalendarArea& area, const SelectionDrag& drag, int64_t seconds) {
+    int64_t least = std::numeric_limits<int64_t>::min();
+    int64_t most = std::numeric_limits<int64_t>::max();
+    for (const AppointmentSnapshot& before : drag.tasks()) {
+        const DragHold hold = DragHoldInDays(area, before.span, before.allDay);
+        least = std::max(least, int64_t{hold.earliestStart} - before.span.start);
+        if (hold.latestEnd != 0) most = std::min(most, int64_t{hold.latestEnd} - before.span.end);
+    }
+    return std::clamp(seconds, std::min(least, int64_t{0}), std::max(most, int64_t{0}));
+}
+
+// An all-day task moves by whole days: to the last whole one that the hold lets it go.
+int64_t WholeDays(int64_t seconds, int64_t held) {
+    return held == seconds ? seconds : held / kSecondsPerDay * kSecondsPerDay;
+}
+
 void ShiftTasks(CalendarArea& area, SelectionDrag& drag, PointF pointer) {
     pointer = DragPointInContent(area, pointer);
     const int64_t days = DragDaysTo(area, drag.pressed.date, pointer);
-    const int64_t seconds = SecondsMoved(area, drag, pointer);
+    const int64_t seconds = HeldShift(area, drag, SecondsMoved(area, drag, pointer));
+    const int64_t wholeDays = WholeDays(days, HeldShift(area, drag, days));
     for (const AppointmentSnapshot& before : drag.tasks()) {
         Appointment* task = ApptFindById(area, before.id);
         if (!task) continue;
-        const int64_t start = task->allDay ? before.span.start + days : DragSnap(area, before.span.start + seconds);
-        task->span = DragSpanMovedTo(before.span, start);
+        const int64_t start =
+            task->allDay ? before.span.start + wholeDays : DragSnap(area, before.span.start + seconds);
+        const DragHold hold = DragHoldInDays(area, before.span, task->allDay);
+        task->span = DragSpanHeld(DragSpanMovedTo(before.span, start), hold, DragKind::Move);
     }
     LinkReschedule(area, drag.changes);
     AreaRequestRelayout(area);
@@ -83,7 +103,8 @@ void DragMoveSelection(CalendarArea& area, const Press& press) {
     });
     area.drag.labels = DragLabels::None;
     for (const AppointmentSnapshot& task : drag.tasks()) DragPutDown(area, task.id);
-    if (drag.moved) DragSettle(area, drag.changes, released && IsAccepted(area, drag));
+    const auto notify = [&] { return IsAccepted(area, drag); };
+    if (drag.moved) DragSettle(area, drag.changes, released && DragReport(area, drag.changes, notify));
 }
 
 }  // namespace velto

@@ -54,6 +54,10 @@ int32_t ApptFirstUserId(const Appointment& appt) {
     return appt.users.empty() ? 0 : appt.users[0].userId;
 }
 
+bool ApptIsSeries(const Appointment& appt) {
+    return appt.masterId == ApptId::None && appt.rule.frequency != Frequency::None;
+}
+
 AppointmentShape& ApptUserShape(Appointment& appt, int32_t userId) {
     AppointmentUserEntry* entry = userId != 0 ? FindEntry(appt.users, userId) : nullptr;
     return entry ? entry->shape : appt.shape;

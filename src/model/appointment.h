@@ -154,6 +154,8 @@ void ApptSetUsers(Appointment& appt, std::span<const int32_t> userIds);
 DynArray<int32_t> ApptUserIds(const DynArray<AppointmentUserEntry>& users);
 // 0 when it has none.
 int32_t ApptFirstUserId(const Appointment& appt);
+// The first instance of a series, which holds its rule; none of its occurrences.
+bool ApptIsSeries(const Appointment& appt);
 
 // The shape in the user's column or row; the appointment's own for user 0 or a user it does not belong to.
 AppointmentShape& ApptUserShape(Appointment& appt, int32_t userId);

@@ -223,7 +223,7 @@ void ApptMarkForExpansion(CalendarArea& area, Appointment& appt) {
 }
 
 void ApptRefreshSeries(CalendarArea& area, Appointment& appt) {
-    if (appt.masterId == ApptId::None && appt.rule.frequency != Frequency::None) ApptMarkForExpansion(area, appt);
+    if (ApptIsSeries(appt)) ApptMarkForExpansion(area, appt);
 }
 
 ResultCode ApptRemove(CalendarArea& area, ApptId id) {

@@ -22,11 +22,23 @@ bool IsAccepted(CalendarArea& area, const Appointment& appt, const AppointmentSn
     return answer == 0;
 }
 
+// By as much as the series' start has moved since the snapshot
+DynArray<Timestamp> MovedSeriesExceptions(const Appointment& series, const AppointmentSnapshot& snapshot) {
+    const int64_t shift = int64_t{series.span.start} - snapshot.span.start;
+    DynArray<Timestamp> moved = snapshot.exceptions;
+    for (Timestamp& start : moved) start = Saturate<Timestamp>(start + shift);
+    return moved;
+}
+
 }  // namespace
 
 const AppointmentSnapshot& SnapshotAdd(SnapshotList& list, const Appointment& appt) {
     const auto [entry, isNew] = list.positions.try_emplace(appt.id, list.items.count + 1);
-    if (isNew) ArrayAppend(list.items, {appt.id, appt.span, appt.progress, appt.allDay, appt.users});
+    if (isNew) {
+        const bool isSeries = ApptIsSeries(appt);
+        ArrayAppend(list.items, {appt.id, appt.span, appt.progress, appt.allDay, appt.users,
+                                 isSeries ? appt.rule.exceptions : DynArray<Timestamp>{}});
+    }
     return list.items[entry->second - 1];
 }
 
@@ -41,6 +53,10 @@ void SnapshotRestore(CalendarArea& area, const SnapshotList& list) {
     for (const AppointmentSnapshot& snapshot : list.items) {
         Appointment* appt = ApptFindById(area, snapshot.id);
         if (!appt) continue;
+        // Unless a method has set them itself since they were moved along
+        if (ApptIsSeries(*appt) && std::ranges::equal(appt->rule.exceptions, MovedSeriesExceptions(*appt, snapshot))) {
+            appt->rule.exceptions = snapshot.exceptions;
+        }
         appt->span = snapshot.span;
         appt->progress = snapshot.progress;
         appt->allDay = snapshot.allDay;
@@ -67,6 +83,15 @@ bool SnapshotNotifyEach(CalendarArea& area, std::span<const AppointmentSnapshot>
 void SnapshotMarkForExpansion(CalendarArea& area, const SnapshotList& list) {
     for (const AppointmentSnapshot& snapshot : list.items) {
         if (Appointment* appt = ApptFindById(area, snapshot.id)) ApptMarkForExpansion(area, *appt);
+    }
+}
+
+void SnapshotMoveSeriesExceptions(CalendarArea& area, const SnapshotList& list) {
+    for (const AppointmentSnapshot& snapshot : list.items) {
+        Appointment* appt = ApptFindById(area, snapshot.id);
+        if (!appt || !ApptIsSeries(*appt) || !std::ranges::equal(appt->rule.exceptions, snapshot.exceptions)) continue;
+        appt->rule.exceptions = MovedSeriesExceptions(*appt, snapshot);
+        ApptMarkForExpansion(area, *appt);
     }
 }
 

@@ -76,12 +76,20 @@ ShapeStyle AllDaySelectionStyle(const CalendarArea& area) {
     return {.stroke = AreaSelectionPen(area), .corner = ToFloat(area.look.cornerSize)};
 }
 
+float ApptResizeStrip(float length, int32_t strips) {
+    // A middle longer than a pixel holds a whole one, wherever the box lies in its pixels.
+    const float strip = std::min(kHandleSize, (length - 1) / ToFloat(strips + 1));
+    return strip >= 1 ? strip : 0;
+}
+
 RectF BarStartHandle(const RectF& bar) {
-    return {bar.top, bar.left, bar.left + kHandleSize, bar.bottom};
+    const float strip = ApptResizeStrip(bar.width(), 2);
+    return strip > 0 ? RectF{bar.top, bar.left, bar.left + strip, bar.bottom} : RectF{};
 }
 
 RectF BarEndHandle(const RectF& bar) {
-    return {bar.top, bar.right - kHandleSize, bar.right, bar.bottom};
+    const float strip = ApptResizeStrip(bar.width(), 2);
+    return strip > 0 ? RectF{bar.top, bar.right - strip, bar.right, bar.bottom} : RectF{};
 }
 
 float ApptTitleStripHeight(const CalendarArea& area, const Appointment& appt) {

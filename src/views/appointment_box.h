@@ -24,7 +24,13 @@ Pen AreaSelectionPen(const CalendarArea& area);
 // The frame around a selected all-day bar, which stays round while the bars are square.
 ShapeStyle AllDaySelectionStyle(const CalendarArea& area);
 
-// The strips by which a horizontal bar is resized.
+// The length of each strip by which a box or bar of that length along its time axis is resized, when it has that
+// many of them. The strips leave a middle a pixel longer than one of them, which moves it, so that the user can
+// always take hold of it: a short box has shorter strips, and one without a whole pixel for each, such as an
+// appointment without length, has none.
+float ApptResizeStrip(float length, int32_t strips);
+
+// The strips by which a horizontal bar is resized; empty on a bar too narrow for them.
 RectF BarStartHandle(const RectF& bar);
 RectF BarEndHandle(const RectF& bar);
 

@@ -1,4 +1,6 @@
 // The finer rules of a drag: limits, scrolling, cursors, and settings of any value.
+#include <cmath>
+
 #include "tests/interaction/input_test.h"
 #include "views/day_cells.h"
 
@@ -116,6 +118,62 @@ TEST_F(DragRules, AnAppointmentStaysUnderThePointerWhileTheTimelineScrolls) {
     Play(gesture);
     EXPECT_EQ(Record().scroll.timeline.value, 100);
     EXPECT_NEAR(On(kMeeting).x, 500, 4);
+}
+
+// Along its time axis, a box has a strip at each end that resizes it and a middle that moves it; a box too short
+// for all three only moves, and an appointment without length stays so.
+TEST_F(DragRules, EveryBoxHasAMiddleThatMovesIt) {
+    const ViewKind views[] = {ViewKind::Day,      ViewKind::Days,  ViewKind::UserColumns, ViewKind::SplitDays,
+                              ViewKind::UserRows, ViewKind::Gantt, ViewKind::DayRows,     ViewKind::MonthRows};
+    // Either side of the length that has room for strips, and of the one where they reach their full size
+    const int32_t lengths[] = {0, 60, 5 * 60, 6 * 60, 15 * 60, 21 * 60, 30 * 60, Time(1), Time(4)};
+    for (const ViewKind view : views) {
+        for (const int32_t length : lengths) {
+            const auto showTheMeeting = [&, length = length] {
+                Show(view);
+                if (view == ViewKind::Day) {
+                    Set(AreaOption::ReloadOnRangeChange, 0);
+                    Call(Cmd::SetDisplayedDate, March(11));
+                }
+                Call(Cmd::SetTimeStep, 0);
+                Call(Cmd::RemoveAppointment, kMeeting);
+                Add(kMeeting, {March(11), Time(10)}, {March(11), Time(10) + length}, 1);
+                Draw();
+            };
+            showTheMeeting();
+            const Appointment& drawn = *ApptFindByKey(Record(), kMeeting);
+            const RectF box = (drawn.shape.box.empty() ? drawn.users[0].shape : drawn.shape).box.rects[0].rect;
+            const bool along = ViewHasRows(view);
+            const float first = along ? box.left : box.top;
+            const float last = along ? box.right : box.bottom;
+            const bool hasStrips = last - first >= 4;
+            std::vector<std::pair<float, DragKind>> presses = {
+                {std::ceil(first), hasStrips ? DragKind::StartEdge : DragKind::Move},
+                {std::round((first + last) / 2), DragKind::Move},
+                {std::floor(last), hasStrips ? DragKind::EndEdge : DragKind::Move}};
+            if (last - first >= 16) {  // room for strips of five pixels, and six in the middle
+                presses.insert(presses.end(), {{std::floor(first + 5), DragKind::StartEdge},
+                                               {std::ceil(last - 5), DragKind::EndEdge}});
+            }
+            for (const auto& [at, expected] : presses) {
+                SCOPED_TRACE(testing::Message() << "view " << ToNumber(view) << ", " << length / 60 << " minutes, "
+                                                << last - first << " pixels long, pressed at " << at - first);
+                showTheMeeting();
+                PixelPoint press = Middle(box);
+                (along ? press.x : press.y) = Truncate(at);
+                Play({press, {Later(press, Time(2))}});
+                const DateTimeSpan& span = ApptFindByKey(Record(), kMeeting)->span;
+                const bool startMoved = span.start != DateToSeconds({11, 3, 2025}, Time(10));
+                const bool endMoved = span.end != DateToSeconds({11, 3, 2025}, Time(10) + length);
+                const DragKind seen = startMoved && endMoved ? DragKind::Move
+                                      : startMoved           ? DragKind::StartEdge
+                                                             : DragKind::EndEdge;
+                EXPECT_TRUE(startMoved || endMoved) << Describe(kMeeting);
+                EXPECT_EQ(seen, expected) << Describe(kMeeting);
+                if (seen == DragKind::Move) EXPECT_EQ(span.end - span.start, length) << Describe(kMeeting);
+            }
+        }
+    }
 }
 
 TEST_F(DragRules, ASummaryFollowsItsChildAndFoldsItAway) {

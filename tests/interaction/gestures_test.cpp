@@ -99,6 +99,15 @@ const Case kCases[] = {
          return Gesture{t.On(kMeeting), {t.When(t.On(kMeeting), 13, Time(12))}};
      },
      kMove, {"1: 13th 10:00 to 13th 14:00 for 1"}, Moved},
+    {"MoveHeldToTheDay", ViewKind::Day,
+     [](InputTest& t) {
+         t.Set(AreaOption::ReloadOnRangeChange, 0);
+         t.Call(Cmd::SetDisplayedDate, March(11));
+         t.Set(AreaOption::FixedScale, 1);
+         SetAndDraw(t, AreaOption::SecondsPerPixel, 300);
+         return Gesture{t.On(kMeeting), {{t.On(kMeeting).x, 5}}};
+     },
+     kMove, {"1: 11th 0:00 to 11th 4:00 for 1"}, Moved},
     {"LockedStays", ViewKind::Days,
      [](InputTest& t) { return PullLater(t, t.On(kLocked), Time(2)); },
      {AppointmentClick, Click}, {}},

@@ -1,6 +1,8 @@
 // Clicks, hovering, keys, the edit menu, drops, and the commands that ask what lies where.
+#include "commands/groups.h"
 #include "commands/styled_text.h"
 #include "tests/interaction/input_test.h"
+#include "views/day_cells.h"
 #include "views/time_mapping.h"
 
 namespace velto::test {
@@ -210,6 +212,175 @@ TEST_F(Pointing, AMovedOccurrenceStaysOnlyWhenTheMethodKeepsIt) {
         const auto expected = keeps ? std::tuple(kOwnKey, false, 11) : std::tuple(kMeeting, true, 10);
         EXPECT_EQ(onTheTwelfth, (std::vector{expected})) << keeps;
     }
+}
+
+// A weekly series from Tuesday 9 January 2024 at 9:00 to 10:00, without its instance of the 16th: what the user does
+// to its first instance, the series does, and what it left out stays out.
+class MovingASeries : public InputTest {
+public:
+    static constexpr int32_t kSeries = 20;
+    static constexpr int32_t kOwnKey = 100;
+    static constexpr Date January(int16_t day) { return {day, 1, 2024}; }
+
+    void ShowTheSeries() {
+        Show(ViewKind::Days);
+        Set(AreaOption::ReloadOnRangeChange, 0);
+        Call(Cmd::SetDisplayedDate, January(8));
+        Call(Cmd::SetDayCount, 21);
+        Call(Cmd::SetTimeStep, 15 * 60);
+        Add(kSeries, {January(9), Time(9)}, {January(9), Time(10)});
+        Call(Cmd::SetRecurrenceFrequency, kSeries, Frequency::Weekly);
+        Call(Cmd::SetRecurrenceExceptions, kSeries, Longs{Stamp(January(16), Time(9))});
+        Draw();
+    }
+
+    int32_t Stamp(Date date, int32_t time) { return host.Call(Cmd::ToTimestamp, date, time); }
+
+    PixelPoint OnInstance(int16_t day) {
+        for (Appointment* appt : Record().appointments.all()) {
+            if (appt->key == kSeries && appt->span.startDate.day == day) return On(*appt);
+        }
+        ADD_FAILURE() << "nothing on the " << day << "th";
+        return {};
+    }
+
+    PixelPoint On(const Appointment& appt, DragKind kind = DragKind::Move) {
+        const AppointmentShape& shape = appt.shape;
+        if (kind == DragKind::Move) return Middle(shape.box.rects[0].rect);
+        return Middle(kind == DragKind::StartEdge ? shape.startHandle : shape.endHandle);
+    }
+
+    // "9th 10:15" for each instance, and then the starts left out
+    std::vector<std::string> Shown() {
+        Draw();
+        std::vector<std::string> lines;
+        char line[40];
+        for (const Appointment* appt : Record().appointments.all()) {
+            if (appt->key != kSeries && appt->key != kOwnKey) continue;
+            const DateTimeSpan& span = appt->span;
+            std::snprintf(line, sizeof line, "%s%dth %d:%02d", appt->key == kOwnKey ? "own " : "", span.startDate.day,
+                          span.startSeconds / 3600, span.startSeconds / 60 % 60);
+            lines.emplace_back(line);
+        }
+        std::ranges::sort(lines);
+        Longs starts;
+        Call(Cmd::GetRecurrenceExceptions, kSeries, &starts);
+        for (const int32_t start : starts) {
+            const DateTime moment = DateFromSeconds(Timestamp(start));
+            std::snprintf(line, sizeof line, "without %dth %d:%02d", moment.date.day, moment.seconds / 3600,
+                          moment.seconds / 60 % 60);
+            lines.emplace_back(line);
+        }
+        return lines;
+    }
+
+    // The user moves the instance on that day by two hours, and the method keeps it as the guide shows.
+    void MoveAnOccurrence(int16_t day) {
+        react = [&](const host::MethodCall& call) { return KeepAMovedOccurrence(call); };
+        Play({OnInstance(day), {Later(OnInstance(day), Time(2))}});
+        react = nullptr;
+        Draw();
+    }
+
+    int32_t KeepAMovedOccurrence(const host::MethodCall& call) {
+        if (call.event != ToNumber(AreaEvent::Moved) || Call(Cmd::GetEventOccurrence) == 0) return 0;
+        Date oldDate;
+        int32_t oldStart = 0;
+        Call(Cmd::GetEventOldValues, &oldDate, &oldStart);
+        Longs starts;
+        Call(Cmd::GetRecurrenceExceptions, call.value, &starts);
+        starts.push_back(Stamp(oldDate, oldStart));
+        Call(Cmd::SetRecurrenceExceptions, call.value, starts);
+        Call(Cmd::AddAppointment, kOwnKey, u"Moved", u"", call.first, call.startDate, call.startTime, call.endDate,
+             call.endTime, call.second);
+        return 0;
+    }
+};
+
+TEST_F(MovingASeries, TakesWhatItLeavesOutAlong) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<Gesture(MovingASeries&)> prepare;
+        Lines shown;
+        int32_t answer = 0;  // to the Moved and Resized events
+    };
+    const Case cases[] = {
+        {"later that day",
+         [](MovingASeries& t) {
+             return Gesture{t.OnInstance(9), {t.Later(t.OnInstance(9), Time(1, 15))}};
+         },
+         {"23th 10:15", "9th 10:15", "without 16th 10:15"}},
+        {"to the next day",
+         [](MovingASeries& t) {
+             const PixelPoint from = t.OnInstance(9);
+             const DayCell* next = DayCellsFindDate(t.Record().layout.dayCells, {10, 1, 2024});
+             return Gesture{from, {{Truncate((next->rect.left + next->rect.right) / 2), from.y}}};
+         },
+         {"10th 9:00", "24th 9:00", "without 17th 9:00"}},
+        {"its start earlier",
+         [](MovingASeries& t) {
+             const PixelPoint from = t.On(*ApptFindByKey(t.Record(), kSeries), DragKind::StartEdge);
+             return Gesture{from, {t.Later(from, -Time(1))}};
+         },
+         {"23th 8:00", "9th 8:00", "without 16th 8:00"}},
+        {"with its group",
+         [](MovingASeries& t) {
+             constexpr int32_t kFollowed = 21;
+             t.Add(kFollowed, {January(11), Time(14)}, {January(11), Time(15)});
+             t.Call(Cmd::SetGroupOption, t.Call(Cmd::AddGroup, Reals{kSeries, kFollowed}), GroupOption::Follow, 1.0);
+             t.Draw();
+             const PixelPoint from = t.InputTest::On(kFollowed);
+             return Gesture{from, {t.Later(from, Time(1, 15))}};
+         },
+         {"23th 10:15", "9th 10:15", "without 16th 10:15"}},
+        {"refused",
+         [](MovingASeries& t) {
+             return Gesture{t.OnInstance(9), {t.Later(t.OnInstance(9), Time(1, 15))}};
+         },
+         {"23th 9:00", "9th 9:00", "without 16th 9:00"},
+         1},
+        {"after an occurrence was moved",
+         [](MovingASeries& t) {
+             t.MoveAnOccurrence(23);
+             return Gesture{t.OnInstance(9), {t.Later(t.OnInstance(9), Time(1, 15))}};
+         },
+         {"9th 10:15", "own 23th 11:00", "without 16th 10:15", "without 23th 10:15"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ShowTheSeries();
+        const Gesture gesture = test.prepare(*this);
+        int32_t occurrence = -1;
+        react = [&](const host::MethodCall& call) {
+            const bool reported =
+                call.event == ToNumber(AreaEvent::Moved) || call.event == ToNumber(AreaEvent::Resized);
+            if (reported) occurrence = Call(Cmd::GetEventOccurrence);
+            return reported ? test.answer : 0;
+        };
+        Play(gesture);
+        react = nullptr;
+        EXPECT_EQ(occurrence, 0);
+        EXPECT_EQ(Shown(), test.shown);
+    }
+}
+
+// The method that changes the series itself keeps what it sets: by the start's property, or its own exceptions.
+TEST_F(MovingASeries, ByTheMethodKeepsTheExceptionsAsSet) {
+    ShowTheSeries();
+    Call(Cmd::SetAppointmentProperty, kSeries, ApptProperty::StartTime, double{Time(10, 15)});
+    Call(Cmd::SetAppointmentProperty, kSeries, ApptProperty::EndTime, double{Time(11)});
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"16th 10:15", "23th 10:15", "9th 10:15", "without 16th 9:00"}));
+
+    ShowTheSeries();
+    react = [&](const host::MethodCall& call) {
+        if (call.event == ToNumber(AreaEvent::Moved)) {
+            Call(Cmd::SetRecurrenceExceptions, kSeries, Longs{Stamp(January(23), Time(10, 15))});
+        }
+        return 0;
+    };
+    Play({OnInstance(9), {Later(OnInstance(9), Time(1, 15))}});
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"16th 10:15", "9th 10:15", "without 23th 10:15"}));
 }
 
 TEST_F(Pointing, ASelectedLinkIsDeletedInPlaceOfTheTasks) {

@@ -95,6 +95,24 @@ TEST_F(RealInput, ThePointerDrawsAnAppointmentAndMovesIt) {
     EXPECT_EQ(GetClassLongPtrW(window, GCLP_HCURSOR), ULONG_PTR(hand));
 }
 
+// A reminder is a line a pixel high: wherever the pointer takes it, it moves and keeps no length.
+TEST_F(RealInput, AReminderWithoutLengthMoves) {
+    Call(Cmd::SetTimeStep, Time(1));
+    Add(6, {March(12), Time(10)}, {March(12), Time(10)});
+    host.Send(area, EventCode::Draw);
+    POINT from{310, 0};  // in the column of the 12th
+    for (int32_t key = 0; key != 6 && from.y < 600; ++from.y) {
+        Date date;
+        int32_t time = 0, inBand = 0, user = 0;
+        Call(Cmd::GetInfoAtPoint, from.x, from.y, &date, &time, &inBand, &user, &key);
+    }
+    Drag({from.x, from.y - 1}, {from.x, from.y + 97});
+    const auto moved = std::ranges::find(heard, ToNumber(AreaEvent::Moved), &host::MethodCall::event);
+    ASSERT_NE(moved, heard.end());
+    EXPECT_EQ((Longs{moved->value, moved->startDate.day, moved->startTime, moved->endTime}),
+              (Longs{6, 12, Time(12), Time(12)}));
+}
+
 TEST_F(RealInput, TheBarsOfTheSecondAreaOutliveTheFirst) {
     const int32_t second = host.CreateArea({.rect = {0, 800, 600, 1000}, .window = window});
     ShowOneBar(second);

@@ -14,7 +14,8 @@ namespace velto {
 namespace {
 
 constexpr int32_t kFewestIndentSteps = 10;
-// An appointment that ends when it starts is as tall as a timeline draws it wide, so that it can be seen and taken.
+// A box is at least as tall as a timeline draws a bar wide, so that an appointment without length, or a short one
+// at a coarse scale, can be seen and taken.
 constexpr float kLeastHeight = 1;
 
 // Whole pixels, unless there are more lanes than pixels.
@@ -62,7 +63,8 @@ std::optional<DayBox> BoxOnDay(const CalendarArea& area, const Placement& placem
 
     const float separator = days.user ? 0 : 1;
     box.rect = {TimeGridYOfTime(area, from), day.rect.left + separator, day.rect.right, TimeGridYOfTime(area, to)};
-    if (span.start == span.end && box.starts) box.rect.bottom = std::max(box.rect.bottom, box.rect.top + kLeastHeight);
+    // However short, a box shows, and holds a pixel that the pointer can press, wherever it lies in its pixels.
+    if (box.starts) box.rect.bottom = std::max(box.rect.bottom, box.rect.top + kLeastHeight);
     const RectF& content = area.layout.content;
     if (to < from || box.rect.width() <= 0 || box.rect.top > content.bottom || box.rect.bottom < content.top) {
         return std::nullopt;
@@ -77,8 +79,10 @@ void RecordBox(const CalendarArea& area, AppointmentShape& shape, const DayBox& 
     const RectF& rect = box.rect;
     const RectF inSight = RectIntersect(rect, area.layout.content);
     if (!inSight.empty()) RegionInclude(shape.box, inSight);
-    if (firstDay) shape.startHandle = {rect.top, rect.left, rect.right, rect.top + kHandleSize};
-    if (box.ends) shape.endHandle = {rect.bottom - kHandleSize, rect.left, rect.right, rect.bottom};
+    const float strip = ApptResizeStrip(rect.height(), int32_t{firstDay} + int32_t{box.ends});
+    if (strip == 0) return;
+    if (firstDay) shape.startHandle = {rect.top, rect.left, rect.right, rect.top + strip};
+    if (box.ends) shape.endHandle = {rect.bottom - strip, rect.left, rect.right, rect.bottom};
 }
 
 }  // namespace
