@@ -1,4 +1,5 @@
 // A calendar area of the bundle paints real pixels, in its window, on a printer and in a picture.
+#include <objbase.h>
 #include <wincodec.h>
 #include <wrl/client.h>
 
@@ -7,9 +8,15 @@
 #include "model/appointment_properties.h"
 #include "model/color_slots.h"
 #include "model/styles.h"
+#include "render/canvas.h"
 #include "render/graphics.h"
 #include "render/image_codec.h"
+#include "render/shapes.h"
 #include "tests/support/calendar_test.h"
+
+// Windows has a macro of the same name as our function.
+#undef DrawText
+#include "render/text.h"
 
 namespace velto::test {
 namespace {
@@ -299,6 +306,51 @@ TEST_F(LargeArea, APictureLargerThanAnyTargetIsDrawnWhole) {
     ASSERT_EQ(sharp.width, 4500u);
     const std::vector<int32_t> seam = Samples(sharp, 3900, 0, 600, 440);
     EXPECT_LT(std::ranges::count(seam, 0x000000), std::ssize(seam) / 100) << "black, where nothing was drawn";
+}
+
+}  // namespace
+}  // namespace velto::test
+
+namespace velto::test {
+namespace {
+
+// A line of text drawn at `left` on a picture of that width, with the test's own copy of the drawing code.
+Picture LineOfText(int32_t width, float left) {
+    CoInitialize(nullptr);  // as a host does
+    GraphicsInit();
+    DrawContext context;
+    Picture picture;
+    if (DrawContextBindBitmap(context, width, 40, 0, 0)) {
+        DrawBeginDraw(context);
+        DrawFillRect(context, context.bounds, kWhite);
+        DrawTextBox(context, u"MWmwAVav MWmwAVav", {5, left, left + 300, 35}, FontInitArial(14), kBlack);
+        DrawEndDraw(context);
+        const ByteArray png = ImageFromDrawContext(context, ImageKind::Png).bytes;
+        picture = DecodePng({png.begin(), png.end()});
+    }
+    GraphicsRelease();
+    return picture;
+}
+
+// A glyph that crosses the edge between two tiles of a picture is drawn as on a picture of one tile, wherever
+// within a pixel the text starts.
+TEST(WidePicture, AGlyphAcrossTheEdgeOfTwoTilesIsDrawnAsOnOneTarget) {
+    constexpr int32_t kEdge = kLargestCanvas, kShift = kEdge - 100;
+    for (const float within : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(within);
+        const Picture one = LineOfText(400, 30 + within);
+        const Picture tiled = LineOfText(kEdge + 300, kShift + 30 + within);
+        ASSERT_EQ(one.height, tiled.height);
+        int32_t differing = 0, ink = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                differing += one.Pixel(x, y) != tiled.Pixel(x + kShift, y);
+                ink += one.Pixel(x, y) != 0xFFFFFF;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 200) << "the text is drawn";
+    }
 }
 
 }  // namespace
