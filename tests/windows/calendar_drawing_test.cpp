@@ -314,22 +314,85 @@ TEST_F(LargeArea, APictureLargerThanAnyTargetIsDrawnWhole) {
 namespace velto::test {
 namespace {
 
-// A line of text drawn at `left` on a picture of that width, with the test's own copy of the drawing code.
-Picture LineOfText(int32_t width, float left) {
+// A white picture of that size with a drawing on it, made by the test's own copy of the drawing code.
+template <class Draw>
+Picture DrawnPicture(int32_t width, int32_t height, Draw draw) {
     CoInitialize(nullptr);  // as a host does
     GraphicsInit();
     DrawContext context;
     Picture picture;
-    if (DrawContextBindBitmap(context, width, 40, 0, 0)) {
+    if (DrawContextBindBitmap(context, width, height, 0, 0)) {
         DrawBeginDraw(context);
         DrawFillRect(context, context.bounds, kWhite);
-        DrawTextBox(context, u"MWmwAVav MWmwAVav", {5, left, left + 300, 35}, FontInitArial(14), kBlack);
+        draw(context);
         DrawEndDraw(context);
         const ByteArray png = ImageFromDrawContext(context, ImageKind::Png).bytes;
         picture = DecodePng({png.begin(), png.end()});
     }
     GraphicsRelease();
     return picture;
+}
+
+// A line of text drawn at `left` on a picture of that width.
+Picture LineOfText(int32_t width, float left) {
+    return DrawnPicture(width, 40, [&](DrawContext& context) {
+        DrawTextBox(context, u"MWmwAVav MWmwAVav", {5, left, left + 300, 35}, FontInitArial(14), kBlack);
+    });
+}
+
+// The pixels of a rectangle that differ between two pictures.
+int32_t Differing(const Picture& one, const Picture& other, const RectF& rect) {
+    int32_t count = 0;
+    for (auto y = static_cast<int>(rect.top); y < rect.bottom; ++y) {
+        for (auto x = static_cast<int>(rect.left); x < rect.right; ++x) count += one.Pixel(x, y) != other.Pixel(x, y);
+    }
+    return count;
+}
+
+Text Words(size_t length) {
+    Text words;
+    for (int32_t word = 0; words.size() < length; ++word) words += u"word" + Text(1, u'a' + word % 26) + u" ";
+    words.resize(length);
+    return words;
+}
+
+// Of a text that a clip cuts, only what shows is laid out and drawn: with any alignment, wrapped or not, its pixels
+// there are those of the same text drawn whole.
+TEST(ClippedText, WhatAClipShowsOfATextIsDrawnAsTheWholeText) {
+    const FontSpec font = FontInitArial(12);
+    const std::vector kEveryWay{VAlign::Top, VAlign::Center, VAlign::Bottom};
+    const struct {
+        Text text;
+        bool wrap;
+        RectF box;    // which shows all of it
+        RectF shown;  // and the clip, within what every alignment fills
+        std::vector<HAlign> horizontal;
+        std::vector<VAlign> vertical;
+    } cases[] = {
+        {Words(1'000), true, {0, 10, 190, 500}, {300, 20, 170, 420}, {HAlign::Left, HAlign::Justified}, kEveryWay},
+        {Words(2'000), true, {0, 10, 190, 1000}, {600, 10, 190, 700}, {HAlign::Right}, kEveryWay},
+        {Text(3'000, u'W'), false, {0, 10, 190, 1000}, {0, 10, 60, 30}, {HAlign::Left, HAlign::Right}, {VAlign::Top}},
+        {Words(300) + u"\r" + Words(2'000), false, {0, 10, 190, 1000}, {0, 10, 80, 60}, {HAlign::Left}, {VAlign::Top}},
+    };
+    const Picture blank = DrawnPicture(200, 1000, [](DrawContext&) {});
+    for (const auto& text : cases) {
+        for (const HAlign horizontal : text.horizontal) {
+            for (const VAlign vertical : text.vertical) {
+                SCOPED_TRACE(testing::Message() << text.text.size() << " units, aligned " << ToNumber(horizontal)
+                                                << " and " << ToNumber(vertical));
+                const TextOptions options{.horizontal = horizontal, .vertical = vertical, .wrap = text.wrap};
+                const auto drawn = [&](const RectF& clip) {
+                    return DrawnPicture(200, 1000, [&](DrawContext& context) {
+                        DrawClipRect(context, clip);
+                        DrawTextBox(context, text.text, text.box, font, kBlack, options);
+                    });
+                };
+                const Picture part = drawn(text.shown), whole = drawn(text.box);
+                EXPECT_EQ(Differing(part, whole, text.shown), 0);
+                EXPECT_GT(Differing(whole, blank, text.shown), 100) << "the text shows there";
+            }
+        }
+    }
 }
 
 // A glyph that crosses the edge between two tiles of a picture is drawn as on a picture of one tile, wherever
