@@ -416,5 +416,37 @@ TEST(WidePicture, AGlyphAcrossTheEdgeOfTwoTilesIsDrawnAsOnOneTarget) {
     }
 }
 
+// So is one on a window so wide that it is drawn in tiles.
+TEST(WidePicture, AGlyphAcrossTheEdgeOfTwoTilesOfAWindowIsDrawnAsOnOneTarget) {
+    constexpr int32_t kEdge = kLargestCanvas, kShift = kEdge - 100;
+    const auto drawn = [](int32_t width, float left) {
+        auto surface = std::make_unique<host::Surface>(width, 40);
+        CoInitialize(nullptr);  // as a host does
+        GraphicsInit();
+        DrawContext context;
+        DrawContextBindHdc(context, surface->context(), {0, 0, static_cast<float>(width), 40});
+        DrawBeginDraw(context);
+        DrawFillRect(context, context.bounds, kWhite);
+        DrawTextBox(context, u"MWmwAVav MWmwAVav", {5, left, left + 300, 35}, FontInitArial(14), kBlack);
+        DrawEndDraw(context);
+        GraphicsRelease();
+        return surface;
+    };
+    for (const float within : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(within);
+        const auto one = drawn(400, 30 + within);
+        const auto tiled = drawn(kEdge + 300, kShift + 30 + within);
+        int32_t differing = 0, ink = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                differing += one->Pixel(x, y) != tiled->Pixel(x + kShift, y);
+                ink += one->Pixel(x, y) != 0xFFFFFF;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 200) << "the text is drawn";
+    }
+}
+
 }  // namespace
 }  // namespace velto::test

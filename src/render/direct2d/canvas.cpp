@@ -1,4 +1,5 @@
 // Making a render target, opening and closing it, and its clip.
+#include <algorithm>
 #include <cmath>
 
 #include "render/direct2d/canvas_state.h"
@@ -27,7 +28,7 @@ constexpr LONG kTileLeftMargin = 256;
 
 // Tiles that together cover the surface, row by row, each with room for `leftMargin` pixels left of it, but not left
 // of the surface, within the largest size of a target.
-std::vector<RECT> TilesOf(const RECT& surface, LONG leftMargin = 0) {
+std::vector<RECT> TilesOf(const RECT& surface, LONG leftMargin) {
     std::vector<RECT> tiles;
     const LONG across = kLargestCanvas - leftMargin;
     for (LONG top = surface.top; top < surface.bottom; top += kLargestCanvas) {
@@ -66,15 +67,19 @@ std::shared_ptr<Canvas> CanvasOnDevice(HDC device, const RECT& tile, float pixel
     return canvas;
 }
 
-// All or nothing: a surface of which some tiles could not be made is not drawn on.
+// All or nothing: a surface of which some tiles could not be made is not drawn on. A target paints all of its part
+// of the device when its drawing ends, so the tiles end from the last to the first: each paints its own pixels over
+// the left margin of the one after it.
 Canvases CanvasesOnDevice(HDC device, const RECT& surface, float pixelsPerUnit) {
     if (!device || !Graphics().direct2d || surface.right <= surface.left || surface.bottom <= surface.top) return {};
     Canvases canvases;
-    for (const RECT& tile : TilesOf(surface)) {
-        auto canvas = CanvasOnDevice(device, tile, pixelsPerUnit);
+    for (const RECT& tile : TilesOf(surface, kTileLeftMargin)) {
+        const LONG margin = tile.left > surface.left ? kTileLeftMargin : 0;
+        auto canvas = CanvasOnDevice(device, {tile.left - margin, tile.top, tile.right, tile.bottom}, pixelsPerUnit);
         if (!canvas) return {};
         canvases.push_back(std::move(canvas));
     }
+    std::ranges::reverse(canvases);
     return canvases;
 }
 
