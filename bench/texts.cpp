@@ -76,8 +76,55 @@ void MeasureLongText(benchmark::State& state) {
     }
 }
 
+void WeekOfOneLineTitles(benchmark::State& state) {
+    Week week;
+    for (int32_t key = 1; key <= kLongAppointments; ++key) {
+        week.Call(Cmd::SetAppointmentProperty, key, ApptProperty::Title, 0.0, host::Text(state.range(0), u'W'));
+    }
+    for (auto _ : state) week.Pass();
+}
+
+// Twelve rooms side by side in each day, with three bookings a day in ten of them: boxes a few pixels wide.
+void SplitDaysOfDescriptions(benchmark::State& state) {
+    Bench bench;
+    bench.Call(Cmd::SetDisplayedDate, host::Date{10, 3, 2025});
+    for (int32_t user = 1; user <= 12; ++user) bench.Call(Cmd::AddUser, user, u"Room");
+    int32_t key = 0;
+    for (int16_t day = 10; day <= 14; ++day) {
+        for (int32_t user = 1; user <= 10; ++user) {
+            for (const int32_t hour : {9, 12, 15}) {
+                bench.Call(Cmd::AddAppointment, ++key, u"Booked", u"", false, host::Date{day, 3, 2025},
+                           host::Time(hour), host::Date{day, 3, 2025}, host::Time(hour + 2), user);
+                bench.Call(Cmd::SetAppointmentProperty, key, ApptProperty::Description, 0.0, Notes(state.range(0)));
+            }
+        }
+    }
+    bench.Call(Cmd::SetView, ViewKind::SplitDays);
+    for (auto _ : state) bench.Pass();
+}
+
+// A box every five minutes of a week, each a few pixels high: too low for a line of its title.
+void WeekOfFiveMinuteBoxes(benchmark::State& state) {
+    Bench bench;
+    bench.Call(Cmd::SetDisplayedDate, host::Date{10, 3, 2025});
+    bench.Call(Cmd::SetView, ViewKind::Days);
+    const host::Text title(state.range(0), u'W');
+    int32_t key = 0;
+    for (int16_t day = 10; day <= 16; ++day) {
+        for (int32_t minute = 0; minute < 24 * 60; minute += 5) {
+            bench.Call(Cmd::AddAppointment, ++key, title, u"", false, host::Date{day, 3, 2025}, minute * 60,
+                       host::Date{day, 3, 2025}, minute * 60 + 300, 0);
+        }
+    }
+    for (auto _ : state) bench.Pass();
+}
+
 const Figure kFigures[] = {
     {"week of five long descriptions, characters", kLengths, 30, WeekOfLongDescriptions},
+    {"five descriptions either side of 1,024, characters", {1'000, 1'025, 8'193}, 30, WeekOfLongDescriptions},
+    {"five one-line titles, characters", {20, 2'000, 20'000}, 30, WeekOfOneLineTitles},
+    {"split days, 150 narrow boxes, description characters", {100, 1'000, 10'000}, 60, SplitDaysOfDescriptions},
+    {"2,016 boxes of five minutes, title characters", {0, 20, 2'000}, 60, WeekOfFiveMinuteBoxes},
     {"week with a title of styled runs, runs", kRuns, 30, TitleOfManyRuns},
     {"date picker with long month names, characters", kLengths, 30, PickerOfLongNames},
     {"measure and wrap a text, characters", kLengths, 400, MeasureLongText},

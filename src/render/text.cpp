@@ -7,16 +7,16 @@
 namespace velto {
 namespace {
 
-// A text up to this long is laid out whole; of a longer one, only the lines that show.
-constexpr int32_t kShortText = 1024;
 // Narrower than nearly any character, as a share of the font's size: to guess how much of a text fills a box.
 constexpr float kNarrowCharacter = 0.25f;
 constexpr float kSingleLineWidth = 1000;
 constexpr TextView kEllipsis = u"\u2026";
 // A text may be this much wider than its box before it is shortened, since boxes are often cut to whole pixels.
 constexpr float kOverhang = 1;
-// The viewer of an SVG document may have to use a wider font than the one that was measured.
+// The viewer of an SVG document may have to use a wider font than the one that was measured, or a narrower one, which
+// shows up to this many times as much of a line that is cut at the edge of its box.
 constexpr float kWidestSubstitute = 1.25f;
+constexpr float kNarrowSubstituteShows = 2;
 
 // Where runs overlap their style flags add up, and the later one gives the rest of the look.
 DynArray<TextSpan> SpansOf(TextView text, const FontSpec& font, Color16 color, const TextOptions& options) {
@@ -87,7 +87,19 @@ void DrawLaidOut(DrawContext& context, TextRequest request, TextLayout layout, P
 int32_t UnitsToFill(const RectF& box, const RectF& visible, const FontSpec& font) {
     const float lines = (visible.bottom - box.top) / std::max(FontLineHeight(font), 1.0f) + 2;
     const float perLine = (visible.right - box.left) / std::max(font.size * kNarrowCharacter, 0.1f) + 16;
-    return static_cast<int32_t>(std::clamp(lines * perLine, ToFloat(kShortText), ToFloat(kMostUnitsPerLayout)));
+    return static_cast<int32_t>(std::clamp(ToFloat(lines * perLine), 1.0f, ToFloat(kMostUnitsPerLayout)));
+}
+
+// Whether a box is too low for the baseline of the text's first line, so that it could show no more than the tops of
+// glyphs, which no one can read. The first line reaches down at least as far as the ascent of its first unit's font,
+// or its spaced baseline.
+bool NoLineFits(const RectF& box, TextView text, const FontSpec& font, const TextOptions& options) {
+    const float lineSpacing = LimitLength(options.lineSpacing);
+    if (lineSpacing > 0) return box.height() < FontLineHeight(font) * kSpacedBaseline;
+    if (options.runs.empty()) return box.height() < FontComputeMetrics(font).ascent;
+    const DynArray<TextSpan> first = SpansOf(text.substr(0, 1), font, {}, options);
+    if (first.empty()) return false;
+    return box.height() < FontComputeMetrics(FontInit(first[0].size, first[0].flags, first[0].family)).ascent;
 }
 
 // The lines of a long text that can show, of a text that starts at the top of the box or, when it stands lower,
@@ -98,8 +110,9 @@ DynArray<PieceLine> LinesToShow(const TextRequest& request, const RectF& box, co
     const bool fromTop = ShareAbove(options.vertical) == 0;
     LineWalk walk;
     if (fromTop) walk.firstPiece = UnitsToFill(box, visible, request.font);
-    if (fromTop && TextShareLeft(options.horizontal) == 0)
-        walk.enoughWidth = visible.right - box.left + request.font.size;
+    if (fromTop && TextShareLeft(options.horizontal) == 0) {
+        walk.enoughWidth = (visible.right - box.left) * kNarrowSubstituteShows + request.font.size;
+    }
     const float below = visible.bottom - box.top;
     bool pastBottom = false;
     DynArray<PieceLine> lines;
@@ -138,12 +151,14 @@ void DrawLongLines(DrawContext& context, const TextRequest& request, std::span<c
     }
 }
 
-// Lays out and draws only the lines of a long text that can show.
-void DrawShownLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines,
+float TopOfLines(std::span<const PieceLine> lines, const RectF& box, const TextOptions& options) {
+    return lines.empty() ? box.top : box.top + (box.height() - lines.back().line.bottom) * ShareAbove(options.vertical);
+}
+
+// Lays out and draws only the lines of a text that can show, the first of them at `top`.
+void DrawShownLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines, float top,
                     const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
                     const TextOptions& options) {
-    if (lines.empty()) return;
-    const float top = box.top + (box.height() - lines.back().line.bottom) * ShareAbove(options.vertical);
     size_t first = 0;
     while (first < lines.size() && top + lines[first].line.bottom <= visible.top) ++first;
     size_t end = first;
@@ -153,11 +168,13 @@ void DrawShownLines(DrawContext& context, const TextRequest& request, std::span<
     DrawLongLines(context, request, lines.subspan(first, end - first), top, box, visible, cut, color, options);
 }
 
-// Of a text that starts at the top of its box, only a start that fills the box is looked at, with its runs.
+// Of a text with runs that starts at the top of its box, only a start that fills the box is looked at, with its runs.
+// The lines of any other text are walked only as far as they are wanted.
 void DrawLongText(DrawContext& context, TextView text, const FontSpec& font, Color16 color, const TextOptions& options,
                   const RectF& box, const RectF& visible, const RectF& cut) {
     const bool fromTop = ShareAbove(options.vertical) == 0;
-    size_t reach = fromTop ? 4 * static_cast<size_t>(UnitsToFill(box, visible, font)) : text.size();
+    size_t reach =
+        fromTop && !options.runs.empty() ? 4 * static_cast<size_t>(UnitsToFill(box, visible, font)) : text.size();
     for (;; reach *= 2) {
         const TextView start = text.substr(0, reach);
         const DynArray<TextSpan> spans = SpansOf(start, font, color, options);
@@ -169,9 +186,21 @@ void DrawLongText(DrawContext& context, TextView text, const FontSpec& font, Col
             !lines.empty() &&
             lines[lines.count - 1].line.start + lines[lines.count - 1].line.length < std::ssize(start);
         if (start.size() == text.size() || (filled && lastIsWhole)) {
-            return DrawShownLines(context, request, lines, box, visible, cut, color, options);
+            return DrawShownLines(context, request, lines, TopOfLines(lines, box, options), box, visible, cut, color,
+                                  options);
         }
     }
+}
+
+bool AllLinesShow(const TextLayout& layout, float top, const RectF& visible) {
+    return layout.lines.empty() || (top + layout.lines[0].bottom > visible.top &&
+                                    top + layout.lines[layout.lines.count - 1].top < visible.bottom);
+}
+
+DynArray<PieceLine> PieceLinesOf(const TextLayout& layout) {
+    DynArray<PieceLine> lines;
+    for (const TextLine& line : layout.lines) ArrayAppend(lines, {line, line.length});
+    return lines;
 }
 
 RectF CutOf(RectF box, const FontSpec& font, const TextOptions& options) {
@@ -189,19 +218,27 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& givenBox, con
     const RectF visible = RectIntersect(cut, context.clip.bounds);
     if (visible.empty()) return;
 
+    if (NoLineFits(box, text, font, options)) return;
+
     const Color16 color = LimitColor(givenColor);
-    if (std::ssize(text) > kShortText) return DrawLongText(context, text, font, color, options, box, visible, cut);
+    if (ShareAbove(options.vertical) == 0 && std::ssize(text) > UnitsToFill(box, visible, font)) {
+        return DrawLongText(context, text, font, color, options, box, visible, cut);
+    }
     const DynArray<TextSpan> spans = SpansOf(text, font, color, options);
     const TextRequest request{
         text, font, box.width(), options.wrap, options.horizontal, LimitLength(options.lineSpacing), spans};
     if (!TextFitsOneLayout(request)) {
         bool filled = false;
-        return DrawShownLines(context, request, LinesToShow(request, box, visible, options, filled), box, visible, cut,
-                              color, options);
+        const DynArray<PieceLine> lines = LinesToShow(request, box, visible, options, filled);
+        return DrawShownLines(context, request, lines, TopOfLines(lines, box, options), box, visible, cut, color,
+                              options);
     }
     const TextLayout layout = TextEngineLayOut(request);
     const PointF origin{box.left, box.top + (box.height() - layout.size.height) * ShareAbove(options.vertical)};
-    DrawLaidOut(context, request, layout, origin, visible, cut, color, options);
+    if (AllLinesShow(layout, origin.y, visible)) {
+        return DrawLaidOut(context, request, layout, origin, visible, cut, color, options);
+    }
+    DrawShownLines(context, request, PieceLinesOf(layout), origin.y, box, visible, cut, color, options);
 }
 
 void DrawText(DrawContext& context, TextView text, PointF baseline, const FontSpec& font, Color16 color) {

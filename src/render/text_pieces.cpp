@@ -115,15 +115,30 @@ struct Walker {
         }
     }
 
-    // A line without wrapping that is longer than what was laid out of it ends at its line break.
+    // A line without wrapping that is longer than what was laid out of it ends at its line break. Of what was laid
+    // out, it keeps the clusters that start within the width that is enough.
     void TakeUnwrapped(const TextLayout& layout, int32_t cut) {
         const TextView text = request.text;
         auto end =
             static_cast<int32_t>(std::find_if(text.begin() + from + cut, text.end(), IsLineBreak) - text.begin());
         if (end < Length()) end += text.substr(end, 2) == u"\r\n" ? 2 : 1;
-        const DynArray<float> advances = walk.widths ? TextEngineAdvances(*layout.native) : DynArray<float>();
-        Take(from, end - from, cut, layout.lines[0], WidthOf(advances, request.text.substr(from, cut)));
+        const bool narrowed = walk.enoughWidth < kReach;
+        const DynArray<float> advances =
+            walk.widths || narrowed ? TextEngineAdvances(*layout.native) : DynArray<float>();
+        const int32_t shown = narrowed ? UnitsStartingWithin(*layout.native, advances, cut) : cut;
+        Take(from, end - from, shown, layout.lines[0], WidthOf(advances, request.text.substr(from, shown)));
         from = end;
+    }
+
+    // Of the first `cut` units, those of the clusters that start within the width that is enough; all of them when
+    // the engine tells no widths.
+    int32_t UnitsStartingWithin(const NativeLayout& layout, std::span<const float> advances, int32_t cut) const {
+        const DynArray<bool> starts = TextEngineClusterStarts(layout);
+        if (std::ssize(advances) < cut || starts.count < cut) return cut;
+        int32_t count = 0;
+        for (float reached = 0; count < cut && reached <= walk.enoughWidth; ++count) reached += advances[count];
+        while (count < cut && !starts[count]) ++count;
+        return std::max(count, 1);
     }
 
     void TakeSettled(const TextLayout& layout, int32_t count, const TextView piece) {

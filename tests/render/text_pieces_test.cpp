@@ -92,7 +92,7 @@ TEST(TextPieces, ALineThatDoesNotWrapIsLaidOutAsFarAsItCanShow) {
     ASSERT_EQ(lines.count, 2);
     EXPECT_EQ(lines[0].line.length, 100'002);
     EXPECT_GE(lines[0].width, 200);
-    EXPECT_LT(lines[0].laidOut, 1000);
+    EXPECT_LT(lines[0].laidOut, 50) << "200 pixels of units 5 pixels wide";
     EXPECT_EQ(lines[1].line.start, 100'002);
     EXPECT_EQ(lines[1].line.top, lines[0].line.bottom);
 }

@@ -1,11 +1,23 @@
 // A text far longer than its box costs what the box shows of it, and shows what a short text shows.
+#include <cmath>
+
 #include "commands/styled_text.h"
+#include "model/styles.h"
 #include "render/text_pieces.h"
 #include "tests/headless/machine.h"
 #include "tests/views/grid_test.h"
 
 namespace velto::test {
 namespace {
+#define PRINT_COST(cost, shown)                        \
+    do {                                               \
+        size_t u = 0;                                  \
+        for (auto& l : shown) {                        \
+            u += l.size();                             \
+            printf("%s\n", l.c_str());                 \
+        }                                              \
+        printf("COST %ld SHOWN %zu\n", (long)cost, u); \
+    } while (0)
 
 // Words, as pasted notes and invitations are written.
 Text Notes(size_t length) {
@@ -39,38 +51,78 @@ protected:
     std::pair<Strings, int64_t> Export() {
         headless::machine.unitsLaidOut = 0;
         headless::machine.longestLayout = 0;
+        shownUnits = 0;
         Elements texts = Drawn("text");
         EXPECT_LE(headless::machine.longestLayout, kMostUnitsPerLayout);
         Strings described;
         for (const host::XmlElement& text : texts) {
             std::string line = text.text;
             for (const host::XmlElement& span : text.children) line += span.text;
+            shownUnits += std::ssize(host::ToUtf16(line));
             described.push_back(text["x"] + " " + text["y"] + " " + line);
         }
         return {described, headless::machine.unitsLaidOut};
     }
+
+    // The numbered lines of a description of `count` lines that show, around line `shown`.
+    void ExpectShownAround(VAlign align, int32_t shown, int32_t count);
+
+    int64_t shownUnits = 0;  // of the texts of the last export
 };
 
-TEST_F(LongText, ADescriptionCostsWhatItsBoxShows) {
-    Describe(Notes(900));  // short enough to be laid out whole, and still too long for its box
-    const auto [shown, shortCost] = Export();
-    Describe(Notes(20'000));
-    const auto [longShown, longCost] = Export();
-    Describe(Notes(200'000));
-    const auto [longestShown, longestCost] = Export();
+// On both sides of each bound of the code, from a length that overfills the box on.
+TEST_F(LongText, ADescriptionOfAnyLengthCostsWhatItsBoxShows) {
+    Describe(Notes(900));
+    const auto [shown, cost] = Export();
+    for (const size_t length : {1023, 1024, 1025, 8191, 8192, 8193, 20'000, 200'000}) {
+        SCOPED_TRACE(length);
+        Describe(Notes(length));
+        const auto [longShown, longCost] = Export();
+        EXPECT_EQ(longShown, shown);
+        EXPECT_EQ(longCost, cost);
+    }
+    EXPECT_LT(cost, 5 * shownUnits) << "a few times what shows";
 
-    EXPECT_EQ(longShown, shown);
-    EXPECT_EQ(longestShown, shown);
-    EXPECT_EQ(longestCost, longCost);
-    EXPECT_LT(longCost, 2 * shortCost) << "a short text is laid out whole";
+    // Whether the box is guessed to show all of it or not, a text that overfills it shows the same.
+    for (size_t length = 300; length < 900; length += 20) {
+        SCOPED_TRACE(length);
+        Describe(Notes(length));
+        EXPECT_EQ(Export().first, shown);
+    }
 }
 
-// Such a text is measured whole, and drawn only where it shows.
+// However long its line, a title that does not wrap is laid out only a little further than its box shows it.
+TEST_F(LongText, AOneLineTitleOfAnyLengthCostsWhatItsBoxShows) {
+    const auto titled = [&](size_t length) {
+        for (int32_t key = 1; key <= 5; ++key) Set(key, ApptProperty::Title, Text(length, u'W'));
+        return Export();
+    };
+    const auto [shown, cost] = titled(1000);
+    for (const size_t length : {1023, 1024, 1025, 2000, 8192, 8193, 20'000}) {
+        SCOPED_TRACE(length);
+        const auto [longShown, longCost] = titled(length);
+        EXPECT_EQ(longShown, shown);
+        EXPECT_EQ(longCost, cost);
+    }
+    EXPECT_LT(shownUnits, 5 * 100) << "five lines of boxes 100 pixels wide, from titles of 1,000 units";
+}
+
+// Such a text is measured whole, and drawn only where it shows, whether it fits one layout or not.
 TEST_F(LongText, ALongTextInTheMiddleOrAtTheBottomShowsThatPartOfIt) {
-    Text numbered;
-    for (int32_t line = 1; line <= 3000; ++line) numbered += u"Line " + host::ToUtf16(std::to_string(line)) + u"\r";
-    Set(1, ApptProperty::Description, numbered);
-    for (const auto& [align, shown] : {std::pair{VAlign::Center, 1500}, std::pair{VAlign::Bottom, 3000}}) {
+    for (const int32_t count : {300, 3000}) {
+        Text numbered;
+        for (int32_t line = 1; line <= count; ++line)
+            numbered += u"Line " + host::ToUtf16(std::to_string(line)) + u"\r";
+        Set(1, ApptProperty::Description, numbered);
+        for (const auto& [align, shown] : {std::pair{VAlign::Center, count / 2}, std::pair{VAlign::Bottom, count}}) {
+            SCOPED_TRACE(count);
+            ExpectShownAround(align, shown, count);
+        }
+    }
+}
+
+void LongText::ExpectShownAround(VAlign align, int32_t shown, int32_t count) {
+    {
         Set(1, ApptProperty::VerticalAlign, align);
         std::vector<int32_t> numbers;
         for (const std::string& text : TextsOf(DrawnFor(1, "text"))) {
@@ -81,7 +133,7 @@ TEST_F(LongText, ALongTextInTheMiddleOrAtTheBottomShowsThatPartOfIt) {
         for (size_t index = 1; index < numbers.size(); ++index) EXPECT_EQ(numbers[index], numbers[index - 1] + 1);
         EXPECT_LE(numbers.front(), shown);
         EXPECT_GE(numbers.back(), shown);
-        if (align == VAlign::Center) EXPECT_NEAR(numbers.front() + numbers.back(), 3000, 2);
+        if (align == VAlign::Center) EXPECT_NEAR(numbers.front() + numbers.back(), count, 2);
     }
 }
 
@@ -105,6 +157,47 @@ TEST_F(LongText, AMonthListMeasuresALongTextAsFarAsItCanShow) {
     EXPECT_EQ(longShown, shown);
     EXPECT_EQ(longCost, cost);
     EXPECT_LT(cost, 20'000);
+}
+
+using ShortBoxes = GridTest;
+
+// A box too low for the baseline of its text's first line shows only the tops of glyphs, which no one can read: it
+// lays none of its texts out. A pixel higher, its title shows.
+TEST_F(ShortBoxes, ABoxInWhichNoLineFitsLaysOutNoText) {
+    Show(ViewKind::Days);
+    const float ascent = FontComputeMetrics(StyleResolve(Record(), TextElement::AppointmentTitle)).ascent;
+    ASSERT_GT(ascent, 4);
+    // A pixel a minute, and the text a pixel inside the box.
+    const auto highest = static_cast<int32_t>(std::ceil(ascent)) + 2;
+    const std::vector<int32_t> minutes{4, 5, highest - 1, highest, highest + 1, 30};
+    for (size_t index = 0; index < minutes.size(); ++index) {
+        const auto key = static_cast<int32_t>(index + 1);
+        const int32_t start = Time(8) + key * 3600;
+        Add(key, {March(10), start}, {March(10), start + minutes[index] * 60}, 0, u"Booked");
+        Set(key, ApptProperty::Description, Notes(40));
+    }
+    Draw();
+    for (size_t index = 0; index < minutes.size(); ++index) {
+        SCOPED_TRACE(minutes[index]);
+        const Strings texts = TextsOf(DrawnFor(static_cast<int32_t>(index + 1), "text"));
+        const bool fits = minutes[index] - 2 >= ascent;
+        EXPECT_EQ(std::ranges::count(texts, "Booked"), fits ? 1 : 0);
+        if (!fits) EXPECT_TRUE(texts.empty());
+    }
+
+    // A box every five minutes costs what it costs without texts.
+    const auto cost = [&](const Text& title) {
+        for (int32_t key = 1; key <= 100; ++key) {
+            Call(Cmd::SetAppointmentProperty, key + 100, ApptProperty::Title, 0.0, title);
+        }
+        headless::machine.unitsLaidOut = 0;
+        Svg();
+        return headless::machine.unitsLaidOut;
+    };
+    for (int32_t key = 1; key <= 100; ++key) {
+        Add(key + 100, {March(11), Time(8) + key * 300}, {March(11), Time(8) + key * 300 + 300}, 0, u"Check");
+    }
+    EXPECT_EQ(cost(u"Check"), cost(u""));
 }
 
 }  // namespace

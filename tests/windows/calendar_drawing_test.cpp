@@ -1,4 +1,5 @@
 // A calendar area of the bundle paints real pixels, in its window, on a printer and in a picture.
+#include <objbase.h>
 #include <wincodec.h>
 #include <wrl/client.h>
 
@@ -7,9 +8,15 @@
 #include "model/appointment_properties.h"
 #include "model/color_slots.h"
 #include "model/styles.h"
+#include "render/canvas.h"
 #include "render/graphics.h"
 #include "render/image_codec.h"
+#include "render/shapes.h"
 #include "tests/support/calendar_test.h"
+
+// Windows has a macro of the same name as our function.
+#undef DrawText
+#include "render/text.h"
 
 namespace velto::test {
 namespace {
@@ -299,6 +306,146 @@ TEST_F(LargeArea, APictureLargerThanAnyTargetIsDrawnWhole) {
     ASSERT_EQ(sharp.width, 4500u);
     const std::vector<int32_t> seam = Samples(sharp, 3900, 0, 600, 440);
     EXPECT_LT(std::ranges::count(seam, 0x000000), std::ssize(seam) / 100) << "black, where nothing was drawn";
+}
+
+}  // namespace
+}  // namespace velto::test
+
+namespace velto::test {
+namespace {
+
+// A white picture of that size with a drawing on it, made by the test's own copy of the drawing code.
+template <class Draw>
+Picture DrawnPicture(int32_t width, int32_t height, Draw draw) {
+    CoInitialize(nullptr);  // as a host does
+    GraphicsInit();
+    DrawContext context;
+    Picture picture;
+    if (DrawContextBindBitmap(context, width, height, 0, 0)) {
+        DrawBeginDraw(context);
+        DrawFillRect(context, context.bounds, kWhite);
+        draw(context);
+        DrawEndDraw(context);
+        const ByteArray png = ImageFromDrawContext(context, ImageKind::Png).bytes;
+        picture = DecodePng({png.begin(), png.end()});
+    }
+    GraphicsRelease();
+    return picture;
+}
+
+// A line of text drawn at `left` on a picture of that width.
+Picture LineOfText(int32_t width, float left) {
+    return DrawnPicture(width, 40, [&](DrawContext& context) {
+        DrawTextBox(context, u"MWmwAVav MWmwAVav", {5, left, left + 300, 35}, FontInitArial(14), kBlack);
+    });
+}
+
+// The pixels of a rectangle that differ between two pictures.
+int32_t Differing(const Picture& one, const Picture& other, const RectF& rect) {
+    int32_t count = 0;
+    for (auto y = static_cast<int>(rect.top); y < rect.bottom; ++y) {
+        for (auto x = static_cast<int>(rect.left); x < rect.right; ++x) count += one.Pixel(x, y) != other.Pixel(x, y);
+    }
+    return count;
+}
+
+Text Words(size_t length) {
+    Text words;
+    for (int32_t word = 0; words.size() < length; ++word) words += u"word" + Text(1, u'a' + word % 26) + u" ";
+    words.resize(length);
+    return words;
+}
+
+// Of a text that a clip cuts, only what shows is laid out and drawn: with any alignment, wrapped or not, its pixels
+// there are those of the same text drawn whole.
+TEST(ClippedText, WhatAClipShowsOfATextIsDrawnAsTheWholeText) {
+    const FontSpec font = FontInitArial(12);
+    const std::vector kEveryWay{VAlign::Top, VAlign::Center, VAlign::Bottom};
+    const struct {
+        Text text;
+        bool wrap;
+        RectF box;    // which shows all of it
+        RectF shown;  // and the clip, within what every alignment fills
+        std::vector<HAlign> horizontal;
+        std::vector<VAlign> vertical;
+    } cases[] = {
+        {Words(1'000), true, {0, 10, 190, 500}, {300, 20, 170, 420}, {HAlign::Left, HAlign::Justified}, kEveryWay},
+        {Words(2'000), true, {0, 10, 190, 1000}, {600, 10, 190, 700}, {HAlign::Right}, kEveryWay},
+        {Text(3'000, u'W'), false, {0, 10, 190, 1000}, {0, 10, 60, 30}, {HAlign::Left, HAlign::Right}, {VAlign::Top}},
+        {Words(300) + u"\r" + Words(2'000), false, {0, 10, 190, 1000}, {0, 10, 80, 60}, {HAlign::Left}, {VAlign::Top}},
+    };
+    const Picture blank = DrawnPicture(200, 1000, [](DrawContext&) {});
+    for (const auto& text : cases) {
+        for (const HAlign horizontal : text.horizontal) {
+            for (const VAlign vertical : text.vertical) {
+                SCOPED_TRACE(testing::Message() << text.text.size() << " units, aligned " << ToNumber(horizontal)
+                                                << " and " << ToNumber(vertical));
+                const TextOptions options{.horizontal = horizontal, .vertical = vertical, .wrap = text.wrap};
+                const auto drawn = [&](const RectF& clip) {
+                    return DrawnPicture(200, 1000, [&](DrawContext& context) {
+                        DrawClipRect(context, clip);
+                        DrawTextBox(context, text.text, text.box, font, kBlack, options);
+                    });
+                };
+                const Picture part = drawn(text.shown), whole = drawn(text.box);
+                EXPECT_EQ(Differing(part, whole, text.shown), 0);
+                EXPECT_GT(Differing(whole, blank, text.shown), 100) << "the text shows there";
+            }
+        }
+    }
+}
+
+// A glyph that crosses the edge between two tiles of a picture is drawn as on a picture of one tile, wherever
+// within a pixel the text starts.
+TEST(WidePicture, AGlyphAcrossTheEdgeOfTwoTilesIsDrawnAsOnOneTarget) {
+    constexpr int32_t kEdge = kLargestCanvas, kShift = kEdge - 100;
+    for (const float within : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(within);
+        const Picture one = LineOfText(400, 30 + within);
+        const Picture tiled = LineOfText(kEdge + 300, kShift + 30 + within);
+        ASSERT_EQ(one.height, tiled.height);
+        int32_t differing = 0, ink = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                differing += one.Pixel(x, y) != tiled.Pixel(x + kShift, y);
+                ink += one.Pixel(x, y) != 0xFFFFFF;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 200) << "the text is drawn";
+    }
+}
+
+// So is one on a window so wide that it is drawn in tiles.
+TEST(WidePicture, AGlyphAcrossTheEdgeOfTwoTilesOfAWindowIsDrawnAsOnOneTarget) {
+    constexpr int32_t kEdge = kLargestCanvas, kShift = kEdge - 100;
+    const auto drawn = [](int32_t width, float left) {
+        auto surface = std::make_unique<host::Surface>(width, 40);
+        CoInitialize(nullptr);  // as a host does
+        GraphicsInit();
+        DrawContext context;
+        DrawContextBindHdc(context, surface->context(), {0, 0, static_cast<float>(width), 40});
+        DrawBeginDraw(context);
+        DrawFillRect(context, context.bounds, kWhite);
+        DrawTextBox(context, u"MWmwAVav MWmwAVav", {5, left, left + 300, 35}, FontInitArial(14), kBlack);
+        DrawEndDraw(context);
+        GraphicsRelease();
+        return surface;
+    };
+    for (const float within : {0.0f, 0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(within);
+        const auto one = drawn(400, 30 + within);
+        const auto tiled = drawn(kEdge + 300, kShift + 30 + within);
+        int32_t differing = 0, ink = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                differing += one->Pixel(x, y) != tiled->Pixel(x + kShift, y);
+                ink += one->Pixel(x, y) != 0xFFFFFF;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 200) << "the text is drawn";
+    }
 }
 
 }  // namespace

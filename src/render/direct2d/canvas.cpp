@@ -1,4 +1,5 @@
 // Making a render target, opening and closing it, and its clip.
+#include <algorithm>
 #include <cmath>
 
 #include "render/direct2d/canvas_state.h"
@@ -20,13 +21,22 @@ void PopClip(Canvas& canvas) {
     canvas.clip.reset();
 }
 
-// Tiles of at most the largest size of a target that together cover the surface, row by row.
-std::vector<RECT> TilesOf(const RECT& surface) {
+// Wine's Direct2D places a glyph that starts left of its target a pixel off, so the target of a tile that has another
+// to its left starts this far further left, and its own place is as much narrower. A glyph up to this wide that
+// crosses the edge between two tiles starts within the target, as it does on a target of the whole surface.
+constexpr LONG kTileLeftMargin = 256;
+
+// Tiles that together cover the surface, row by row, each with room for `leftMargin` pixels left of it, but not left
+// of the surface, within the largest size of a target.
+std::vector<RECT> TilesOf(const RECT& surface, LONG leftMargin) {
     std::vector<RECT> tiles;
+    const LONG across = kLargestCanvas - leftMargin;
     for (LONG top = surface.top; top < surface.bottom; top += kLargestCanvas) {
-        for (LONG left = surface.left; left < surface.right; left += kLargestCanvas) {
-            tiles.push_back({left, top, std::min<LONG>(left + kLargestCanvas, surface.right),
-                             std::min<LONG>(top + kLargestCanvas, surface.bottom)});
+        for (LONG left = surface.left; left < surface.right;) {
+            const LONG right =
+                std::min<LONG>(left == surface.left ? left + kLargestCanvas : left + across, surface.right);
+            tiles.push_back({left, top, right, std::min<LONG>(top + kLargestCanvas, surface.bottom)});
+            left = right;
         }
     }
     return tiles;
@@ -57,15 +67,19 @@ std::shared_ptr<Canvas> CanvasOnDevice(HDC device, const RECT& tile, float pixel
     return canvas;
 }
 
-// All or nothing: a surface of which some tiles could not be made is not drawn on.
+// All or nothing: a surface of which some tiles could not be made is not drawn on. A target paints all of its part
+// of the device when its drawing ends, so the tiles end from the last to the first: each paints its own pixels over
+// the left margin of the one after it.
 Canvases CanvasesOnDevice(HDC device, const RECT& surface, float pixelsPerUnit) {
     if (!device || !Graphics().direct2d || surface.right <= surface.left || surface.bottom <= surface.top) return {};
     Canvases canvases;
-    for (const RECT& tile : TilesOf(surface)) {
-        auto canvas = CanvasOnDevice(device, tile, pixelsPerUnit);
+    for (const RECT& tile : TilesOf(surface, kTileLeftMargin)) {
+        const LONG margin = tile.left > surface.left ? kTileLeftMargin : 0;
+        auto canvas = CanvasOnDevice(device, {tile.left - margin, tile.top, tile.right, tile.bottom}, pixelsPerUnit);
         if (!canvas) return {};
         canvases.push_back(std::move(canvas));
     }
+    std::ranges::reverse(canvases);
     return canvases;
 }
 
@@ -103,33 +117,36 @@ std::shared_ptr<Canvas> CanvasOnWhole(const ComPtr<IWICBitmap>& bitmap, int32_t 
     return canvas;
 }
 
-// A canvas of the tile's size, whose pixels go to their place in the whole bitmap when its drawing ends. It counts in
-// its own pixels and scales the drawing by its transform: Wine's Direct2D misplaces the clip of a moved drawing on a
-// target of another resolution.
+// A canvas of the tile's size and its left margin, whose pixels go to the tile's place in the whole bitmap when its
+// drawing ends. It counts in its own pixels and scales the drawing by its transform: Wine's Direct2D misplaces the
+// clip of a moved drawing on a target of another resolution.
 std::shared_ptr<Canvas> CanvasOnTile(const ComPtr<IWICBitmap>& whole, const RECT& tile, float dpiX, float dpiY) {
+    const LONG margin = tile.left > 0 ? kTileLeftMargin : 0;
+    const RECT drawn{tile.left - margin, tile.top, tile.right, tile.bottom};
     ComPtr<IWICBitmap> pixels;
-    if (FAILED(Graphics().imaging->CreateBitmap(tile.right - tile.left, tile.bottom - tile.top,
+    if (FAILED(Graphics().imaging->CreateBitmap(drawn.right - drawn.left, drawn.bottom - drawn.top,
                                                 GUID_WICPixelFormat32bppPBGRA, WICBitmapCacheOnLoad, &pixels))) {
         return nullptr;
     }
     auto canvas = CanvasOnWic(pixels, whole, kDeviceDpi, kDeviceDpi, {dpiX / kDeviceDpi, dpiY / kDeviceDpi});
     if (!canvas) return nullptr;
-    canvas->extent = ExtentOf(tile, kDeviceDpi / dpiX, kDeviceDpi / dpiY);
-    canvas->origin = {static_cast<float>(tile.left), static_cast<float>(tile.top)};
-    canvas->tile = CanvasTile{pixels, tile};
+    canvas->extent = ExtentOf(drawn, kDeviceDpi / dpiX, kDeviceDpi / dpiY);
+    canvas->origin = {static_cast<float>(drawn.left), static_cast<float>(drawn.top)};
+    canvas->tile = CanvasTile{pixels, tile, margin};
     return canvas;
 }
 
-// Its place in the whole bitmap.
+// Its place in the whole bitmap, without its margin.
 bool CopyTile(const CanvasTile& tile, IWICBitmap& whole) {
     const WICRect place{tile.place.left, tile.place.top, tile.place.right - tile.place.left,
                         tile.place.bottom - tile.place.top};
+    const WICRect own{tile.leftMargin, 0, place.Width, place.Height};
     ComPtr<IWICBitmapLock> lock;
     UINT stride = 0, size = 0;
     BYTE* pixels = nullptr;
     return SUCCEEDED(whole.Lock(&place, WICBitmapLockWrite, &lock)) && SUCCEEDED(lock->GetStride(&stride)) &&
            SUCCEEDED(lock->GetDataPointer(&size, &pixels)) &&
-           SUCCEEDED(tile.pixels->CopyPixels(nullptr, stride, size, pixels));
+           SUCCEEDED(tile.pixels->CopyPixels(&own, stride, size, pixels));
 }
 
 }  // namespace
@@ -166,7 +183,7 @@ Canvases CanvasesForBitmap(int32_t width, int32_t height, float dpiX, float dpiY
         return {};
     }
     bitmap->SetResolution(dpiX, dpiY);
-    const std::vector<RECT> tiles = TilesOf({0, 0, width, height});
+    const std::vector<RECT> tiles = TilesOf({0, 0, width, height}, kTileLeftMargin);
     if (tiles.size() == 1) {
         auto canvas = CanvasOnWhole(bitmap, width, height, dpiX, dpiY);
         return canvas ? Canvases{canvas} : Canvases();

@@ -16,7 +16,8 @@ struct StrokeStyleCacheEntry {
 // A bitmap of the size of one tile of a larger one, which a target draws on in its place.
 struct CanvasTile {
     ComPtr<IWICBitmap> pixels;
-    RECT place;  // in the pixels of the whole bitmap
+    RECT place;           // in the pixels of the whole bitmap
+    LONG leftMargin = 0;  // the pixels of `pixels` left of the place, drawn only so that the place is drawn right
 };
 
 struct Canvas {
