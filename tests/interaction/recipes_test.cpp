@@ -24,20 +24,18 @@ protected:
         Call(Cmd::GetAppointmentIds, calendar, &keys);
         return keys;
     }
-    Text TextOf(int32_t key, ApptProperty property) {
+    struct Value {
         double number = 0;
         Text text;
         Date date;
-        Call(Cmd::GetAppointmentProperty, key, property, &number, &text, &date);
-        return text;
+    };
+    Value PropertyOf(int32_t key, ApptProperty property) {
+        Value value;
+        Call(Cmd::GetAppointmentProperty, key, property, &value.number, &value.text, &value.date);
+        return value;
     }
-    Date DateOf(int32_t key, ApptProperty property) {
-        double number = 0;
-        Text text;
-        Date date;
-        Call(Cmd::GetAppointmentProperty, key, property, &number, &text, &date);
-        return date;
-    }
+    Text TextOf(int32_t key, ApptProperty property) { return PropertyOf(key, property).text; }
+    Date DateOf(int32_t key, ApptProperty property) { return PropertyOf(key, property).date; }
     int32_t Import(const std::string& file, int32_t calendar) {
         return Call(Cmd::ImportICalendar, Blob{file}, calendar);
     }
@@ -97,11 +95,7 @@ TEST_F(Recipes, AnAreaInUtcImportsWithItsZoneNamed) {
     EXPECT_EQ(Call(Cmd::AddCalendar, kOwnCalendar), 0);
     EXPECT_EQ(Import(kTwoEvents, kOwnCalendar), 0);
     EXPECT_EQ(KeysOf(kOwnCalendar), (Longs{-101, -102}));
-    double number = 0;
-    Text text;
-    Date date;
-    Call(Cmd::GetAppointmentProperty, -102, ApptProperty::StartTime, &number, &text, &date);
-    EXPECT_EQ(number, 9 * 3600);
+    EXPECT_EQ(PropertyOf(-102, ApptProperty::StartTime).number, 9 * 3600);
     EXPECT_EQ(TakeFailures(), Codes{});
 }
 
