@@ -143,6 +143,19 @@ Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
     return PickPositions(std::move(days), parts.setPositions);
 }
 
+// A day of a daily or weekly rule that its lists leave in; a weekly rule without weekdays has the start's.
+bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
+    const CalDate date = DateFromDayNumber(day);
+    const int32_t monthLength = DateDaysInMonth(date.month, date.year);
+    const int32_t yearLength = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
+    if (!parts.months.empty() && !ArrayContains(parts.months, date.month)) return false;
+    if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, date.day, monthLength)) return false;
+    if (!parts.yearDays.empty() && !MatchesAnyPlace(parts.yearDays, DateDayOfYear(date), yearLength)) return false;
+    const int32_t weekday = WeekdayOf(day);
+    if (parts.weekdays.empty()) return parts.frequency != Frequency::Weekly || weekday == startWeekday;
+    return std::ranges::any_of(parts.weekdays, [&](RuleWeekday item) { return item.weekday == weekday; });
+}
+
 // ---- Dates that name them ----
 
 // Marks days from the start of the year before the cycle to the end of the year after it.
@@ -190,7 +203,7 @@ bool IsEveryPair(const std::set<int32_t>& entries) {
 // An entry may only name days that the rule chooses. A date is named from the start of its year or from its end,
 // whichever is the same day in every year, and with its weekday when the rule chooses by weekdays. A day that
 // neither names, such as the day after 29 February, is left out.
-std::optional<DynArray<int32_t>> DatesOf(const DayMarks& chosen, bool withWeekday) {
+std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
     std::map<int32_t, bool> valid;
     const auto isValid = [&](int32_t packed) {
         const auto [known, isNew] = valid.try_emplace(packed, true);
@@ -223,15 +236,18 @@ std::optional<DynArray<int32_t>> DatesOf(const DayMarks& chosen, bool withWeekda
         if (entries.size() > kMostEntries) return std::nullopt;
     }
     if (entries.empty() || !IsEveryPair(entries)) return std::nullopt;
-    DynArray<int32_t> list;
-    for (const int32_t entry : entries) ArrayAppend(list, entry);
-    return list;
+    RuleDates dates;
+    for (const int32_t entry : entries) ArrayAppend(dates.entries, entry);
+    for (int32_t day = YearStart(kFirstYear); day < end && !dates.leavesDaysOut; ++day) {
+        dates.leavesDaysOut = chosen.IsMarked(day) && !named.IsMarked(day);
+    }
+    return dates;
 }
 
 }  // namespace
 
 // Only when the months repeat from year to year.
-std::optional<DynArray<int32_t>> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
     const int32_t interval = std::max(parts.interval, 1);
     if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
     DayMarks chosen;
@@ -246,8 +262,83 @@ std::optional<DynArray<int32_t>> RuleDatesOfMonths(const RuleParts& parts, CalDa
     return DatesOf(chosen, !parts.weekdays.empty());
 }
 
+// A daily rule's set is its one day, and a weekly rule's the days of its week from Monday on: `set` is the first day
+// of one.
+struct DaySets {
+    bool weekly = false;
+    int32_t length = 1;
+    int32_t step = 1;  // from one set of the series to its next
+    int32_t startWeekday = 0;
+    int32_t firstOfStart = 0;  // the first day of the start's set
+
+    DaySets(const RuleParts& parts, CalDate fileStart)
+        : weekly(parts.frequency == Frequency::Weekly),
+          length(weekly ? kDaysPerWeek : 1),
+          step(std::max(parts.interval, 1) * length),
+          startWeekday(WeekdayOf(DateToDayNumber(fileStart))),
+          firstOfStart(DateToDayNumber(fileStart) - (weekly ? startWeekday - 1 : 0)) {}
+
+    Days Choose(const RuleParts& parts, int32_t set) const {
+        Days days;
+        for (int32_t day = set; day < set + length; ++day) {
+            if (KeepsDay(parts, day, startWeekday)) days.push_back(day);
+        }
+        return PickPositions(std::move(days), parts.setPositions);
+    }
+};
+
+// The days of every n days or weeks are those of the series' own days and weeks, counted from the start.
+std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+    const DaySets sets(parts, fileStart);
+    const int32_t first = DayNumber(1, 1, kFirstYear - 1);
+    const int32_t end = DayNumber(1, 1, kLastYear + 2);
+    DayMarks chosen;
+    for (int32_t set = first + static_cast<int32_t>(FloorModulo(sets.firstOfStart - first, sets.step)); set < end;
+         set += sets.step) {
+        for (const int32_t day : sets.Choose(parts, set)) {
+            chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
+        }
+    }
+    return DatesOf(chosen, sets.weekly || !parts.weekdays.empty());
+}
+
+// Counts the days that the RFC chooses from the start on, set by set, up to the last year that a series can reach.
+std::optional<CalDate> RuleDayOfCount(const RuleParts& parts, CalDate fileStart) {
+    constexpr int32_t kLastYearOfSeries = 2106;
+    if (parts.count < 1) return std::nullopt;
+    const int32_t startDay = DateToDayNumber(fileStart);
+    const int32_t end = DayNumber(1, 1, kLastYearOfSeries + 1);
+    int32_t counted = 0;
+    std::optional<CalDate> found;
+    const auto count = [&](const Days& days) {
+        for (const int32_t day : days) {
+            if (day >= startDay && day < end && ++counted == parts.count) found = DateFromDayNumber(day);
+            if (found) return true;
+        }
+        return false;
+    };
+    const int32_t interval = std::max(parts.interval, 1);
+    if (parts.frequency == Frequency::Daily || parts.frequency == Frequency::Weekly) {
+        const DaySets sets(parts, fileStart);
+        for (int32_t set = sets.firstOfStart; set < end && !count(sets.Choose(parts, set)); set += sets.step) {
+        }
+    } else if (parts.frequency == Frequency::Monthly) {
+        for (int32_t months = fileStart.month - 1;
+             months / kMonthsPerYear + fileStart.year <= kLastYearOfSeries &&
+             !count(ChooseInMonth(parts, months % kMonthsPerYear + 1, fileStart.year + months / kMonthsPerYear,
+                                  fileStart));
+             months += interval) {
+        }
+    } else if (parts.frequency == Frequency::Yearly) {
+        for (int32_t year = fileStart.year; year <= kLastYearOfSeries && !count(ChooseInYear(parts, year, fileStart));
+             year += interval) {
+        }
+    }
+    return found;
+}
+
 // A date that the area's zone moves into another year would be one of a year that the interval passes over.
-std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
     DayMarks chosen;
     for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
         for (const int32_t day : ChooseInYear(parts, year, fileStart)) {

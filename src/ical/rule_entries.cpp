@@ -1,6 +1,8 @@
 // Turning the entries of a series into the lists of an RRULE, and back.
 #include "ical/rule_entries.h"
 
+#include <numeric>
+
 #include "core/numbers.h"
 #include "ical/rule_dates.h"
 
@@ -122,6 +124,60 @@ void ReadDailyAsMonthly(RuleParts& parts) {
     parts.frequency = Frequency::Monthly;
 }
 
+// Every n days on some weekdays comes back after the least number of whole weeks that is a multiple of n days. Its
+// days in the start's week are those of a weekly rule every so many weeks, and where some of its days lie in the other
+// weeks, which no weekly rule can give, the days of the start's week alone are kept.
+bool ReadDailyAsWeekly(RuleParts& parts, CalDate fileStart) {
+    if (parts.frequency != Frequency::Daily || parts.interval <= 1 || parts.weekdays.empty()) return true;
+    if (!parts.monthDays.empty() || !parts.yearDays.empty() || !parts.months.empty() || !parts.weeks.empty() ||
+        !parts.setPositions.empty()) {
+        return true;
+    }
+    const int32_t period = std::lcm(parts.interval, kDaysPerWeek);
+    const int32_t startWeekday = DateIsoWeekday(fileStart);
+    DynArray<RuleWeekday> inFirstWeek;
+    for (int32_t offset = 0; offset < kDaysPerWeek - (startWeekday - 1); offset += parts.interval) {
+        const int32_t weekday = startWeekday + offset;
+        if (ArrayContains(parts.weekdays, RuleWeekday{weekday})) ArrayAppend(inFirstWeek, {weekday});
+    }
+    bool inOtherWeeks = false;
+    for (int32_t offset = 0; offset < period; offset += parts.interval) {
+        const int32_t weekday = ShiftWeekday(startWeekday, offset);
+        const bool inFirst = offset < kDaysPerWeek - (startWeekday - 1);
+        inOtherWeeks = inOtherWeeks || (!inFirst && ArrayContains(parts.weekdays, RuleWeekday{weekday}));
+    }
+    if (inFirstWeek.empty()) ArrayAppend(inFirstWeek, {startWeekday});
+    parts.frequency = Frequency::Weekly;
+    parts.interval = period / kDaysPerWeek;
+    parts.weekdays = std::move(inFirstWeek);
+    return !inOtherWeeks;
+}
+
+// A weekly rule's set is the same weekdays each week, from Monday on, so positions among them are some of them.
+void ApplySetPositionsToWeek(RuleParts& parts) {
+    if (parts.frequency != Frequency::Weekly || parts.setPositions.empty() || !parts.months.empty()) return;
+    if (parts.weekdays.empty()) return;
+    DynArray<int32_t> sorted;
+    for (const RuleWeekday day : parts.weekdays) AppendOnce(sorted, day.weekday);
+    std::ranges::sort(sorted);
+    DynArray<RuleWeekday> picked;
+    for (const int32_t position : parts.setPositions) {
+        const int32_t place = position > 0 ? position : sorted.count + 1 + position;
+        if (place >= 1 && place <= sorted.count) AppendOnce(picked, RuleWeekday{sorted[place - 1]});
+    }
+    ArrayClear(parts.setPositions);
+    parts.weekdays = std::move(picked);
+}
+
+// The lists of a daily or weekly rule that entries cannot name: months, days of the year, positions, and days of the
+// month beside weekdays or every few days.
+bool DaysNeedDates(const RuleParts& parts) {
+    if (parts.frequency == Frequency::Weekly) return !parts.months.empty();
+    if (parts.frequency != Frequency::Daily) return false;
+    return !parts.months.empty() || !parts.yearDays.empty() || !parts.setPositions.empty() ||
+           (!parts.monthDays.empty() && (!parts.weekdays.empty() || parts.interval > 1));
+}
+
 // Positions among one weekday of the month are its ordinals.
 void ApplySetPositionsToWeekday(RuleParts& parts) {
     if (parts.setPositions.empty() || parts.weekdays.count != 1 || !parts.monthDays.empty()) return;
@@ -172,11 +228,13 @@ bool NeedsDatesOfYear(const RuleParts& parts, int64_t dayShift) {
 }
 
 // What a yearly rule's entries cannot name: positions, lists that limit each other where entries would add them up,
-// and days that the area's zone moves.
+// days of the month in every month, and days that the area's zone moves.
 bool YearNeedsDates(const RuleParts& parts, int64_t dayShift) {
     const bool limitYearDays = !parts.yearDays.empty() && (!parts.months.empty() || !parts.monthDays.empty());
     const bool limitWeeks = !parts.weeks.empty() && (!parts.months.empty() || !parts.yearDays.empty());
-    return !parts.setPositions.empty() || limitYearDays || limitWeeks || (dayShift != 0 && !HasNoLists(parts));
+    const bool limitMonthDays = !parts.monthDays.empty() && (!parts.weekdays.empty() || parts.months.empty());
+    return !parts.setPositions.empty() || limitYearDays || limitWeeks || limitMonthDays ||
+           (dayShift != 0 && !HasNoLists(parts));
 }
 
 // Shifted, "the day after the second Tuesday" has no entry; the second Wednesday is that day in most months.
@@ -353,13 +411,60 @@ void AddDayOfStart(RuleParts& parts, const RuleOrigin& origin) {
     if (parts.frequency == Frequency::Yearly && onLeapDay && origin.dayShift == 0) ArrayAppend(parts.months, kFebruary);
 }
 
-// Named by dates of the year, a rule becomes yearly.
-bool TakeDates(RecurrenceRule& rule, std::optional<Entries> dates) {
+// Named by dates of the year, a rule becomes yearly. A monthly rule's dates come back every year, and a yearly rule
+// keeps its interval.
+bool TakeDates(RecurrenceRule& rule, std::optional<RuleDates> dates, bool& leavesDaysOut) {
     if (!dates) return false;
+    if (rule.frequency != Frequency::Yearly) rule.interval = 1;
     rule.frequency = Frequency::Yearly;
-    rule.interval = 1;
-    rule.entries = std::move(*dates);
+    rule.entries = std::move(dates->entries);
+    leavesDaysOut = dates->leavesDaysOut;
     return true;
+}
+
+// The series that holds the rule, or the nearest that shows no day which the rule lacks.
+RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& leavesDaysOut) {
+    const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
+    if (!origin.ownFile && DaysNeedDates(parts)) {
+        RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
+        if (TakeDates(rule, RuleDatesOfDays(parts, fileStart, origin.dayShift), leavesDaysOut)) return rule;
+        // Days that come back in no yearly way, such as the 1st and 20th of a month every seven days: the start
+        // alone shows no day that the source lacks.
+        rule.count = 1;
+        rule.until = {};
+        return rule;
+    }
+    leavesDaysOut = !ReadDailyAsWeekly(parts, fileStart);
+    ApplySetPositionsToWeek(parts);
+    ReadDailyAsMonthly(parts);
+    if (parts.frequency == Frequency::Monthly) ApplySetPositionsToWeekday(parts);
+    AddDayOfStart(parts, origin);
+    RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
+    // Some programs write "every working day" as a daily rule.
+    if (rule.frequency == Frequency::Daily && rule.interval == 1 && !parts.weekdays.empty()) {
+        rule.frequency = Frequency::Weekly;
+    }
+    if (rule.frequency == Frequency::Weekly) rule.entries = WeeklyEntries(parts, origin.dayShift);
+    if (rule.frequency == Frequency::Monthly) {
+        const bool named = !origin.ownFile && NeedsDatesOfYear(parts, origin.dayShift) &&
+                           TakeDates(rule, RuleDatesOfMonths(parts, fileStart, origin.dayShift), leavesDaysOut);
+        if (named) return rule;
+        // A monthly rule of some months, every month, is a yearly one with them.
+        if (parts.months.empty() || parts.interval != 1) {
+            DropSetPositions(parts);
+            rule.entries = MonthlyEntries(parts, origin.dayShift);
+            return rule;
+        }
+        rule.frequency = parts.frequency = Frequency::Yearly;
+    }
+    if (rule.frequency == Frequency::Yearly) {
+        const bool named = !origin.ownFile && YearNeedsDates(parts, origin.dayShift) &&
+                           TakeDates(rule, RuleDatesOfYears(parts, fileStart, origin.dayShift), leavesDaysOut);
+        if (named) return rule;
+        DropSetPositions(parts);
+        rule.entries = YearlyEntries(parts, origin);
+    }
+    return rule;
 }
 
 }  // namespace
@@ -372,35 +477,16 @@ RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
     return parts;
 }
 
+// A series that leaves out some of its rule's days would reach its COUNT later than other programs do, and show days
+// after their last; it ends on the day of their last instance instead.
 RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
-    ReadDailyAsMonthly(parts);
-    if (parts.frequency == Frequency::Monthly) ApplySetPositionsToWeekday(parts);
-    AddDayOfStart(parts, origin);
-    RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
-    const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
-    // Some programs write "every working day" as a daily rule.
-    if (rule.frequency == Frequency::Daily && rule.interval == 1 && !parts.weekdays.empty()) {
-        rule.frequency = Frequency::Weekly;
-    }
-    if (rule.frequency == Frequency::Weekly) rule.entries = WeeklyEntries(parts, origin.dayShift);
-    if (rule.frequency == Frequency::Monthly) {
-        const bool named = !origin.ownFile && NeedsDatesOfYear(parts, origin.dayShift) &&
-                           TakeDates(rule, RuleDatesOfMonths(parts, fileStart, origin.dayShift));
-        if (named) return rule;
-        // A monthly rule of some months, every month, is a yearly one with them.
-        if (parts.months.empty() || parts.interval != 1) {
-            DropSetPositions(parts);
-            rule.entries = MonthlyEntries(parts, origin.dayShift);
-            return rule;
-        }
-        rule.frequency = parts.frequency = Frequency::Yearly;
-    }
-    if (rule.frequency == Frequency::Yearly) {
-        const bool named = !origin.ownFile && YearNeedsDates(parts, origin.dayShift) &&
-                           TakeDates(rule, RuleDatesOfYears(parts, fileStart, origin.dayShift));
-        if (named) return rule;
-        DropSetPositions(parts);
-        rule.entries = YearlyEntries(parts, origin);
+    const RuleParts source = parts;
+    bool leavesDaysOut = false;
+    RecurrenceRule rule = NearestRule(std::move(parts), origin, leavesDaysOut);
+    if (!leavesDaysOut || rule.count <= 1 || origin.ownFile) return rule;
+    if (const std::optional<CalDate> last = RuleDayOfCount(source, DateAddDays(origin.start, -origin.dayShift))) {
+        rule.until = DateAddDays(*last, origin.dayShift);
+        rule.count = 0;
     }
     return rule;
 }
