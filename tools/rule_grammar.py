@@ -17,8 +17,9 @@ ICalRules.EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow imports each ca
 reading Velto's own export back; VELTO_RULE_CASES=FILE makes it read another file of cases, such as one with more of
 them.
 
-A case whose rule no series can hold exactly says of which kind it is, in the words of the README's list of rules that
-are read as the nearest series: then Velto may leave days out, but shows none that the source lacks.
+Where no series can hold a rule exactly, Velto takes the nearest that shows no day which the source lacks, as the
+README lists them; the test counts those cases. A series whose days depend on its start keeps a first instance that
+the file leaves out, which the README names too, so each case says whether its first instance is left out or moved.
 """
 
 import argparse
@@ -160,20 +161,23 @@ def event_lines(case, rule, instances, zone, all_day, draw):
     series = ["BEGIN:VEVENT", f"UID:{uid}", "DTSTAMP:20250301T120000Z", stamp("DTSTART", start, zone, all_day),
               stamp("DTEND", start + length, zone, all_day), f"RRULE:{rule}{end_of_rule}"]
     chosen = instances[:count]
+    first_left_out = False
     if draw.chance(0.2):
         left_out = chosen[0] if draw.chance(0.5) else draw.random.choice(chosen)
+        first_left_out = left_out == chosen[0]
         series.append(stamp("EXDATE", left_out, zone, all_day))
     series += [f"SUMMARY:{rule}{end_of_rule}", "END:VEVENT"]
     events = [series]
     if draw.chance(0.2):
         moved = chosen[0] if draw.chance(0.5) else draw.random.choice(chosen)
+        first_left_out = first_left_out or moved == chosen[0]
         new_start = moved + dt.timedelta(days=draw.random.choice([1, 2]))
         instance = ["BEGIN:VEVENT", f"UID:{uid}", "DTSTAMP:20250301T120000Z", stamp("RECURRENCE-ID", moved, zone, all_day),
                     stamp("DTSTART", new_start, zone, all_day), stamp("DTEND", new_start + length, zone, all_day)]
         if draw.chance(0.3):
             instance.append("STATUS:CANCELLED")
         events.append(instance + ["SUMMARY:Moved", "END:VEVENT"])
-    return events
+    return events, first_left_out
 
 
 def expected_days(events, area):
@@ -200,15 +204,16 @@ def cases(seed, wanted_count):
         if not instances or len(day_shifts(instances, area, all_day)) != 1:
             continue
         written += 1
-        events = event_lines(written, rule, instances, zone, all_day, draw)
-        yield written, area, events, expected_days(events, area)
+        events, first_left_out = event_lines(written, rule, instances, zone, all_day, draw)
+        yield written, area, first_left_out, events, expected_days(events, area)
 
 
 def write(out, seed, count):
     out.write(f"# Written by tools/rule_grammar.py --seed {seed} --count {count}: for each case the zone of the area,\n"
-              "# the events of one series, and the day of each start that other programs show on the area's clock.\n")
-    for number, area, events, days in cases(seed, count):
-        out.write(f"CASE {number} {area}\n")
+              "# the events of one series, and the day of each start that other programs show on the area's clock.\n"
+              "# A case whose first instance is left out or moved says first-left-out.\n")
+    for number, area, first_left_out, events, days in cases(seed, count):
+        out.write(f"CASE {number}{' first-left-out' if first_left_out else ''} {area}\n")
         for event in events:
             out.write("".join(line + "\n" for line in event))
         out.write("DAYS\n" + "".join(day + "\n" for day in days) + "END\n")

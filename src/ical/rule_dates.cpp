@@ -244,24 +244,6 @@ std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
     return dates;
 }
 
-}  // namespace
-
-// Only when the months repeat from year to year.
-std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
-    const int32_t interval = std::max(parts.interval, 1);
-    if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
-    DayMarks chosen;
-    for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
-        for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
-            if (FloorModulo(month - fileStart.month, interval) != 0) continue;
-            for (const int32_t day : ChooseInMonth(parts, month, year, fileStart)) {
-                chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
-            }
-        }
-    }
-    return DatesOf(chosen, !parts.weekdays.empty());
-}
-
 // A daily rule's set is its one day, and a weekly rule's the days of its week from Monday on: `set` is the first day
 // of one.
 struct DaySets {
@@ -287,6 +269,24 @@ struct DaySets {
     }
 };
 
+}  // namespace
+
+// Only when the months repeat from year to year.
+std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+    const int32_t interval = std::max(parts.interval, 1);
+    if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
+    DayMarks chosen;
+    for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
+        for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
+            if (FloorModulo(month - fileStart.month, interval) != 0) continue;
+            for (const int32_t day : ChooseInMonth(parts, month, year, fileStart)) {
+                chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
+            }
+        }
+    }
+    return DatesOf(chosen, !parts.weekdays.empty());
+}
+
 // The days of every n days or weeks are those of the series' own days and weeks, counted from the start.
 std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
     const DaySets sets(parts, fileStart);
@@ -302,40 +302,42 @@ std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileSta
     return DatesOf(chosen, sets.weekly || !parts.weekdays.empty());
 }
 
-// Counts the days that the RFC chooses from the start on, set by set, up to the last year that a series can reach.
-std::optional<CalDate> RuleDayOfCount(const RuleParts& parts, CalDate fileStart) {
-    constexpr int32_t kLastYearOfSeries = 2106;
-    if (parts.count < 1) return std::nullopt;
+namespace {
+
+// Visits the days that the RFC chooses from the start on, set by set, while `visit` asks for more and the years last.
+template <class Visit>
+void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, const Visit& visit) {
     const int32_t startDay = DateToDayNumber(fileStart);
-    const int32_t end = DayNumber(1, 1, kLastYearOfSeries + 1);
-    int32_t counted = 0;
-    std::optional<CalDate> found;
-    const auto count = [&](const Days& days) {
+    const int32_t end = DayNumber(1, 1, lastYear + 1);
+    const auto offer = [&](const Days& days) {
         for (const int32_t day : days) {
-            if (day >= startDay && day < end && ++counted == parts.count) found = DateFromDayNumber(day);
-            if (found) return true;
+            if (day >= end) return true;
+            if (day >= startDay && !visit(day)) return true;
         }
         return false;
     };
     const int32_t interval = std::max(parts.interval, 1);
     if (parts.frequency == Frequency::Daily || parts.frequency == Frequency::Weekly) {
         const DaySets sets(parts, fileStart);
-        for (int32_t set = sets.firstOfStart; set < end && !count(sets.Choose(parts, set)); set += sets.step) {
+        for (int32_t set = sets.firstOfStart; set < end && !offer(sets.Choose(parts, set)); set += sets.step) {
         }
     } else if (parts.frequency == Frequency::Monthly) {
         for (int32_t months = fileStart.month - 1;
-             months / kMonthsPerYear + fileStart.year <= kLastYearOfSeries &&
-             !count(ChooseInMonth(parts, months % kMonthsPerYear + 1, fileStart.year + months / kMonthsPerYear,
+             fileStart.year + months / kMonthsPerYear <= lastYear &&
+             !offer(ChooseInMonth(parts, months % kMonthsPerYear + 1, fileStart.year + months / kMonthsPerYear,
                                   fileStart));
              months += interval) {
         }
     } else if (parts.frequency == Frequency::Yearly) {
-        for (int32_t year = fileStart.year; year <= kLastYearOfSeries && !count(ChooseInYear(parts, year, fileStart));
+        for (int32_t year = fileStart.year; year <= lastYear && !offer(ChooseInYear(parts, year, fileStart));
              year += interval) {
         }
     }
-    return found;
 }
+
+constexpr int32_t kLastYearOfSeries = 2106;
+
+}  // namespace
 
 // A date that the area's zone moves into another year would be one of a year that the interval passes over.
 std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
@@ -348,6 +350,28 @@ std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileSt
         }
     }
     return DatesOf(chosen, !parts.weekdays.empty() || !parts.weeks.empty());
+}
+
+std::optional<CalDate> RuleDayOfCount(const RuleParts& parts, CalDate fileStart) {
+    if (parts.count < 1) return std::nullopt;
+    int32_t counted = 0;
+    std::optional<CalDate> found;
+    VisitRuleDays(parts, fileStart, kLastYearOfSeries, [&](int32_t day) {
+        if (++counted == parts.count) found = DateFromDayNumber(day);
+        return !found;
+    });
+    return found;
+}
+
+DynArray<int32_t> RuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, int32_t most) {
+    DynArray<int32_t> days;
+    const int32_t lastDay = DateIsSet(parts.until) ? DateToDayNumber(parts.until) : INT32_MAX;
+    VisitRuleDays(parts, fileStart, std::min(lastYear, kLastYearOfSeries), [&](int32_t day) {
+        if (day > lastDay) return false;
+        ArrayAppend(days, day);
+        return days.count < most && (parts.count < 1 || days.count < parts.count);
+    });
+    return days;
 }
 
 }  // namespace velto

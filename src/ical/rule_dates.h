@@ -30,4 +30,8 @@ std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileSt
 // nothing without a COUNT, or when the rule has fewer days before 2107.
 std::optional<CalDate> RuleDayOfCount(const RuleParts& parts, CalDate fileStart);
 
+// The day numbers of the rule's first instances, at most `most` of them up to the end of `lastYear`, in the file's
+// zone; an UNTIL is taken as a day of that zone.
+DynArray<int32_t> RuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, int32_t most);
+
 }  // namespace velto

@@ -2,9 +2,11 @@
 #include "ical/rule_entries.h"
 
 #include <numeric>
+#include <set>
 
 #include "core/numbers.h"
 #include "ical/rule_dates.h"
+#include "model/series.h"
 
 namespace velto {
 namespace {
@@ -467,6 +469,100 @@ RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& leav
     return rule;
 }
 
+// The days that the file's rule has in the area, as far as they are checked: to the end of the years ahead or, when
+// there are many, to the last of them.
+struct DaysOfRule {
+    std::set<int64_t> days;
+    int64_t checkedTo = 0;
+    bool endsWithin = false;  // its COUNT or UNTIL ends it before
+};
+
+DaysOfRule DaysInArea(RuleParts source, const RuleOrigin& origin) {
+    constexpr int32_t kYearsChecked = 12;
+    constexpr int32_t kMostChecked = 800;
+    const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
+    if (DateIsSet(source.until)) source.until = DateAddDays(source.until, -origin.dayShift);
+    const int32_t lastYear = origin.start.year + kYearsChecked;
+    // A year more of the file's days, which the area's zone may move into the last year checked.
+    const DynArray<int32_t> days = RuleDays(source, fileStart, lastYear + 1, kMostChecked);
+    const bool many = days.count == kMostChecked;
+    DaysOfRule inArea{.checkedTo = many ? days[days.count - 1] + origin.dayShift
+                                        : DateToDayNumber(DateMake(31, kDecember, lastYear))};
+    const bool counted = source.count > 0 && days.count == source.count;
+    const bool untilWithin = DateIsSet(source.until) && source.until.year <= lastYear;
+    inArea.endsWithin = counted || (!many && untilWithin);
+    for (const int32_t day : days) inArea.days.insert(day + origin.dayShift);
+    return inArea;
+}
+
+struct OtherDays {
+    bool before = false;  // a day that the rule lacks, before its last
+    bool after = false;   // a day after the last of a rule that ends
+};
+
+OtherDays OtherDaysOf(const RecurrenceRule& rule, const DaysOfRule& ofRule, CalDate start) {
+    constexpr int32_t kMostRepetitions = 2000;
+    const DateTimeSpan first = SpanOfDays(start, start);
+    const DateTimeSpan range = SpanOfDays(start, DateFromDayNumber(ofRule.checkedTo));
+    const int64_t lastOfRule = ofRule.days.empty() ? DateToDayNumber(start) : *ofRule.days.rbegin();
+    OtherDays other;
+    for (const Repetition& repetition : SeriesListRepetitions(rule, first, range, kMostRepetitions)) {
+        const int64_t day = DateToDayNumber(repetition.span.startDate);
+        if (day > ofRule.checkedTo || ofRule.days.contains(day)) continue;
+        (day > lastOfRule && ofRule.endsWithin ? other.after : other.before) = true;
+    }
+    return other;
+}
+
+// Each entry alone, so that those whose days the rule has are kept; with many entries that would take too long.
+DynArray<int32_t> EntriesWithinRule(const RecurrenceRule& rule, const DaysOfRule& ofRule, CalDate start) {
+    constexpr int32_t kMostEntriesTried = 64;
+    DynArray<int32_t> kept;
+    if (rule.entries.count > kMostEntriesTried) return kept;
+    RecurrenceRule alone = rule;
+    for (const int32_t entry : rule.entries) {
+        alone.entries = {};
+        ArrayAppend(alone.entries, entry);
+        if (!OtherDaysOf(alone, ofRule, start).before) ArrayAppend(kept, entry);
+    }
+    return kept;
+}
+
+// Some entries are written in an order of their own, which not every part of them keeps.
+bool ReadsBackAlike(const RecurrenceRule& rule, const DynArray<int32_t>& entries, CalDate start) {
+    RecurrenceRule written = rule;
+    written.entries = entries;
+    bool leavesDaysOut = false;
+    const RecurrenceRule read = NearestRule(RuleToParts(written, start), {start, 0, true}, leavesDaysOut);
+    return std::ranges::equal(read.entries, written.entries);
+}
+
+// A series ends on the day of the rule's last instance, then keeps those of its entries whose days the rule has, or
+// else its start alone.
+void KeepToTheDaysOfTheRule(RecurrenceRule& rule, const RuleParts& source, const RuleOrigin& origin) {
+    if (rule.frequency == Frequency::None || rule.count == 1) return;
+    const DaysOfRule ofRule = DaysInArea(source, origin);
+    OtherDays other = OtherDaysOf(rule, ofRule, origin.start);
+    if (!other.before && !other.after) return;
+    if (other.after && !ofRule.days.empty()) {
+        rule.until = DateFromDayNumber(*ofRule.days.rbegin());
+        rule.count = 0;
+        other = OtherDaysOf(rule, ofRule, origin.start);
+    }
+    if (!other.before) return;
+    DynArray<int32_t> kept = EntriesWithinRule(rule, ofRule, origin.start);
+    if (!kept.empty() && ReadsBackAlike(rule, kept, origin.start)) {
+        rule.entries = std::move(kept);
+        if (ofRule.endsWithin && !ofRule.days.empty()) {
+            rule.until = DateFromDayNumber(*ofRule.days.rbegin());
+            rule.count = 0;
+        }
+        return;
+    }
+    rule.count = 1;
+    rule.until = {};
+}
+
 }  // namespace
 
 RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
@@ -478,16 +574,20 @@ RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
 }
 
 // A series that leaves out some of its rule's days would reach its COUNT later than other programs do, and show days
-// after their last; it ends on the day of their last instance instead.
+// after their last; it ends on the day of their last instance instead. Where the series would still show a day that
+// the file's rule lacks, in the years ahead, it ends there, or else keeps its start alone.
 RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
     const RuleParts source = parts;
     bool leavesDaysOut = false;
     RecurrenceRule rule = NearestRule(std::move(parts), origin, leavesDaysOut);
-    if (!leavesDaysOut || rule.count <= 1 || origin.ownFile) return rule;
-    if (const std::optional<CalDate> last = RuleDayOfCount(source, DateAddDays(origin.start, -origin.dayShift))) {
-        rule.until = DateAddDays(*last, origin.dayShift);
-        rule.count = 0;
+    if (origin.ownFile) return rule;
+    if (leavesDaysOut && rule.count > 1) {
+        if (const std::optional<CalDate> last = RuleDayOfCount(source, DateAddDays(origin.start, -origin.dayShift))) {
+            rule.until = DateAddDays(*last, origin.dayShift);
+            rule.count = 0;
+        }
     }
+    KeepToTheDaysOfTheRule(rule, source, origin);
     return rule;
 }
 
