@@ -109,5 +109,41 @@ TEST_F(ICalRules, EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow) {
     std::printf("Of %zu rules, %d are read as the nearest series\n", cases.size(), nearest);
 }
 
+// Rules that other programs write, each with the days that they show of it, on the area's clock in Berlin: a daily
+// rule limited by months, every few days on some weekdays, a yearly Friday the 13th and election day, yearly rules
+// every two years that become dates of the year, and a yearly day of every month.
+TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"DTSTART;TZID=Europe/Berlin:20250130T090000\nRRULE:FREQ=DAILY;BYMONTH=1;COUNT=5",
+         "2025-01-30 2025-01-31 2026-01-01 2026-01-02 2026-01-03"},
+        {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=DAILY;INTERVAL=2;BYDAY=MO,WE;COUNT=6",
+         "2025-06-02 2025-06-04 2025-06-16 2025-06-18 2025-06-30 2025-07-02"},
+        {"DTSTART;TZID=Europe/Berlin:20250613T090000\nRRULE:FREQ=YEARLY;BYMONTH=6;BYDAY=FR;BYMONTHDAY=13;COUNT=2",
+         "2025-06-13 2031-06-13"},
+        {"DTSTART;TZID=Europe/Berlin:20241105T090000\n"
+         "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=TU;BYMONTHDAY=2,3,4,5,6,7,8;COUNT=4",
+         "2024-11-05 2025-11-04 2026-11-03 2027-11-02"},
+        {"DTSTART;TZID=America/New_York:20250831T200000\nRRULE:FREQ=YEARLY;INTERVAL=2;BYMONTH=8;COUNT=4",
+         "2025-09-01 2027-09-01 2029-09-01 2031-09-01"},
+        {"DTSTART;TZID=America/New_York:20250831T200000\nRRULE:FREQ=YEARLY;INTERVAL=2;BYMONTHDAY=31;BYMONTH=8;COUNT=3",
+         "2025-09-01 2027-09-01 2029-09-01"},
+        {"DTSTART;TZID=Europe/Berlin:20250331T090000\n"
+         "RRULE:FREQ=YEARLY;INTERVAL=2;BYMONTH=1,3;BYMONTHDAY=1,31;BYSETPOS=-1;COUNT=3",
+         "2025-03-31 2027-03-31 2029-03-31"},
+        {"DTSTART;TZID=Europe/Berlin:20250129T090000\nRRULE:FREQ=YEARLY;BYMONTHDAY=29;COUNT=4",
+         "2025-01-29 2025-03-29 2025-04-29 2025-05-29"},
+        // No series holds the 1st and the 20th of a month every seven days: the nearest is its start alone.
+        {"DTSTART;TZID=Europe/Berlin:20250101T090000\nRRULE:FREQ=DAILY;INTERVAL=7;BYMONTHDAY=1,20;COUNT=4",
+         "2025-01-01"},
+    };
+    for (const auto& [lines, days] : kCases) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ASSERT_EQ(Import(File(Event("UID:a\nDURATION:PT1H\n" + lines))), ResultCode::Ok) << lines;
+        std::string expected = days + "\n";
+        std::ranges::replace(expected, ' ', '\n');
+        EXPECT_EQ(Shown(true), expected) << lines;
+    }
+}
+
 }  // namespace
 }  // namespace velto::test
