@@ -249,14 +249,14 @@ std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
 struct DaySets {
     bool weekly = false;
     int32_t length = 1;
-    int32_t step = 1;  // from one set of the series to its next
+    int64_t step = 1;  // from one set of the series to its next
     int32_t startWeekday = 0;
     int32_t firstOfStart = 0;  // the first day of the start's set
 
     DaySets(const RuleParts& parts, CalDate fileStart)
         : weekly(parts.frequency == Frequency::Weekly),
           length(weekly ? kDaysPerWeek : 1),
-          step(std::max(parts.interval, 1) * length),
+          step(int64_t{std::max(parts.interval, 1)} * length),
           startWeekday(WeekdayOf(DateToDayNumber(fileStart))),
           firstOfStart(DateToDayNumber(fileStart) - (weekly ? startWeekday - 1 : 0)) {}
 
@@ -293,9 +293,8 @@ std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileSta
     const int32_t first = DayNumber(1, 1, kFirstYear - 1);
     const int32_t end = DayNumber(1, 1, kLastYear + 2);
     DayMarks chosen;
-    for (int32_t set = first + static_cast<int32_t>(FloorModulo(sets.firstOfStart - first, sets.step)); set < end;
-         set += sets.step) {
-        for (const int32_t day : sets.Choose(parts, set)) {
+    for (int64_t set = first + FloorModulo(sets.firstOfStart - first, sets.step); set < end; set += sets.step) {
+        for (const int32_t day : sets.Choose(parts, static_cast<int32_t>(set))) {
             chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
         }
     }
@@ -316,21 +315,21 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
         }
         return false;
     };
-    const int32_t interval = std::max(parts.interval, 1);
+    const int64_t interval = std::max(parts.interval, 1);
     if (parts.frequency == Frequency::Daily || parts.frequency == Frequency::Weekly) {
         const DaySets sets(parts, fileStart);
-        for (int32_t set = sets.firstOfStart; set < end && !offer(sets.Choose(parts, set)); set += sets.step) {
+        for (int64_t set = sets.firstOfStart; set < end; set += sets.step) {
+            if (offer(sets.Choose(parts, static_cast<int32_t>(set)))) return;
         }
     } else if (parts.frequency == Frequency::Monthly) {
-        for (int32_t months = fileStart.month - 1;
-             fileStart.year + months / kMonthsPerYear <= lastYear &&
-             !offer(ChooseInMonth(parts, months % kMonthsPerYear + 1, fileStart.year + months / kMonthsPerYear,
-                                  fileStart));
+        for (int64_t months = fileStart.month - 1; fileStart.year + months / kMonthsPerYear <= lastYear;
              months += interval) {
+            const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
+            if (offer(ChooseInMonth(parts, static_cast<int32_t>(months % kMonthsPerYear) + 1, year, fileStart))) return;
         }
     } else if (parts.frequency == Frequency::Yearly) {
-        for (int32_t year = fileStart.year; year <= lastYear && !offer(ChooseInYear(parts, year, fileStart));
-             year += interval) {
+        for (int64_t year = fileStart.year; year <= lastYear; year += interval) {
+            if (offer(ChooseInYear(parts, static_cast<int32_t>(year), fileStart))) return;
         }
     }
 }

@@ -135,22 +135,22 @@ bool ReadDailyAsWeekly(RuleParts& parts, CalDate fileStart) {
         !parts.setPositions.empty()) {
         return true;
     }
-    const int32_t period = std::lcm(parts.interval, kDaysPerWeek);
+    const int64_t period = std::lcm(int64_t{parts.interval}, int64_t{kDaysPerWeek});
     const int32_t startWeekday = DateIsoWeekday(fileStart);
     DynArray<RuleWeekday> inFirstWeek;
-    for (int32_t offset = 0; offset < kDaysPerWeek - (startWeekday - 1); offset += parts.interval) {
-        const int32_t weekday = startWeekday + offset;
+    for (int64_t offset = 0; offset < kDaysPerWeek - (startWeekday - 1); offset += parts.interval) {
+        const auto weekday = static_cast<int32_t>(startWeekday + offset);
         if (ArrayContains(parts.weekdays, RuleWeekday{weekday})) ArrayAppend(inFirstWeek, {weekday});
     }
     bool inOtherWeeks = false;
-    for (int32_t offset = 0; offset < period; offset += parts.interval) {
+    for (int64_t offset = 0; offset < period; offset += parts.interval) {
         const int32_t weekday = ShiftWeekday(startWeekday, offset);
         const bool inFirst = offset < kDaysPerWeek - (startWeekday - 1);
         inOtherWeeks = inOtherWeeks || (!inFirst && ArrayContains(parts.weekdays, RuleWeekday{weekday}));
     }
     if (inFirstWeek.empty()) ArrayAppend(inFirstWeek, {startWeekday});
     parts.frequency = Frequency::Weekly;
-    parts.interval = period / kDaysPerWeek;
+    parts.interval = static_cast<int32_t>(period / kDaysPerWeek);
     parts.weekdays = std::move(inFirstWeek);
     return !inOtherWeeks;
 }

@@ -132,6 +132,11 @@ TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
          "2025-03-31 2027-03-31 2029-03-31"},
         {"DTSTART;TZID=Europe/Berlin:20250129T090000\nRRULE:FREQ=YEARLY;BYMONTHDAY=29;COUNT=4",
          "2025-01-29 2025-03-29 2025-04-29 2025-05-29"},
+        // The longest intervals leave the start alone.
+        {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=DAILY;INTERVAL=2147483647;BYDAY=MO,WE", "2025-06-02"},
+        {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2147483647;BYMONTH=6", "2025-06-02"},
+        {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=MONTHLY;INTERVAL=2147483647;BYDAY=1MO,2TU;BYSETPOS=1",
+         "2025-06-02"},
         // No series holds the 1st and the 20th of a month every seven days: the nearest is its start alone.
         {"DTSTART;TZID=Europe/Berlin:20250101T090000\nRRULE:FREQ=DAILY;INTERVAL=7;BYMONTHDAY=1,20;COUNT=4",
          "2025-01-01"},
