@@ -395,7 +395,8 @@ Entries YearlyEntries(RuleParts& parts, const RuleOrigin& origin) {
     }
     AddYearDays(entries, parts.yearDays, parts.weeks.empty() ? weekdays : DynArray<int32_t>{});
     AddWeeks(entries, parts.weeks, weekdays, startWeekday);
-    return entries;
+    // A day matches once, however many entries name it, and our own files would name it once.
+    return Distinct(entries);
 }
 
 // Alone, a monthly rule from the 29th to the 31st skips the months without that day, and a yearly one from 29 February
@@ -523,7 +524,7 @@ DynArray<int32_t> EntriesWithinRule(const RecurrenceRule& rule, const DaysOfRule
     for (const int32_t entry : rule.entries) {
         alone.entries = {};
         ArrayAppend(alone.entries, entry);
-        if (!OtherDaysOf(alone, ofRule, start).before) ArrayAppend(kept, entry);
+        if (!ArrayContains(kept, entry) && !OtherDaysOf(alone, ofRule, start).before) ArrayAppend(kept, entry);
     }
     return kept;
 }
