@@ -143,6 +143,19 @@ Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
     return PickPositions(std::move(days), parts.setPositions);
 }
 
+// A day of a daily or weekly rule that its lists leave in; a weekly rule without weekdays has the start's.
+bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
+    const CalDate date = DateFromDayNumber(day);
+    const int32_t monthLength = DateDaysInMonth(date.month, date.year);
+    const int32_t yearLength = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
+    if (!parts.months.empty() && !ArrayContains(parts.months, date.month)) return false;
+    if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, date.day, monthLength)) return false;
+    if (!parts.yearDays.empty() && !MatchesAnyPlace(parts.yearDays, DateDayOfYear(date), yearLength)) return false;
+    const int32_t weekday = WeekdayOf(day);
+    if (parts.weekdays.empty()) return parts.frequency != Frequency::Weekly || weekday == startWeekday;
+    return std::ranges::any_of(parts.weekdays, [&](RuleWeekday item) { return item.weekday == weekday; });
+}
+
 // ---- Dates that name them ----
 
 // Marks days from the start of the year before the cycle to the end of the year after it.
@@ -190,7 +203,7 @@ bool IsEveryPair(const std::set<int32_t>& entries) {
 // An entry may only name days that the rule chooses. A date is named from the start of its year or from its end,
 // whichever is the same day in every year, and with its weekday when the rule chooses by weekdays. A day that
 // neither names, such as the day after 29 February, is left out.
-std::optional<DynArray<int32_t>> DatesOf(const DayMarks& chosen, bool withWeekday) {
+std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
     std::map<int32_t, bool> valid;
     const auto isValid = [&](int32_t packed) {
         const auto [known, isNew] = valid.try_emplace(packed, true);
@@ -223,15 +236,43 @@ std::optional<DynArray<int32_t>> DatesOf(const DayMarks& chosen, bool withWeekda
         if (entries.size() > kMostEntries) return std::nullopt;
     }
     if (entries.empty() || !IsEveryPair(entries)) return std::nullopt;
-    DynArray<int32_t> list;
-    for (const int32_t entry : entries) ArrayAppend(list, entry);
-    return list;
+    RuleDates dates;
+    for (const int32_t entry : entries) ArrayAppend(dates.entries, entry);
+    for (int32_t day = YearStart(kFirstYear); day < end && !dates.leavesDaysOut; ++day) {
+        dates.leavesDaysOut = chosen.IsMarked(day) && !named.IsMarked(day);
+    }
+    return dates;
 }
+
+// A daily rule's set is its one day, and a weekly rule's the days of its week from Monday on: `set` is the first day
+// of one.
+struct DaySets {
+    bool weekly = false;
+    int32_t length = 1;
+    int64_t step = 1;  // from one set of the series to its next
+    int32_t startWeekday = 0;
+    int32_t firstOfStart = 0;  // the first day of the start's set
+
+    DaySets(const RuleParts& parts, CalDate fileStart)
+        : weekly(parts.frequency == Frequency::Weekly),
+          length(weekly ? kDaysPerWeek : 1),
+          step(int64_t{std::max(parts.interval, 1)} * length),
+          startWeekday(WeekdayOf(DateToDayNumber(fileStart))),
+          firstOfStart(DateToDayNumber(fileStart) - (weekly ? startWeekday - 1 : 0)) {}
+
+    Days Choose(const RuleParts& parts, int32_t set) const {
+        Days days;
+        for (int32_t day = set; day < set + length; ++day) {
+            if (KeepsDay(parts, day, startWeekday)) days.push_back(day);
+        }
+        return PickPositions(std::move(days), parts.setPositions);
+    }
+};
 
 }  // namespace
 
 // Only when the months repeat from year to year.
-std::optional<DynArray<int32_t>> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
     const int32_t interval = std::max(parts.interval, 1);
     if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
     DayMarks chosen;
@@ -246,8 +287,59 @@ std::optional<DynArray<int32_t>> RuleDatesOfMonths(const RuleParts& parts, CalDa
     return DatesOf(chosen, !parts.weekdays.empty());
 }
 
+// The days of every n days or weeks are those of the series' own days and weeks, counted from the start.
+std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+    const DaySets sets(parts, fileStart);
+    const int32_t first = DayNumber(1, 1, kFirstYear - 1);
+    const int32_t end = DayNumber(1, 1, kLastYear + 2);
+    DayMarks chosen;
+    for (int64_t set = first + FloorModulo(sets.firstOfStart - first, sets.step); set < end; set += sets.step) {
+        for (const int32_t day : sets.Choose(parts, static_cast<int32_t>(set))) {
+            chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
+        }
+    }
+    return DatesOf(chosen, sets.weekly || !parts.weekdays.empty());
+}
+
+namespace {
+
+// Visits the days that the RFC chooses from the start on, set by set, while `visit` asks for more and the years last.
+template <class Visit>
+void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, const Visit& visit) {
+    const int32_t startDay = DateToDayNumber(fileStart);
+    const int32_t end = DayNumber(1, 1, lastYear + 1);
+    const auto offer = [&](const Days& days) {
+        for (const int32_t day : days) {
+            if (day >= end) return true;
+            if (day >= startDay && !visit(day)) return true;
+        }
+        return false;
+    };
+    const int64_t interval = std::max(parts.interval, 1);
+    if (parts.frequency == Frequency::Daily || parts.frequency == Frequency::Weekly) {
+        const DaySets sets(parts, fileStart);
+        for (int64_t set = sets.firstOfStart; set < end; set += sets.step) {
+            if (offer(sets.Choose(parts, static_cast<int32_t>(set)))) return;
+        }
+    } else if (parts.frequency == Frequency::Monthly) {
+        for (int64_t months = fileStart.month - 1; fileStart.year + months / kMonthsPerYear <= lastYear;
+             months += interval) {
+            const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
+            if (offer(ChooseInMonth(parts, static_cast<int32_t>(months % kMonthsPerYear) + 1, year, fileStart))) return;
+        }
+    } else if (parts.frequency == Frequency::Yearly) {
+        for (int64_t year = fileStart.year; year <= lastYear; year += interval) {
+            if (offer(ChooseInYear(parts, static_cast<int32_t>(year), fileStart))) return;
+        }
+    }
+}
+
+constexpr int32_t kLastYearOfSeries = 2106;
+
+}  // namespace
+
 // A date that the area's zone moves into another year would be one of a year that the interval passes over.
-std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
     DayMarks chosen;
     for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
         for (const int32_t day : ChooseInYear(parts, year, fileStart)) {
@@ -257,6 +349,28 @@ std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDat
         }
     }
     return DatesOf(chosen, !parts.weekdays.empty() || !parts.weeks.empty());
+}
+
+std::optional<CalDate> RuleDayOfCount(const RuleParts& parts, CalDate fileStart) {
+    if (parts.count < 1) return std::nullopt;
+    int32_t counted = 0;
+    std::optional<CalDate> found;
+    VisitRuleDays(parts, fileStart, kLastYearOfSeries, [&](int32_t day) {
+        if (++counted == parts.count) found = DateFromDayNumber(day);
+        return !found;
+    });
+    return found;
+}
+
+DynArray<int32_t> RuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, int32_t most) {
+    DynArray<int32_t> days;
+    const int32_t lastDay = DateIsSet(parts.until) ? DateToDayNumber(parts.until) : INT32_MAX;
+    VisitRuleDays(parts, fileStart, std::min(lastYear, kLastYearOfSeries), [&](int32_t day) {
+        if (day > lastDay) return false;
+        ArrayAppend(days, day);
+        return days.count < most && (parts.count < 1 || days.count < parts.count);
+    });
+    return days;
 }
 
 }  // namespace velto

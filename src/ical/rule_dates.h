@@ -12,11 +12,26 @@
 
 namespace velto {
 
+// Entries of days of the year, which may leave out some of the days that the rule chooses.
+struct RuleDates {
+    DynArray<int32_t> entries;
+    bool leavesDaysOut = false;
+};
+
 // `fileStart` is the first day of the series in the zone in which it is written, and `dayShift` by how many days the
 // area's zone moves its instances. Days that are not the same date in every year, such as the day after 29 February,
 // are left out. Nothing when no day is left, or when the days would need different weekdays, as "the last working day"
 // would, which an RRULE could not give again.
-std::optional<DynArray<int32_t>> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
-std::optional<DynArray<int32_t>> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
+std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
+std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
+std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
+
+// The day of the instance that the rule's COUNT names, as the RFC counts them from the start in the file's zone;
+// nothing without a COUNT, or when the rule has fewer days before 2107.
+std::optional<CalDate> RuleDayOfCount(const RuleParts& parts, CalDate fileStart);
+
+// The day numbers of the rule's first instances, at most `most` of them up to the end of `lastYear`, in the file's
+// zone; an UNTIL is taken as a day of that zone.
+DynArray<int32_t> RuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, int32_t most);
 
 }  // namespace velto

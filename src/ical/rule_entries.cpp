@@ -1,8 +1,12 @@
 // Turning the entries of a series into the lists of an RRULE, and back.
 #include "ical/rule_entries.h"
 
+#include <numeric>
+#include <set>
+
 #include "core/numbers.h"
 #include "ical/rule_dates.h"
+#include "model/series.h"
 
 namespace velto {
 namespace {
@@ -122,6 +126,60 @@ void ReadDailyAsMonthly(RuleParts& parts) {
     parts.frequency = Frequency::Monthly;
 }
 
+// Every n days on some weekdays comes back after the least number of whole weeks that is a multiple of n days. Its
+// days in the start's week are those of a weekly rule every so many weeks, and where some of its days lie in the other
+// weeks, which no weekly rule can give, the days of the start's week alone are kept.
+bool ReadDailyAsWeekly(RuleParts& parts, CalDate fileStart) {
+    if (parts.frequency != Frequency::Daily || parts.interval <= 1 || parts.weekdays.empty()) return true;
+    if (!parts.monthDays.empty() || !parts.yearDays.empty() || !parts.months.empty() || !parts.weeks.empty() ||
+        !parts.setPositions.empty()) {
+        return true;
+    }
+    const int64_t period = std::lcm(int64_t{parts.interval}, int64_t{kDaysPerWeek});
+    const int32_t startWeekday = DateIsoWeekday(fileStart);
+    DynArray<RuleWeekday> inFirstWeek;
+    for (int64_t offset = 0; offset < kDaysPerWeek - (startWeekday - 1); offset += parts.interval) {
+        const auto weekday = static_cast<int32_t>(startWeekday + offset);
+        if (ArrayContains(parts.weekdays, RuleWeekday{weekday})) ArrayAppend(inFirstWeek, {weekday});
+    }
+    bool inOtherWeeks = false;
+    for (int64_t offset = 0; offset < period; offset += parts.interval) {
+        const int32_t weekday = ShiftWeekday(startWeekday, offset);
+        const bool inFirst = offset < kDaysPerWeek - (startWeekday - 1);
+        inOtherWeeks = inOtherWeeks || (!inFirst && ArrayContains(parts.weekdays, RuleWeekday{weekday}));
+    }
+    if (inFirstWeek.empty()) ArrayAppend(inFirstWeek, {startWeekday});
+    parts.frequency = Frequency::Weekly;
+    parts.interval = static_cast<int32_t>(period / kDaysPerWeek);
+    parts.weekdays = std::move(inFirstWeek);
+    return !inOtherWeeks;
+}
+
+// A weekly rule's set is the same weekdays each week, from Monday on, so positions among them are some of them.
+void ApplySetPositionsToWeek(RuleParts& parts) {
+    if (parts.frequency != Frequency::Weekly || parts.setPositions.empty() || !parts.months.empty()) return;
+    if (parts.weekdays.empty()) return;
+    DynArray<int32_t> sorted;
+    for (const RuleWeekday day : parts.weekdays) AppendOnce(sorted, day.weekday);
+    std::ranges::sort(sorted);
+    DynArray<RuleWeekday> picked;
+    for (const int32_t position : parts.setPositions) {
+        const int32_t place = position > 0 ? position : sorted.count + 1 + position;
+        if (place >= 1 && place <= sorted.count) AppendOnce(picked, RuleWeekday{sorted[place - 1]});
+    }
+    ArrayClear(parts.setPositions);
+    parts.weekdays = std::move(picked);
+}
+
+// The lists of a daily or weekly rule that entries cannot name: months, days of the year, positions, and days of the
+// month beside weekdays or every few days.
+bool DaysNeedDates(const RuleParts& parts) {
+    if (parts.frequency == Frequency::Weekly) return !parts.months.empty();
+    if (parts.frequency != Frequency::Daily) return false;
+    return !parts.months.empty() || !parts.yearDays.empty() || !parts.setPositions.empty() ||
+           (!parts.monthDays.empty() && (!parts.weekdays.empty() || parts.interval > 1));
+}
+
 // Positions among one weekday of the month are its ordinals.
 void ApplySetPositionsToWeekday(RuleParts& parts) {
     if (parts.setPositions.empty() || parts.weekdays.count != 1 || !parts.monthDays.empty()) return;
@@ -172,11 +230,13 @@ bool NeedsDatesOfYear(const RuleParts& parts, int64_t dayShift) {
 }
 
 // What a yearly rule's entries cannot name: positions, lists that limit each other where entries would add them up,
-// and days that the area's zone moves.
+// days of the month in every month, and days that the area's zone moves.
 bool YearNeedsDates(const RuleParts& parts, int64_t dayShift) {
     const bool limitYearDays = !parts.yearDays.empty() && (!parts.months.empty() || !parts.monthDays.empty());
     const bool limitWeeks = !parts.weeks.empty() && (!parts.months.empty() || !parts.yearDays.empty());
-    return !parts.setPositions.empty() || limitYearDays || limitWeeks || (dayShift != 0 && !HasNoLists(parts));
+    const bool limitMonthDays = !parts.monthDays.empty() && (!parts.weekdays.empty() || parts.months.empty());
+    return !parts.setPositions.empty() || limitYearDays || limitWeeks || limitMonthDays ||
+           (dayShift != 0 && !HasNoLists(parts));
 }
 
 // Shifted, "the day after the second Tuesday" has no entry; the second Wednesday is that day in most months.
@@ -335,7 +395,8 @@ Entries YearlyEntries(RuleParts& parts, const RuleOrigin& origin) {
     }
     AddYearDays(entries, parts.yearDays, parts.weeks.empty() ? weekdays : DynArray<int32_t>{});
     AddWeeks(entries, parts.weeks, weekdays, startWeekday);
-    return entries;
+    // A day matches once, however many entries name it, and our own files would name it once.
+    return Distinct(entries);
 }
 
 // Alone, a monthly rule from the 29th to the 31st skips the months without that day, and a yearly one from 29 February
@@ -353,13 +414,154 @@ void AddDayOfStart(RuleParts& parts, const RuleOrigin& origin) {
     if (parts.frequency == Frequency::Yearly && onLeapDay && origin.dayShift == 0) ArrayAppend(parts.months, kFebruary);
 }
 
-// Named by dates of the year, a rule becomes yearly.
-bool TakeDates(RecurrenceRule& rule, std::optional<Entries> dates) {
+// Named by dates of the year, a rule becomes yearly. A monthly rule's dates come back every year, and a yearly rule
+// keeps its interval.
+bool TakeDates(RecurrenceRule& rule, std::optional<RuleDates> dates, bool& leavesDaysOut) {
     if (!dates) return false;
+    if (rule.frequency != Frequency::Yearly) rule.interval = 1;
     rule.frequency = Frequency::Yearly;
-    rule.interval = 1;
-    rule.entries = std::move(*dates);
+    rule.entries = std::move(dates->entries);
+    leavesDaysOut = dates->leavesDaysOut;
     return true;
+}
+
+// The series that holds the rule, or the nearest that shows no day which the rule lacks.
+RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& leavesDaysOut) {
+    const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
+    if (!origin.ownFile && DaysNeedDates(parts)) {
+        RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
+        if (TakeDates(rule, RuleDatesOfDays(parts, fileStart, origin.dayShift), leavesDaysOut)) return rule;
+        // Days that come back in no yearly way, such as the 1st and 20th of a month every seven days: the start
+        // alone shows no day that the source lacks.
+        rule.count = 1;
+        rule.until = {};
+        return rule;
+    }
+    leavesDaysOut = !ReadDailyAsWeekly(parts, fileStart);
+    ApplySetPositionsToWeek(parts);
+    ReadDailyAsMonthly(parts);
+    if (parts.frequency == Frequency::Monthly) ApplySetPositionsToWeekday(parts);
+    AddDayOfStart(parts, origin);
+    RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
+    // Some programs write "every working day" as a daily rule.
+    if (rule.frequency == Frequency::Daily && rule.interval == 1 && !parts.weekdays.empty()) {
+        rule.frequency = Frequency::Weekly;
+    }
+    if (rule.frequency == Frequency::Weekly) rule.entries = WeeklyEntries(parts, origin.dayShift);
+    if (rule.frequency == Frequency::Monthly) {
+        const bool named = !origin.ownFile && NeedsDatesOfYear(parts, origin.dayShift) &&
+                           TakeDates(rule, RuleDatesOfMonths(parts, fileStart, origin.dayShift), leavesDaysOut);
+        if (named) return rule;
+        // A monthly rule of some months, every month, is a yearly one with them.
+        if (parts.months.empty() || parts.interval != 1) {
+            DropSetPositions(parts);
+            rule.entries = MonthlyEntries(parts, origin.dayShift);
+            return rule;
+        }
+        rule.frequency = parts.frequency = Frequency::Yearly;
+    }
+    if (rule.frequency == Frequency::Yearly) {
+        const bool named = !origin.ownFile && YearNeedsDates(parts, origin.dayShift) &&
+                           TakeDates(rule, RuleDatesOfYears(parts, fileStart, origin.dayShift), leavesDaysOut);
+        if (named) return rule;
+        DropSetPositions(parts);
+        rule.entries = YearlyEntries(parts, origin);
+    }
+    return rule;
+}
+
+// The days that the file's rule has in the area, as far as they are checked: to the end of the years ahead or, when
+// there are many, to the last of them.
+struct DaysOfRule {
+    std::set<int64_t> days;
+    int64_t checkedTo = 0;
+    bool endsWithin = false;  // its COUNT or UNTIL ends it before
+};
+
+DaysOfRule DaysInArea(RuleParts source, const RuleOrigin& origin) {
+    constexpr int32_t kYearsChecked = 12;
+    constexpr int32_t kMostChecked = 800;
+    const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
+    if (DateIsSet(source.until)) source.until = DateAddDays(source.until, -origin.dayShift);
+    const int32_t lastYear = origin.start.year + kYearsChecked;
+    // A year more of the file's days, which the area's zone may move into the last year checked.
+    const DynArray<int32_t> days = RuleDays(source, fileStart, lastYear + 1, kMostChecked);
+    const bool many = days.count == kMostChecked;
+    DaysOfRule inArea{.checkedTo = many ? days[days.count - 1] + origin.dayShift
+                                        : DateToDayNumber(DateMake(31, kDecember, lastYear))};
+    const bool counted = source.count > 0 && days.count == source.count;
+    const bool untilWithin = DateIsSet(source.until) && source.until.year <= lastYear;
+    inArea.endsWithin = counted || (!many && untilWithin);
+    for (const int32_t day : days) inArea.days.insert(day + origin.dayShift);
+    return inArea;
+}
+
+struct OtherDays {
+    bool before = false;  // a day that the rule lacks, before its last
+    bool after = false;   // a day after the last of a rule that ends
+};
+
+OtherDays OtherDaysOf(const RecurrenceRule& rule, const DaysOfRule& ofRule, CalDate start) {
+    constexpr int32_t kMostRepetitions = 2000;
+    const DateTimeSpan first = SpanOfDays(start, start);
+    const DateTimeSpan range = SpanOfDays(start, DateFromDayNumber(ofRule.checkedTo));
+    const int64_t lastOfRule = ofRule.days.empty() ? DateToDayNumber(start) : *ofRule.days.rbegin();
+    OtherDays other;
+    for (const Repetition& repetition : SeriesListRepetitions(rule, first, range, kMostRepetitions)) {
+        const int64_t day = DateToDayNumber(repetition.span.startDate);
+        if (day > ofRule.checkedTo || ofRule.days.contains(day)) continue;
+        (day > lastOfRule && ofRule.endsWithin ? other.after : other.before) = true;
+    }
+    return other;
+}
+
+// Each entry alone, so that those whose days the rule has are kept; with many entries that would take too long.
+DynArray<int32_t> EntriesWithinRule(const RecurrenceRule& rule, const DaysOfRule& ofRule, CalDate start) {
+    constexpr int32_t kMostEntriesTried = 64;
+    DynArray<int32_t> kept;
+    if (rule.entries.count > kMostEntriesTried) return kept;
+    RecurrenceRule alone = rule;
+    for (const int32_t entry : rule.entries) {
+        alone.entries = {};
+        ArrayAppend(alone.entries, entry);
+        if (!ArrayContains(kept, entry) && !OtherDaysOf(alone, ofRule, start).before) ArrayAppend(kept, entry);
+    }
+    return kept;
+}
+
+// Some entries are written in an order of their own, which not every part of them keeps.
+bool ReadsBackAlike(const RecurrenceRule& rule, const DynArray<int32_t>& entries, CalDate start) {
+    RecurrenceRule written = rule;
+    written.entries = entries;
+    bool leavesDaysOut = false;
+    const RecurrenceRule read = NearestRule(RuleToParts(written, start), {start, 0, true}, leavesDaysOut);
+    return std::ranges::equal(read.entries, written.entries);
+}
+
+// A series ends on the day of the rule's last instance, then keeps those of its entries whose days the rule has, or
+// else its start alone.
+void KeepToTheDaysOfTheRule(RecurrenceRule& rule, const RuleParts& source, const RuleOrigin& origin) {
+    if (rule.frequency == Frequency::None || rule.count == 1) return;
+    const DaysOfRule ofRule = DaysInArea(source, origin);
+    OtherDays other = OtherDaysOf(rule, ofRule, origin.start);
+    if (!other.before && !other.after) return;
+    if (other.after && !ofRule.days.empty()) {
+        rule.until = DateFromDayNumber(*ofRule.days.rbegin());
+        rule.count = 0;
+        other = OtherDaysOf(rule, ofRule, origin.start);
+    }
+    if (!other.before) return;
+    DynArray<int32_t> kept = EntriesWithinRule(rule, ofRule, origin.start);
+    if (!kept.empty() && ReadsBackAlike(rule, kept, origin.start)) {
+        rule.entries = std::move(kept);
+        if (ofRule.endsWithin && !ofRule.days.empty()) {
+            rule.until = DateFromDayNumber(*ofRule.days.rbegin());
+            rule.count = 0;
+        }
+        return;
+    }
+    rule.count = 1;
+    rule.until = {};
 }
 
 }  // namespace
@@ -372,36 +574,21 @@ RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
     return parts;
 }
 
+// A series that leaves out some of its rule's days would reach its COUNT later than other programs do, and show days
+// after their last; it ends on the day of their last instance instead. Where the series would still show a day that
+// the file's rule lacks, in the years ahead, it ends there, or else keeps its start alone.
 RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
-    ReadDailyAsMonthly(parts);
-    if (parts.frequency == Frequency::Monthly) ApplySetPositionsToWeekday(parts);
-    AddDayOfStart(parts, origin);
-    RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
-    const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
-    // Some programs write "every working day" as a daily rule.
-    if (rule.frequency == Frequency::Daily && rule.interval == 1 && !parts.weekdays.empty()) {
-        rule.frequency = Frequency::Weekly;
-    }
-    if (rule.frequency == Frequency::Weekly) rule.entries = WeeklyEntries(parts, origin.dayShift);
-    if (rule.frequency == Frequency::Monthly) {
-        const bool named = !origin.ownFile && NeedsDatesOfYear(parts, origin.dayShift) &&
-                           TakeDates(rule, RuleDatesOfMonths(parts, fileStart, origin.dayShift));
-        if (named) return rule;
-        // A monthly rule of some months, every month, is a yearly one with them.
-        if (parts.months.empty() || parts.interval != 1) {
-            DropSetPositions(parts);
-            rule.entries = MonthlyEntries(parts, origin.dayShift);
-            return rule;
+    const RuleParts source = parts;
+    bool leavesDaysOut = false;
+    RecurrenceRule rule = NearestRule(std::move(parts), origin, leavesDaysOut);
+    if (origin.ownFile) return rule;
+    if (leavesDaysOut && rule.count > 1) {
+        if (const std::optional<CalDate> last = RuleDayOfCount(source, DateAddDays(origin.start, -origin.dayShift))) {
+            rule.until = DateAddDays(*last, origin.dayShift);
+            rule.count = 0;
         }
-        rule.frequency = parts.frequency = Frequency::Yearly;
     }
-    if (rule.frequency == Frequency::Yearly) {
-        const bool named = !origin.ownFile && YearNeedsDates(parts, origin.dayShift) &&
-                           TakeDates(rule, RuleDatesOfYears(parts, fileStart, origin.dayShift));
-        if (named) return rule;
-        DropSetPositions(parts);
-        rule.entries = YearlyEntries(parts, origin);
-    }
+    KeepToTheDaysOfTheRule(rule, source, origin);
     return rule;
 }
 

@@ -125,8 +125,11 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
         "EXDATE;TZID=US/Pacific:20240114T170000,20240121T170000,\nEXDATE:20240129T010000Z,19600101\n"
         "RRULE:FREQ=WEEKLY;COUNT=3;INTERVAL=2;UNTIL=20241231T233000Z;BYDAY=WE,SU\n"
         "DTSTART;TZID=US/Pacific:20240107T170000\nDURATION:PT1H");
-    EXPECT_EQ(ToLongs(appt.rule.entries), (Longs{kThursday, kMonday}));
-    EXPECT_EQ(appt.rule.until, (CalDate{31, 12, 2024}));  // its last start in Pacific time is 30 December
+    // Its Sundays become Mondays that start the area's weeks, whereas its Wednesdays would become the Thursdays of
+    // the week before those that the series counts, which other programs never show: only the Mondays are kept, up
+    // to the last, on 22 December in Pacific time.
+    EXPECT_EQ(ToLongs(appt.rule.entries), (Longs{kMonday}));
+    EXPECT_EQ(appt.rule.until, (CalDate{23, 12, 2024}));
     EXPECT_EQ((Longs{appt.rule.count, appt.rule.interval}), (Longs{0, 2}));
     EXPECT_EQ(Exceptions(appt), "2024-01-15 02:00:00;2024-01-22 02:00:00;2024-01-29 02:00:00;");
 }

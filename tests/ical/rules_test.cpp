@@ -1,0 +1,154 @@
+// Series over the whole grammar of RRULE parts, against the days that other programs show of them.
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "tests/ical/ical_fixture.h"
+
+namespace velto::test {
+namespace {
+
+// One case of tools/rule_grammar.py: the events of one series, the zone of the area that reads them, and the day of
+// each start that other programs show on the area's clock.
+struct RuleCase {
+    std::string name;
+    std::string area;
+    bool firstLeftOut = false;  // its first instance is left out or moved
+    std::string events;
+    std::string days;
+};
+
+std::string CasesText() {
+    const char* other = std::getenv("VELTO_RULE_CASES");
+    if (other == nullptr || *other == '\0') return ReadSourceFile("tests/ical/samples/rules.cases");
+    std::ifstream file(other, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<RuleCase> ReadCases(const std::string& text) {
+    std::vector<RuleCase> cases;
+    std::istringstream lines(text);
+    bool inDays = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with('#')) continue;
+        if (line.starts_with("CASE ")) {
+            const size_t zoneAt = line.rfind(' ');
+            cases.push_back({line.substr(0, line.find(' ', 5)), line.substr(zoneAt + 1),
+                             line.find(" first-left-out ") != line.npos});
+            inDays = false;
+        } else if (line == "DAYS") {
+            inDays = true;
+        } else if (line != "END" && !cases.empty()) {
+            (inDays ? cases.back().days : cases.back().events) += line + "\n";
+        }
+    }
+    return cases;
+}
+
+std::set<std::string> Lines(const std::string& text) {
+    std::set<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.insert(line);
+    return lines;
+}
+
+class ICalRules : public ICalTest {
+protected:
+    std::string ShownAfterImport(const RuleCase& rules, const std::string& file) {
+        Call(Cmd::SetTimeZone, Text(rules.area.begin(), rules.area.end()));
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        if (Import(file) != ResultCode::Ok) return "not imported\n";
+        // A series whose first instances are left out may start after the years listed.
+        constexpr std::string_view kFirstYearNotListed = "2035";
+        std::istringstream shown(Shown(true));
+        std::string listed;
+        for (std::string day; std::getline(shown, day);) {
+            if (day < kFirstYearNotListed) listed += day + "\n";
+        }
+        return listed;
+    }
+};
+
+// The days that Velto shows and the source lacks. A series whose days depend on its start keeps a first instance that
+// the file leaves out, and that is its first day.
+std::vector<std::string> OtherDays(const RuleCase& rules, const std::string& shown) {
+    const std::set<std::string> theirs = Lines(rules.days);
+    std::vector<std::string> other;
+    for (const std::string& day : Lines(shown)) {
+        if (!theirs.contains(day)) other.push_back(day);
+    }
+    const bool keptFirst = rules.firstLeftOut && other.size() == 1 && other[0] == shown.substr(0, other[0].size());
+    if (keptFirst) other.clear();
+    return other;
+}
+
+// Each case is read as other programs read it, or as the nearest series that shows no day which the source lacks,
+// and Velto's own file of it is read back to the same days. A failure names the case and shows both lists.
+TEST_F(ICalRules, EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow) {
+    constexpr int kMostShown = 15;
+    const std::vector<RuleCase> cases = ReadCases(CasesText());
+    ASSERT_FALSE(cases.empty());
+    int showOtherDays = 0, differAfterExport = 0, nearest = 0;
+    for (const RuleCase& rules : cases) {
+        const std::string shown = ShownAfterImport(rules, File(rules.events));
+        nearest += shown != rules.days;
+        if (!OtherDays(rules, shown).empty() && ++showOtherDays <= kMostShown) {
+            ADD_FAILURE() << rules.name << " in " << rules.area << "\n"
+                          << rules.events << "other programs:\n"
+                          << rules.days << "Velto:\n"
+                          << shown;
+        }
+        const std::string file = Export();
+        const std::string readBack = ShownAfterImport(rules, file);
+        if (readBack != shown && ++differAfterExport <= kMostShown) {
+            ADD_FAILURE() << rules.name << " read back from\n" << file << "first:\n" << shown << "then:\n" << readBack;
+        }
+    }
+    EXPECT_EQ(showOtherDays, 0) << "of " << cases.size() << " cases";
+    EXPECT_EQ(differAfterExport, 0) << "of " << cases.size() << " cases";
+    std::printf("Of %zu rules, %d are read as the nearest series\n", cases.size(), nearest);
+}
+
+// Rules that other programs write, each with the days that they show of it, on the area's clock in Berlin: a daily
+// rule limited by months, every few days on some weekdays, a yearly Friday the 13th and election day, yearly rules
+// every two years that become dates of the year, and a yearly day of every month.
+TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"DTSTART;TZID=Europe/Berlin:20250130T090000\nRRULE:FREQ=DAILY;BYMONTH=1;COUNT=5",
+         "2025-01-30 2025-01-31 2026-01-01 2026-01-02 2026-01-03"},
+        {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=DAILY;INTERVAL=2;BYDAY=MO,WE;COUNT=6",
+         "2025-06-02 2025-06-04 2025-06-16 2025-06-18 2025-06-30 2025-07-02"},
+        {"DTSTART;TZID=Europe/Berlin:20250613T090000\nRRULE:FREQ=YEARLY;BYMONTH=6;BYDAY=FR;BYMONTHDAY=13;COUNT=2",
+         "2025-06-13 2031-06-13"},
+        {"DTSTART;TZID=Europe/Berlin:20241105T090000\n"
+         "RRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=TU;BYMONTHDAY=2,3,4,5,6,7,8;COUNT=4",
+         "2024-11-05 2025-11-04 2026-11-03 2027-11-02"},
+        {"DTSTART;TZID=America/New_York:20250831T200000\nRRULE:FREQ=YEARLY;INTERVAL=2;BYMONTH=8;COUNT=4",
+         "2025-09-01 2027-09-01 2029-09-01 2031-09-01"},
+        {"DTSTART;TZID=America/New_York:20250831T200000\nRRULE:FREQ=YEARLY;INTERVAL=2;BYMONTHDAY=31;BYMONTH=8;COUNT=3",
+         "2025-09-01 2027-09-01 2029-09-01"},
+        {"DTSTART;TZID=Europe/Berlin:20250331T090000\n"
+         "RRULE:FREQ=YEARLY;INTERVAL=2;BYMONTH=1,3;BYMONTHDAY=1,31;BYSETPOS=-1;COUNT=3",
+         "2025-03-31 2027-03-31 2029-03-31"},
+        {"DTSTART;TZID=Europe/Berlin:20250129T090000\nRRULE:FREQ=YEARLY;BYMONTHDAY=29;COUNT=4",
+         "2025-01-29 2025-03-29 2025-04-29 2025-05-29"},
+        // The longest intervals leave the start alone.
+        {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=DAILY;INTERVAL=2147483647;BYDAY=MO,WE", "2025-06-02"},
+        {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2147483647;BYMONTH=6", "2025-06-02"},
+        {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=MONTHLY;INTERVAL=2147483647;BYDAY=1MO,2TU;BYSETPOS=1",
+         "2025-06-02"},
+        // No series holds the 1st and the 20th of a month every seven days: the nearest is its start alone.
+        {"DTSTART;TZID=Europe/Berlin:20250101T090000\nRRULE:FREQ=DAILY;INTERVAL=7;BYMONTHDAY=1,20;COUNT=4",
+         "2025-01-01"},
+    };
+    for (const auto& [lines, days] : kCases) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ASSERT_EQ(Import(File(Event("UID:a\nDURATION:PT1H\n" + lines))), ResultCode::Ok) << lines;
+        std::string expected = days + "\n";
+        std::ranges::replace(expected, ' ', '\n');
+        EXPECT_EQ(Shown(true), expected) << lines;
+    }
+}
+
+}  // namespace
+}  // namespace velto::test
