@@ -564,6 +564,28 @@ void KeepToTheDaysOfTheRule(RecurrenceRule& rule, const RuleParts& source, const
     rule.until = {};
 }
 
+// Rules that entries hold as they are: their series shows the rule's own days, so no comparison is needed, which keeps
+// the import of many plain series quick.
+bool HeldExactly(const RuleParts& parts, const RuleOrigin& origin) {
+    if (origin.dayShift != 0 || !parts.yearDays.empty() || !parts.months.empty() || !parts.weeks.empty() ||
+        !parts.setPositions.empty()) {
+        return false;
+    }
+    const bool eachWeekday = std::ranges::all_of(parts.weekdays, [](RuleWeekday day) { return day.ordinal == 0; });
+    const bool inEveryMonth =
+        std::ranges::all_of(parts.monthDays, [](int32_t day) { return day >= 1 && day <= kDaysOfEveryMonth; });
+    // clang-format off
+    switch (parts.frequency) {
+        case Frequency::Daily:   return parts.weekdays.empty() && parts.monthDays.empty();
+        case Frequency::Weekly:  return parts.monthDays.empty() && eachWeekday;
+        case Frequency::Monthly: return parts.weekdays.empty() && inEveryMonth &&
+                                        (!parts.monthDays.empty() || origin.start.day <= kDaysOfEveryMonth);
+        case Frequency::Yearly:  return HasNoLists(parts) && origin.start.day <= kDaysOfEveryMonth;
+        default:                 return false;
+    }
+    // clang-format on
+}
+
 }  // namespace
 
 RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
@@ -588,7 +610,7 @@ RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
             rule.count = 0;
         }
     }
-    KeepToTheDaysOfTheRule(rule, source, origin);
+    if (!HeldExactly(source, origin)) KeepToTheDaysOfTheRule(rule, source, origin);
     return rule;
 }
 
