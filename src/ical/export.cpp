@@ -200,7 +200,7 @@ RecurrenceRule RuleGivingItsStart(const RecurrenceRule& rule, const DateTimeSpan
     for (const Timestamp start : ofWritten) {
         if (endsByCount && (ofSeries.empty() || start > ofSeries[ofSeries.count - 1])) break;
         if (std::ranges::binary_search(ofSeries, start)) continue;
-        ArrayAppend(written.exceptions, start);
+        if (!ArrayContains(written.exceptions, start)) ArrayAppend(written.exceptions, start);
         ++added;
     }
     written.count = rule.count > 0 ? rule.count + added : rule.count;
