@@ -1,6 +1,7 @@
 // The lines of an exported calendar and of its events.
 #include "ical/export.h"
 
+#include "core/numbers.h"
 #include "core/version.h"
 #include "ical/rule_entries.h"
 #include "ical/text_value.h"
@@ -203,7 +204,8 @@ RecurrenceRule RuleGivingItsStart(const RecurrenceRule& rule, const DateTimeSpan
         if (!ArrayContains(written.exceptions, start)) ArrayAppend(written.exceptions, start);
         ++added;
     }
-    written.count = rule.count > 0 ? rule.count + added : rule.count;
+    // A COUNT that the series never reaches may stay out of reach at its largest.
+    written.count = rule.count > 0 ? Saturate<int32_t>(int64_t{rule.count} + added) : rule.count;
     return written;
 }
 
