@@ -1,6 +1,7 @@
 // Imports any bytes, exports what came of them and imports that again.
 #include "fuzz/support/target.h"
 #include "model/area.h"
+#include "model/series.h"
 #include "tests/support/entry_point.h"
 
 namespace velto::fuzz {
@@ -16,10 +17,23 @@ const DynArray<Appointment*>& AppointmentsOf(int32_t area) {
     return AreaFindById<CalendarArea>(area)->appointments.all();
 }
 
+// The starts and ends of a series' first instances after its first, without those that its exceptions leave out.
+DynArray<DateTimeSpan> FirstRepetitions(const Appointment& appt) {
+    constexpr int32_t kMostCompared = 64;
+    DynArray<DateTimeSpan> spans;
+    if (appt.rule.frequency == Frequency::None) return spans;
+    const DateTimeSpan range = SpanFromTimes(std::max<Timestamp>(appt.span.start, 1), kLastTimestamp);
+    for (const Repetition& repetition : SeriesListRepetitions(appt.rule, appt.span, range, kMostCompared)) {
+        ArrayAppend(spans, repetition.span);
+    }
+    return spans;
+}
+
+// A series is the same when it shows the same days: one whose start is none of the days of its rule may come back
+// with that day in its rule, and exceptions for the later days that this adds.
 bool IsSameEvent(const Appointment* one, const Appointment* other) {
     return one->span == other->span && one->allDay == other->allDay && one->rule.frequency == other->rule.frequency &&
-           one->rule.entries.count == other->rule.entries.count &&
-           one->rule.exceptions.count == other->rule.exceptions.count;
+           std::ranges::equal(FirstRepetitions(*one), FirstRepetitions(*other));
 }
 
 void RequireRoundTrip(host::Host& host, int32_t area) {

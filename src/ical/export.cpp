@@ -1,12 +1,14 @@
 // The lines of an exported calendar and of its events.
 #include "ical/export.h"
 
+#include "core/numbers.h"
 #include "core/version.h"
 #include "ical/rule_entries.h"
 #include "ical/text_value.h"
 #include "ical/time_value.h"
 #include "ical/zones/zone_names.h"
 #include "model/area.h"
+#include "model/series.h"
 #include "platform/clock.h"
 
 namespace velto {
@@ -144,9 +146,9 @@ void WriteTexts(ByteArray& out, const Appointment& appt, TextView uid) {
 
 // A series of days is written with dates, and so are its exceptions at midnight, which are its instances. Any other
 // exception names no instance here; written as a date it would name one, so it keeps its time of day.
-void ICalWriteExdates(ExportContext& context, const Appointment& appt) {
-    for (const Timestamp exception : appt.rule.exceptions) {
-        if (appt.allDay && WideTimeSplit(exception).seconds == 0) {
+void ICalWriteExdates(ExportContext& context, const RecurrenceRule& rule, bool allDay) {
+    for (const Timestamp exception : rule.exceptions) {
+        if (allDay && WideTimeSplit(exception).seconds == 0) {
             WriteProperty(context.out, "EXDATE;VALUE=DATE", ICalFormatDate, exception);
         } else {
             WriteLocalTime(context, "EXDATE", exception);
@@ -154,11 +156,65 @@ void ICalWriteExdates(ExportContext& context, const Appointment& appt) {
     }
 }
 
+// ---- A start that the rule does not give ----
+
+// A day of the year alone, counted from its start or its end, without weekday, month or week.
+bool IsDayOfYear(const YearlyEntry& entry) {
+    return entry.dayOfYear != 0 && entry.weekday == 0 && entry.ordinal == 0 && entry.month == 0 && entry.week == 0;
+}
+
+bool NamesDay(const YearlyEntry& entry, CalDate date) {
+    const int32_t fromStart = DateDayOfYear(date);
+    const int32_t fromEnd = (DateIsLeapYear(date.year) ? 366 : 365) - fromStart + 1;
+    return entry.dayOfYear == (entry.fromEnd ? fromEnd : fromStart);
+}
+
+DynArray<Timestamp> StartsOfRepetitions(RecurrenceRule rule, const DateTimeSpan& first) {
+    rule.exceptions = {};
+    const DateTimeSpan range = SpanFromTimes(std::max<Timestamp>(first.start, 1), kLastTimestamp);
+    DynArray<Timestamp> starts;
+    for (const Repetition& repetition : SeriesListRepetitions(rule, first, range, INT32_MAX)) {
+        ArrayAppend(starts, repetition.span.start);
+    }
+    return starts;
+}
+
+// Our series shows its start and then the days of its rule after it, whereas other programs read a start that the
+// rule does not give each their own way: some leave it out, others add it to the rule's instances, so that the same
+// COUNT shows one instance fewer or one more. A yearly series of days of the year is written with its start's day as
+// one more day; each later day that this gives and the series has not is an exception, which COUNT counts too. Read
+// back, the series has the same days, and written again it gives the same file.
+RecurrenceRule RuleGivingItsStart(const RecurrenceRule& rule, const DateTimeSpan& first) {
+    if (rule.frequency != Frequency::Yearly || rule.entries.empty() || !DateIsSet(first.startDate)) return rule;
+    for (const int32_t packed : rule.entries) {
+        const YearlyEntry entry = YearlyEntryUnpack(packed);
+        if (!IsDayOfYear(entry) || NamesDay(entry, first.startDate)) return rule;
+    }
+    RecurrenceRule written = rule;
+    ArrayAppend(written.entries, YearlyEntryPack({false, DateDayOfYear(first.startDate)}));
+    written.count = 0;
+    const DynArray<Timestamp> ofSeries = StartsOfRepetitions(rule, first);
+    const DynArray<Timestamp> ofWritten = StartsOfRepetitions(written, first);
+    // A series that reaches its COUNT ends on its last day; one that would reach it after 2106 does not.
+    const bool endsByCount = rule.count > 0 && ofSeries.count == rule.count - 1;
+    int32_t added = 0;
+    for (const Timestamp start : ofWritten) {
+        if (endsByCount && (ofSeries.empty() || start > ofSeries[ofSeries.count - 1])) break;
+        if (std::ranges::binary_search(ofSeries, start)) continue;
+        if (!ArrayContains(written.exceptions, start)) ArrayAppend(written.exceptions, start);
+        ++added;
+    }
+    // A COUNT that the series never reaches may stay out of reach at its largest.
+    written.count = rule.count > 0 ? Saturate<int32_t>(int64_t{rule.count} + added) : rule.count;
+    return written;
+}
+
 void WriteSeries(ExportContext& context, const Appointment& appt) {
+    const RecurrenceRule written = RuleGivingItsStart(appt.rule, appt.span);
     BytesAppendChars(context.out, "RRULE:");
-    RRuleWrite(context.out, RuleToParts(appt.rule, appt.span.startDate), context.zone, appt.allDay);
+    RRuleWrite(context.out, RuleToParts(written, appt.span.startDate), context.zone, appt.allDay);
     EndLine(context.out);
-    ICalWriteExdates(context, appt);
+    ICalWriteExdates(context, written, appt.allDay);
 }
 
 void ICalWriteEvent(ExportContext& context, const Appointment& appt, TextView uid) {

@@ -161,6 +161,35 @@ TEST_F(ICalExport, OtherProgramsSeeEveryInstanceThatWasMoved) {
     EXPECT_EQ(Shown(), expected);
 }
 
+// velto_moved_start.ics is what this writes of two yearly series on 1 February and 1 April whose starts were set to
+// 2 February: one of twelve instances, and one of days every second year without end. Their rules name that day too
+// and leave out its later instances, so that the programs that add a start to the days of its rule and those that
+// leave it out show what Velto shows. Read back, the series show the same days and give the same file.
+TEST_F(ICalExport, ASeriesMovedOffTheDaysOfItsRuleShowsTheSameDaysEverywhere) {
+    const Date first{1, 2, 2025}, moved{2, 2, 2025};
+    Add(1, {first, Time(9)}, {first, Time(10)});
+    AddAllDay(2, first, first);
+    for (const int32_t key : {1, 2}) {
+        SetText(key, ApptProperty::Uid, u"velto-" + Text(1, u'0' + key));
+        SetRule(key, Frequency::Yearly, {OnDay(32, 0), OnDay(-275, 0)});
+        for (const auto property : {ApptProperty::StartDate, ApptProperty::EndDate}) {
+            Call(Cmd::SetAppointmentProperty, key, property, 0.0, u"", moved);
+        }
+    }
+    Call(Cmd::SetRecurrenceCount, 1, 12);
+    Call(Cmd::SetRecurrenceInterval, 2, 2);
+    const std::string expected = Expected("velto_moved_start").lines;
+    EXPECT_EQ(Shown(), expected);
+
+    const std::string file = Export();
+    const auto withoutProduct = [](const std::string& text) { return text.substr(text.find("CALSCALE")); };
+    EXPECT_EQ(withoutProduct(file), withoutProduct(ReadSourceFile("tests/ical/samples/velto_moved_start.ics")));
+    Call(Cmd::ClearCalendar, kDefaultCalendarId);
+    ASSERT_EQ(Import(file), ResultCode::Ok);
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(Export(), file);
+}
+
 // exception_types.ics, written by tools/exception_types.py, has series on days, at times without a zone, in UTC and in
 // zones that Berlin puts on another day, whose first and third instances are left out by exceptions, or moved by events
 // of their own, of each other value type and zone. The view shows the instances that other programs show, and so does
@@ -357,15 +386,21 @@ protected:
         Call(Cmd::SetRecurrenceExceptions, key, Longs(Between(0, 2), host.Call(Cmd::ToTimestamp, end, time)));
     }
 
+    // A yearly series of days of the year whose start they do not name comes back with its start's day among them,
+    // and exceptions for the later days that this adds: its days are compared instead of its rule.
+    static auto CarriedBesideTheRule(const Appointment& appt) {
+        return std::tuple(When(appt), Utf8(appt.title.text), Utf8(appt.description.text), Utf8(appt.location),
+                          Utf8(appt.url), Utf8(appt.uid), Utf8(appt.method), appt.priority, appt.sequence,
+                          appt.rule.frequency, appt.rule.interval);
+    }
+
     // Everything that a file carries. The order of a rule's entries means nothing, nor does an entry given twice.
     static auto Carried(const Appointment& appt) {
         const RecurrenceRule& rule = appt.rule;
         Longs entries = ToLongs(rule.entries);
         std::ranges::sort(entries);
         entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-        return std::tuple(When(appt), Utf8(appt.title.text), Utf8(appt.description.text), Utf8(appt.location),
-                          Utf8(appt.url), Utf8(appt.uid), Utf8(appt.method), appt.priority, appt.sequence,
-                          rule.frequency, rule.interval, rule.count, rule.until, entries, ToLongs(rule.exceptions));
+        return std::tuple(CarriedBesideTheRule(appt), rule.count, rule.until, entries, ToLongs(rule.exceptions));
     }
 
 private:
@@ -401,7 +436,8 @@ TEST_F(ICalRoundTrip, RandomAppointmentsSurvive) {
         ASSERT_EQ(Import(Export()), ResultCode::Ok);
         ASSERT_EQ(All().count, 2 * kCount);
         for (int32_t index = 0; index < kCount; ++index) {
-            EXPECT_EQ(Carried(*All()[kCount + index]), Carried(*All()[index]));
+            EXPECT_EQ(CarriedBesideTheRule(*All()[kCount + index]), CarriedBesideTheRule(*All()[index]));
+            EXPECT_EQ(Instances(*All()[kCount + index]), Instances(*All()[index]));
         }
     }
 }

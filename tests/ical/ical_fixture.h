@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sstream>
+#include <vector>
 
 #include "model/area.h"
 #include "tests/support/calendar_test.h"
@@ -44,10 +45,9 @@ protected:
                (appt.allDay ? " all day" : "");
     }
 
-    // Every appointment of the area and every instance of its series that starts before 2035, as the lists that
-    // tools/ical_occurrences.py writes beside the samples: in order, the start and end of each, or the day of each
-    // start. One line each, so that a failure shows what differs.
-    std::string Shown(bool daysOnly = false) {
+    // The appointment and every instance of its series that starts before 2035: the start and end of each, or the day
+    // of each start.
+    std::vector<std::string> Instances(const Appointment& appt, bool daysOnly = false) {
         constexpr int16_t kFirstYearNotListed = 2035;
         constexpr int32_t kMostInstances = 1000;
         constexpr size_t kDayLength = 10;
@@ -55,17 +55,26 @@ protected:
         const auto add = [&](DateTime start, DateTime end) {
             shown.push_back(daysOnly ? Show(start).substr(0, kDayLength) : Show(start) + " to " + Show(end));
         };
+        add({appt.span.startDate, appt.span.startSeconds}, {appt.span.endDate, appt.span.endSeconds});
+        for (int32_t number = 1; appt.rule.frequency != Frequency::None && number <= kMostInstances; ++number) {
+            Date start, end;
+            int32_t startTime = 0, endTime = 0, leftOut = 0;
+            Call(Cmd::GetOccurrenceDates, appt.key, number, &start, &startTime, &end, &endTime, &leftOut);
+            if (leftOut) continue;
+            if (start.day == 0 || start.year >= kFirstYearNotListed) break;
+            add({{start.day, start.month, start.year}, startTime}, {{end.day, end.month, end.year}, endTime});
+        }
+        return shown;
+    }
+
+    // Every appointment of the area and every instance of its series, as the lists that tools/ical_occurrences.py
+    // writes beside the samples, in order. One line each, so that a failure shows what differs.
+    std::string Shown(bool daysOnly = false) {
+        std::vector<std::string> shown;
         for (const Appointment* appt : All()) {
             if (appt->occurrence != 0) continue;
-            add({appt->span.startDate, appt->span.startSeconds}, {appt->span.endDate, appt->span.endSeconds});
-            for (int32_t number = 1; appt->rule.frequency != Frequency::None && number <= kMostInstances; ++number) {
-                Date start, end;
-                int32_t startTime = 0, endTime = 0, leftOut = 0;
-                Call(Cmd::GetOccurrenceDates, appt->key, number, &start, &startTime, &end, &endTime, &leftOut);
-                if (leftOut) continue;
-                if (start.day == 0 || start.year >= kFirstYearNotListed) break;
-                add({{start.day, start.month, start.year}, startTime}, {{end.day, end.month, end.year}, endTime});
-            }
+            const std::vector<std::string> ofAppt = Instances(*appt, daysOnly);
+            shown.insert(shown.end(), ofAppt.begin(), ofAppt.end());
         }
         std::ranges::sort(shown);
         std::string lines;

@@ -115,7 +115,9 @@ TEST_F(ICalImport, AValueNamedTwiceIsThatValueOnce) {
         for (const std::string& value : twice) {
             EXPECT_EQ(entriesOf(ImportEvent(kMorning + "RRULE:" + value)), entries) << value;
             ASSERT_EQ(Import(Export()), ResultCode::Ok);
-            EXPECT_EQ(entriesOf(*All()[1]), entries) << value;
+            EXPECT_EQ(Instances(*All()[1]), Instances(*All()[0])) << value;
+            // The start on the 5th, which BYYEARDAY does not name, is written as one more day of the year.
+            if (part != "BYYEARDAY") EXPECT_EQ(entriesOf(*All()[1]), entries) << value;
         }
     }
 }
