@@ -394,13 +394,19 @@ protected:
                           appt.rule.frequency, appt.rule.interval);
     }
 
-    // Everything that a file carries. The order of a rule's entries means nothing, nor does an entry given twice.
-    static auto Carried(const Appointment& appt) {
-        const RecurrenceRule& rule = appt.rule;
+    // The order of a rule's entries means nothing, nor does an entry given twice.
+    static Longs DistinctEntries(const RecurrenceRule& rule) {
         Longs entries = ToLongs(rule.entries);
         std::ranges::sort(entries);
         entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
-        return std::tuple(CarriedBesideTheRule(appt), rule.count, rule.until, entries, ToLongs(rule.exceptions));
+        return entries;
+    }
+
+    // Everything that a file carries.
+    static auto Carried(const Appointment& appt) {
+        const RecurrenceRule& rule = appt.rule;
+        return std::tuple(CarriedBesideTheRule(appt), rule.count, rule.until, DistinctEntries(rule),
+                          ToLongs(rule.exceptions));
     }
 
 private:
@@ -436,8 +442,12 @@ TEST_F(ICalRoundTrip, RandomAppointmentsSurvive) {
         ASSERT_EQ(Import(Export()), ResultCode::Ok);
         ASSERT_EQ(All().count, 2 * kCount);
         for (int32_t index = 0; index < kCount; ++index) {
-            EXPECT_EQ(CarriedBesideTheRule(*All()[kCount + index]), CarriedBesideTheRule(*All()[index]));
-            EXPECT_EQ(Instances(*All()[kCount + index]), Instances(*All()[index]));
+            const Appointment &source = *All()[index], &back = *All()[kCount + index];
+            EXPECT_EQ(CarriedBesideTheRule(back), CarriedBesideTheRule(source));
+            EXPECT_EQ(Instances(back), Instances(source));
+            // Only a series whose start its entries do not name comes back with a rule of its own: one more entry.
+            const bool startNamed = DistinctEntries(back.rule).size() == DistinctEntries(source.rule).size() + 1;
+            if (!startNamed) EXPECT_EQ(Carried(back), Carried(source));
         }
     }
 }
