@@ -1,5 +1,6 @@
 // Importing and exporting iCalendar. The figures include the host's own copies of the file.
 #include <cstdio>
+#include <string>
 
 #include "bench/figure.h"
 #include "core/result_code.h"
@@ -57,15 +58,40 @@ void ImportFoldedLine(benchmark::State& state) {
     TimeImport(state, {kBegin + event + "end\r\nEND:VEVENT\r\n" + kEnd});
 }
 
-// Each one becomes the dates of the year that it chooses: the last working day of each month, from New York.
-void ImportRulesOfDates(benchmark::State& state) {
+// As many events of one series each, from New York.
+void ImportSeries(benchmark::State& state, const std::string& startTime, const std::string& rule) {
     std::string events;
     for (int64_t index = 0; index < state.range(0); ++index) {
-        events +=
-            "BEGIN:VEVENT\r\nDTSTART;TZID=America/New_York:20250131T200000\r\nDURATION:PT1H\r\n"
-            "RRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1\r\nEND:VEVENT\r\n";
+        events += "BEGIN:VEVENT\r\nDTSTART;TZID=America/New_York:" + startTime + "\r\nDURATION:PT1H\r\nRRULE:" + rule +
+                  "\r\nEND:VEVENT\r\n";
     }
     TimeImport(state, {kBegin + events + kEnd});
+}
+
+void ImportWeeklyMornings(benchmark::State& state) {
+    ImportSeries(state, "20250106T090000", "FREQ=WEEKLY");
+}
+
+// Berlin's clock shows them on the next day.
+void ImportWeeklyEvenings(benchmark::State& state) {
+    ImportSeries(state, "20250106T190000", "FREQ=WEEKLY");
+}
+
+// The last working day of each week is each Friday.
+void ImportLastDayOfWeeks(benchmark::State& state) {
+    ImportSeries(state, "20250110T090000", "FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1");
+}
+
+// The last working day of each month, which no series holds: each one is the last three days of each month with
+// exceptions up to 2106.
+void ImportLastWorkingDays(benchmark::State& state) {
+    ImportSeries(state, "20250131T200000", "FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1");
+}
+
+void ImportManyWeeks(benchmark::State& state) {
+    std::string weeks;
+    for (int week = 1; week <= 32; ++week) weeks += (week > 1 ? "," : "") + std::to_string(week);
+    ImportSeries(state, "20250106T090000", "FREQ=YEARLY;BYWEEKNO=" + weeks);
 }
 
 void Export(benchmark::State& state) {
@@ -80,7 +106,14 @@ void Export(benchmark::State& state) {
 const Figure kImport("iCalendar: import events", kAppointmentCounts, 500, Import);
 const Figure kRollBack("iCalendar: import events and roll back", kAppointmentCounts, 600, RollBack);
 const Figure kFolded("iCalendar: import one line of many folds", {10000, 100000, 1000000}, 100, ImportFoldedLine);
-const Figure kDates("iCalendar: import rules that become dates", {10, 100, 1000}, 1000, ImportRulesOfDates);
+const Figure kMornings("iCalendar: import weekly series", {100, 1000, 10000}, 150, ImportWeeklyMornings);
+const Figure kEvenings("iCalendar: import weekly series that the zone moves a day", {100, 1000, 10000}, 225,
+                       ImportWeeklyEvenings);
+const Figure kWeekEnds("iCalendar: import the last working day of each week", {100, 1000, 10000}, 225,
+                       ImportLastDayOfWeeks);
+const Figure kWorkingDays("iCalendar: import the last working day of each month", {100, 1000, 10000}, 3000,
+                          ImportLastWorkingDays);
+const Figure kWeeks("iCalendar: import yearly rules of 32 weeks", {10, 100, 1000}, 300, ImportManyWeeks);
 const Figure kExport("iCalendar: export events", kAppointmentCounts, 200, Export);
 
 }  // namespace

@@ -41,7 +41,11 @@ AREA_ZONES = {
 # Series from a zone whose clocks change on other days than the area's, where only the days are compared.
 DAYS_ONLY = {"google_until.ics", "apple_until.ics", "velto_until.ics"}
 # Where recurring_ical_events, which follows RECURRENCE-ID and EXDATE by itself, must list the same starts.
-CROSS_CHECKED = {"outlook_first.ics", "google_series.ics", "apple_moved.ics", "outlook_moved.ics", "exception_types.ics"}
+CROSS_CHECKED = {"outlook_first.ics", "google_series.ics", "apple_moved.ics", "outlook_moved.ics", "exception_types.ics",
+                 "whole_rules.ics", "velto_whole_rules.ics"}
+# On the area's clock.
+FIRST_MOMENT = dt.datetime(1970, 1, 1)
+LAST_MOMENT = dt.datetime(2106, 2, 7, 6, 28, 15)
 HEADER = "# Written by tools/ical_occurrences.py from {name}, in the time of {zone}: each start and end.\n"
 DAYS_HEADER = "# Written by tools/ical_occurrences.py from {name}, in the time of {zone}: the day of each start.\n"
 
@@ -69,6 +73,11 @@ def in_area(time, aware):
 
 def window_end():
     return dt.datetime(2035, 1, 1, tzinfo=AREA_ZONE)
+
+
+def in_the_dates(start, aware):
+    """Velto's dates begin after the first second of 1970, which stands for no date, and end with February 2106."""
+    return FIRST_MOMENT < in_area(start, aware).replace(tzinfo=None) <= LAST_MOMENT
 
 
 def show(time):
@@ -150,7 +159,7 @@ def occurrences(event, moved):
     start, aware, whole_days = as_local(event["DTSTART"].dt)
     length = length_of(event, start, whole_days)
     if "RRULE" not in event or "RECURRENCE-ID" in event:
-        return [line_of(start, length, aware, whole_days)]
+        return [line_of(start, length, aware, whole_days)] if in_the_dates(start, aware) else []
     series = rrule.rruleset()
     series.rrule(rrule.rrulestr(event["RRULE"].to_ical().decode(), dtstart=start))
     for left_out in listed(event.get("EXDATE", [])):
@@ -161,13 +170,15 @@ def occurrences(event, moved):
     for instance in series:
         if in_area(instance, aware) >= window_end():
             break
+        if not in_the_dates(instance, aware):
+            continue
         lines.append(line_of(instance, length, aware, whole_days))
     return lines
 
 
 def cross_check(sample, calendar, lines):
     """The starts that recurring_ical_events lists, without the cancelled instances, must be ours."""
-    first, last = dt.datetime(1970, 1, 2, tzinfo=AREA_ZONE), window_end()
+    first, last = dt.datetime(1970, 1, 1, 0, 0, 1, tzinfo=AREA_ZONE), window_end()
     # It gives the instances of a series that starts without a zone the zone of an exception that has one, and keeps
     # their wall time.
     without_zone = {str(event["UID"]) for event in calendar.walk("VEVENT")

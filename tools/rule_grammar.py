@@ -17,9 +17,8 @@ ICalRules.EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow imports each ca
 reading Velto's own export back; VELTO_RULE_CASES=FILE makes it read another file of cases, such as one with more of
 them.
 
-Where no series can hold a rule exactly, Velto takes the nearest that shows no day which the source lacks, as the
-README lists them; the test counts those cases. A series whose days depend on its start keeps a first instance that
-the file leaves out, which the README names too, so each case says whether its first instance is left out or moved.
+Every case must show exactly the days that other programs show: no day that the source lacks, and none fewer. Each
+case also says whether its first instance is left out or moved, as the series then starts later.
 """
 
 import argparse

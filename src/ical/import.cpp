@@ -16,11 +16,13 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A series of the file, and an instance of one that an event of its own replaces or cancels.
+// A series of the file, with its rule as read, and an instance of one that an event of its own replaces or cancels.
 struct SeriesOfFile {
     TextView uid;  // that of the appointment, which outlives the import
     ZonedTime start;
     ApptId id;
+    RuleParts parts{};
+    RuleOrigin origin{};
 };
 
 struct MovedInstance {
@@ -106,28 +108,40 @@ void KeepEachEntryOnce(DynArray<int32_t>& entries) {
     ArraySetCount(entries, kept);
 }
 
-void StoreSeries(ImportContext& context, Appointment& appt) {
-    EventDraft& event = context.event;
-    const int64_t dayShift = DateToDayNumber(appt.span.startDate) - WideTimeDayNumber(event.start->time);
-    RuleParts& parts = event.rule;
+// Where a series stands on the area's clock, and the last day of its rule there.
+RuleOrigin OriginOf(ImportContext& context, WideTime start) {
+    const EventDraft& event = context.event;
+    const DateTime inArea = WideTimeSplit(start);
+    const int64_t dayShift = DateToDayNumber(inArea.date) - WideTimeDayNumber(event.start->time);
+    RuleParts& parts = context.event.rule;
     if (!parts.untilText.empty()) parts.until = LastDayOf(parts.untilText, *event.start, context.zones.area, dayShift);
-    appt.rule = RuleFromParts(std::move(parts), {appt.span.startDate, dayShift, context.ownFile});
-    KeepEachEntryOnce(appt.rule.entries);
-    for (const ZonedTime& exception : event.exceptions) {
-        AddException(appt, ExceptionInArea(exception, *event.start, context.zones.area));
-    }
-    ApptMarkForExpansion(context.area, appt);
-    ArrayAppend(context.series, {appt.uid.view(), *event.start, appt.id});
+    return {inArea.date, dayShift, context.ownFile, inArea.seconds};
 }
 
-void ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
+// The exceptions that the series needs to show its rule's days, ascending, and then those of the file, as it gives
+// them.
+void StoreSeries(ImportContext& context, Appointment& appt, const RuleOrigin& origin, RecurrenceRule rule) {
+    EventDraft& event = context.event;
+    appt.rule = std::move(rule);
+    KeepEachEntryOnce(appt.rule.entries);
+    const int32_t needed = appt.rule.exceptions.count;
+    for (const ZonedTime& exception : event.exceptions) {
+        const WideTime time = ExceptionInArea(exception, *event.start, context.zones.area);
+        const Timestamp* ofRule = appt.rule.exceptions.begin();
+        if (!std::binary_search(ofRule, ofRule + needed, time)) AddException(appt, time);
+    }
+    ApptMarkForExpansion(context.area, appt);
+    ArrayAppend(context.series, {appt.uid.view(), *event.start, appt.id, event.rule, origin});
+}
+
+Appointment* ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
     EventDraft& event = context.event;
     Appointment* appt = ApptAdd(context.area, {.key = --context.area.appointments.lastImportedKey,
                                                .span = span,
                                                .allDay = span.startSeconds == 0 && span.endSeconds == kLastSecondOfDay,
                                                .uid = event.uid,
                                                .calendarId = context.calendarId});
-    if (!appt) return;
+    if (!appt) return nullptr;
     ArrayAppend(context.created, appt->id);
     appt->title.text = std::move(event.title);
     appt->description.text = std::move(event.description);
@@ -138,12 +152,32 @@ void ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
     appt->priority = event.priority;
     appt->sequence = event.sequence.value_or(appt->sequence);
     if (event.recurrenceId) ArrayAppend(context.moved, {appt->uid, *event.recurrenceId});
-    if (event.rule.frequency != Frequency::None) StoreSeries(context, *appt);
+    return appt;
 }
 
-// An event without a start, or with one that the area's zone puts before 1970 or after 9999, is skipped.
-// A cancelled instance of a series is shown by no program: it only leaves that instance out of its series, and
-// without its series in the file, or with a RECURRENCE-ID that we cannot read, it leaves nothing.
+// Its first instance from 1970 on: timestamps begin there, and 0 stands for no date.
+std::optional<LaterStart> StartInTheDates(ImportContext& context, const RuleOrigin& origin) {
+    const int32_t firstDay = origin.startSeconds == 0 ? 1 : 0;
+    return RuleFromLaterDay(context.event.rule, origin, firstDay, {});
+}
+
+void ReadSeries(ImportContext& context, WideTime start, WideTime end) {
+    const RuleOrigin origin = OriginOf(context, start);
+    std::optional<LaterStart> from;
+    if (start < 0) {
+        from = StartInTheDates(context, origin);
+        if (!from) return;
+    }
+    const int64_t moved = from ? int64_t{DateDaysBetween(origin.start, from->start)} * kSecondsPerDay : 0;
+    Appointment* appt = ICalStoreEvent(context, SpanOfEvent(start + moved, end + moved));
+    if (!appt) return;
+    StoreSeries(context, *appt, origin, from ? std::move(from->rule) : RuleFromParts(context.event.rule, origin));
+}
+
+// An event without a start, or with one that the area's zone puts before 1970 or after the last timestamp, is skipped;
+// a series from before 1970 shows its instances from then on. A cancelled instance of a series is shown by no
+// program: it only leaves that instance out of its series, and without its series in the file, or with a
+// RECURRENCE-ID that we cannot read, it leaves nothing.
 ResultCode FinishEvent(ImportContext& context) {
     EventDraft& event = context.event;
     if (event.cancelled && event.replacesInstance) {
@@ -152,11 +186,16 @@ ResultCode FinishEvent(ImportContext& context) {
     }
     if (!context.event.start) return ResultCode::Ok;
     const WideTime start = ZonedTimeIn(*context.event.start, context.zones.area);
-    if (start < 0 || start > LastWritableTime()) return ResultCode::Ok;
+    const bool series = event.rule.frequency != Frequency::None;
+    if ((start < 0 && !series) || start > kLastTimestamp) return ResultCode::Ok;
     if (start == 0) return ResultCode::ICalStartAtZero;
     const std::optional<WideTime> end = EndOf(context.event, start, context.zones.area);
     if (!end) return ResultCode::ICalBadEnd;
-    ICalStoreEvent(context, SpanOfEvent(start, *end));
+    if (series) {
+        ReadSeries(context, start, *end);
+    } else {
+        ICalStoreEvent(context, SpanOfEvent(start, *end));
+    }
     return ResultCode::Ok;
 }
 
@@ -213,8 +252,8 @@ void LeaveOutMovedInstances(ImportContext& context) {
 
 // Other programs show no instance that an exception names, the first among them, whereas a series always shows its
 // own start. So a series starts at its first instance that is left, with one instance fewer to come; a series that
-// has none left is not imported. The days of some rules follow the start, so a new start that would change them
-// leaves the series as it is.
+// has none left is not imported. Where the days of its rule would follow a new start, the series is made again from
+// the days of the file's rule that are left.
 bool StartsWithException(const Appointment& appt) {
     return ArrayContains(appt.rule.exceptions, appt.span.start);
 }
@@ -245,6 +284,35 @@ FirstInstance StartAfterException(Appointment& appt) {
     return FirstInstance::Moved;
 }
 
+// The days whose instances the series leaves out, on the area's clock.
+DynArray<int32_t> DaysLeftOut(const Appointment& appt) {
+    DynArray<int32_t> days;
+    for (const Timestamp exception : appt.rule.exceptions) {
+        const DateTime time = DateFromSeconds(exception);
+        if (time.seconds == appt.span.startSeconds) ArrayAppend(days, DateToDayNumber(time.date));
+    }
+    std::ranges::sort(days);
+    return days;
+}
+
+// From the day of the first instance that is left, with the exceptions that remain after it.
+bool StartFromDaysLeft(Appointment& appt, const SeriesOfFile& series) {
+    const std::optional<LaterStart> from =
+        RuleFromLaterDay(series.parts, series.origin, DateToDayNumber(series.origin.start), DaysLeftOut(appt));
+    if (!from) return false;
+    const int64_t moved = int64_t{DateDaysBetween(appt.span.startDate, from->start)} * kSecondsPerDay;
+    appt.span = SpanShifted(appt.span, moved);
+    RecurrenceRule rule = from->rule;
+    for (const Timestamp exception : appt.rule.exceptions) {
+        if (exception > appt.span.start && !ArrayContains(rule.exceptions, exception)) {
+            ArrayAppend(rule.exceptions, exception);
+        }
+    }
+    std::ranges::sort(rule.exceptions);
+    appt.rule = std::move(rule);
+    return true;
+}
+
 void LeaveOutFirstInstances(ImportContext& context) {
     DynArray<ApptId> empty;
     for (const SeriesOfFile& series : context.series) {
@@ -253,6 +321,7 @@ void LeaveOutFirstInstances(ImportContext& context) {
         while (appt && outcome == FirstInstance::Moved && StartsWithException(*appt)) {
             outcome = StartAfterException(*appt);
         }
+        if (outcome == FirstInstance::Kept && !StartFromDaysLeft(*appt, series)) outcome = FirstInstance::NoneLeft;
         if (outcome == FirstInstance::NoneLeft) ArrayAppend(empty, appt->id);
     }
     ApptRemoveMany(context.area, empty);

@@ -351,17 +351,6 @@ std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileSt
     return DatesOf(chosen, !parts.weekdays.empty() || !parts.weeks.empty());
 }
 
-std::optional<CalDate> RuleDayOfCount(const RuleParts& parts, CalDate fileStart) {
-    if (parts.count < 1) return std::nullopt;
-    int32_t counted = 0;
-    std::optional<CalDate> found;
-    VisitRuleDays(parts, fileStart, kLastYearOfSeries, [&](int32_t day) {
-        if (++counted == parts.count) found = DateFromDayNumber(day);
-        return !found;
-    });
-    return found;
-}
-
 DynArray<int32_t> RuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, int32_t most) {
     DynArray<int32_t> days;
     const int32_t lastDay = DateIsSet(parts.until) ? DateToDayNumber(parts.until) : INT32_MAX;

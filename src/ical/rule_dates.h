@@ -26,10 +26,6 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
 std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
 std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileStart, int64_t dayShift);
 
-// The day of the instance that the rule's COUNT names, as the RFC counts them from the start in the file's zone;
-// nothing without a COUNT, or when the rule has fewer days before 2107.
-std::optional<CalDate> RuleDayOfCount(const RuleParts& parts, CalDate fileStart);
-
 // The day numbers of the rule's first instances, at most `most` of them up to the end of `lastYear`, in the file's
 // zone; an UNTIL is taken as a day of that zone.
 DynArray<int32_t> RuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, int32_t most);

@@ -1,10 +1,11 @@
 // Turning the entries of a series into the lists of an RRULE, and back.
 #include "ical/rule_entries.h"
 
+#include <array>
 #include <numeric>
-#include <set>
 
 #include "core/numbers.h"
+#include "ical/rule_cover.h"
 #include "ical/rule_dates.h"
 #include "model/series.h"
 
@@ -425,16 +426,64 @@ bool TakeDates(RecurrenceRule& rule, std::optional<RuleDates> dates, bool& leave
     return true;
 }
 
-// The series that holds the rule, or the nearest that shows no day which the rule lacks.
-RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& leavesDaysOut) {
+// Rules whose series shows the rule's own days, the day shift included, so that no comparison is needed: this keeps
+// the import of many plain series quick. The lists are those left once what entries name directly has been read.
+bool WeekdaysStayInTheirWeek(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+    const auto stays = [&](int32_t weekday) { return weekday + dayShift >= 1 && weekday + dayShift <= kDaysPerWeek; };
+    if (parts.weekdays.empty()) return stays(DateIsoWeekday(fileStart));
+    return std::ranges::all_of(parts.weekdays, [&](RuleWeekday day) { return stays(day.weekday); });
+}
+
+// A date moved by some days is one date again in every year, unless February's length comes in between.
+bool SameDateEveryYear(CalDate fileStart, CalDate start, int64_t dayShift) {
+    constexpr int32_t kCommonYear = 2001;
+    constexpr int32_t kLeapYear = 2004;
+    if (fileStart.month == kFebruary && fileStart.day > kDaysOfEveryMonth) return false;
+    return std::ranges::all_of(std::array{kCommonYear, kLeapYear}, [&](int32_t year) {
+        const CalDate moved = DateAddDays(DateMake(fileStart.day, fileStart.month, year), dayShift);
+        return moved.day == start.day && moved.month == start.month;
+    });
+}
+
+bool HeldExactly(const RuleParts& parts, const RuleOrigin& origin) {
+    if (!parts.yearDays.empty() || !parts.months.empty() || !parts.weeks.empty() || !parts.setPositions.empty()) {
+        return false;
+    }
+    const int64_t shift = origin.dayShift;
+    const CalDate fileStart = DateAddDays(origin.start, -shift);
+    const bool eachWeekday = std::ranges::all_of(parts.weekdays, [](RuleWeekday day) { return day.ordinal == 0; });
+    const bool daysStayInMonth = std::ranges::all_of(
+        parts.monthDays, [&](int32_t day) { return shift == 0 || ShiftsWithinEveryMonth(day, shift); });
+    // Beyond the fifth, a weekday of the month is none, which an entry cannot say.
+    const bool weekdaysFollow =
+        std::ranges::all_of(parts.weekdays,
+                            [](RuleWeekday day) { return std::abs(day.ordinal) <= kMostWeekdaysPerMonth; }) &&
+        (shift == 0 || (eachWeekday && parts.interval == 1));
+    // clang-format off
+    switch (parts.frequency) {
+        case Frequency::Daily:   return parts.weekdays.empty() && parts.monthDays.empty();
+        case Frequency::Weekly:  return parts.monthDays.empty() && eachWeekday &&
+                                        (shift == 0 || parts.interval == 1 ||
+                                         WeekdaysStayInTheirWeek(parts, fileStart, shift));
+        // Without days, the series starts on one of every month: a later one has had its day added.
+        case Frequency::Monthly: return parts.weekdays.empty() ? daysStayInMonth
+                                                               : parts.monthDays.empty() && weekdaysFollow;
+        case Frequency::Yearly:  return HasNoLists(parts) && SameDateEveryYear(fileStart, origin.start, shift);
+        default:                 return false;
+    }
+    // clang-format on
+}
+
+// The series that holds the rule, or the nearest one. `exact` tells that its days are known to be the rule's.
+RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& exact) {
     const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
+    bool leavesDaysOut = false;
+    exact = false;
     if (!origin.ownFile && DaysNeedDates(parts)) {
         RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
         if (TakeDates(rule, RuleDatesOfDays(parts, fileStart, origin.dayShift), leavesDaysOut)) return rule;
-        // Days that come back in no yearly way, such as the 1st and 20th of a month every seven days: the start
-        // alone shows no day that the source lacks.
-        rule.count = 1;
-        rule.until = {};
+        // Days that come back in no yearly way, such as the 1st and 20th of a month every seven days.
+        rule.frequency = Frequency::Daily;
         return rule;
     }
     leavesDaysOut = !ReadDailyAsWeekly(parts, fileStart);
@@ -445,8 +494,9 @@ RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& leav
     RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
     // Some programs write "every working day" as a daily rule.
     if (rule.frequency == Frequency::Daily && rule.interval == 1 && !parts.weekdays.empty()) {
-        rule.frequency = Frequency::Weekly;
+        rule.frequency = parts.frequency = Frequency::Weekly;
     }
+    exact = !leavesDaysOut && HeldExactly(parts, origin);
     if (rule.frequency == Frequency::Weekly) rule.entries = WeeklyEntries(parts, origin.dayShift);
     if (rule.frequency == Frequency::Monthly) {
         const bool named = !origin.ownFile && NeedsDatesOfYear(parts, origin.dayShift) &&
@@ -470,120 +520,22 @@ RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& leav
     return rule;
 }
 
-// The days that the file's rule has in the area, as far as they are checked: to the end of the years ahead or, when
-// there are many, to the last of them.
-struct DaysOfRule {
-    std::set<int64_t> days;
-    int64_t checkedTo = 0;
-    bool endsWithin = false;  // its COUNT or UNTIL ends it before
-};
-
-DaysOfRule DaysInArea(RuleParts source, const RuleOrigin& origin) {
-    constexpr int32_t kYearsChecked = 12;
-    constexpr int32_t kMostChecked = 800;
+// The start and the days that the file's rule chooses after it, as RFC 5545 reads the rule, on the area's clock.
+DaysToShow DaysOfTheRule(RuleParts source, const RuleOrigin& origin) {
     const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
     if (DateIsSet(source.until)) source.until = DateAddDays(source.until, -origin.dayShift);
-    const int32_t lastYear = origin.start.year + kYearsChecked;
-    // A year more of the file's days, which the area's zone may move into the last year checked.
-    const DynArray<int32_t> days = RuleDays(source, fileStart, lastYear + 1, kMostChecked);
-    const bool many = days.count == kMostChecked;
-    DaysOfRule inArea{.checkedTo = many ? days[days.count - 1] + origin.dayShift
-                                        : DateToDayNumber(DateMake(31, kDecember, lastYear))};
-    const bool counted = source.count > 0 && days.count == source.count;
-    const bool untilWithin = DateIsSet(source.until) && source.until.year <= lastYear;
-    inArea.endsWithin = counted || (!many && untilWithin);
-    for (const int32_t day : days) inArea.days.insert(day + origin.dayShift);
-    return inArea;
-}
-
-struct OtherDays {
-    bool before = false;  // a day that the rule lacks, before its last
-    bool after = false;   // a day after the last of a rule that ends
-};
-
-OtherDays OtherDaysOf(const RecurrenceRule& rule, const DaysOfRule& ofRule, CalDate start) {
-    constexpr int32_t kMostRepetitions = 2000;
-    const DateTimeSpan first = SpanOfDays(start, start);
-    const DateTimeSpan range = SpanOfDays(start, DateFromDayNumber(ofRule.checkedTo));
-    const int64_t lastOfRule = ofRule.days.empty() ? DateToDayNumber(start) : *ofRule.days.rbegin();
-    OtherDays other;
-    for (const Repetition& repetition : SeriesListRepetitions(rule, first, range, kMostRepetitions)) {
-        const int64_t day = DateToDayNumber(repetition.span.startDate);
-        if (day > ofRule.checkedTo || ofRule.days.contains(day)) continue;
-        (day > lastOfRule && ofRule.endsWithin ? other.after : other.before) = true;
+    const int32_t startDay = DateToDayNumber(origin.start);
+    const int32_t lastDay = LastDayOfSeries();
+    const DynArray<int32_t> days = RuleDays(source, fileStart, DateFromDayNumber(lastDay).year, INT32_MAX);
+    DaysToShow shown{{startDay}};
+    for (const int32_t day : days) {
+        const int64_t inArea = day + origin.dayShift;
+        if (inArea > startDay && inArea <= lastDay) shown.days.push_back(static_cast<int32_t>(inArea));
     }
-    return other;
-}
-
-// Each entry alone, so that those whose days the rule has are kept; with many entries that would take too long.
-DynArray<int32_t> EntriesWithinRule(const RecurrenceRule& rule, const DaysOfRule& ofRule, CalDate start) {
-    constexpr int32_t kMostEntriesTried = 64;
-    DynArray<int32_t> kept;
-    if (rule.entries.count > kMostEntriesTried) return kept;
-    RecurrenceRule alone = rule;
-    for (const int32_t entry : rule.entries) {
-        alone.entries = {};
-        ArrayAppend(alone.entries, entry);
-        if (!ArrayContains(kept, entry) && !OtherDaysOf(alone, ofRule, start).before) ArrayAppend(kept, entry);
-    }
-    return kept;
-}
-
-// Some entries are written in an order of their own, which not every part of them keeps.
-bool ReadsBackAlike(const RecurrenceRule& rule, const DynArray<int32_t>& entries, CalDate start) {
-    RecurrenceRule written = rule;
-    written.entries = entries;
-    bool leavesDaysOut = false;
-    const RecurrenceRule read = NearestRule(RuleToParts(written, start), {start, 0, true}, leavesDaysOut);
-    return std::ranges::equal(read.entries, written.entries);
-}
-
-// A series ends on the day of the rule's last instance, then keeps those of its entries whose days the rule has, or
-// else its start alone.
-void KeepToTheDaysOfTheRule(RecurrenceRule& rule, const RuleParts& source, const RuleOrigin& origin) {
-    if (rule.frequency == Frequency::None || rule.count == 1) return;
-    const DaysOfRule ofRule = DaysInArea(source, origin);
-    OtherDays other = OtherDaysOf(rule, ofRule, origin.start);
-    if (!other.before && !other.after) return;
-    if (other.after && !ofRule.days.empty()) {
-        rule.until = DateFromDayNumber(*ofRule.days.rbegin());
-        rule.count = 0;
-        other = OtherDaysOf(rule, ofRule, origin.start);
-    }
-    if (!other.before) return;
-    DynArray<int32_t> kept = EntriesWithinRule(rule, ofRule, origin.start);
-    if (!kept.empty() && ReadsBackAlike(rule, kept, origin.start)) {
-        rule.entries = std::move(kept);
-        if (ofRule.endsWithin && !ofRule.days.empty()) {
-            rule.until = DateFromDayNumber(*ofRule.days.rbegin());
-            rule.count = 0;
-        }
-        return;
-    }
-    rule.count = 1;
-    rule.until = {};
-}
-
-// Rules that entries hold as they are: their series shows the rule's own days, so no comparison is needed, which keeps
-// the import of many plain series quick.
-bool HeldExactly(const RuleParts& parts, const RuleOrigin& origin) {
-    if (origin.dayShift != 0 || !parts.yearDays.empty() || !parts.months.empty() || !parts.weeks.empty() ||
-        !parts.setPositions.empty()) {
-        return false;
-    }
-    const bool eachWeekday = std::ranges::all_of(parts.weekdays, [](RuleWeekday day) { return day.ordinal == 0; });
-    const bool inEveryMonth =
-        std::ranges::all_of(parts.monthDays, [](int32_t day) { return day >= 1 && day <= kDaysOfEveryMonth; });
-    // clang-format off
-    switch (parts.frequency) {
-        case Frequency::Daily:   return parts.weekdays.empty() && parts.monthDays.empty();
-        case Frequency::Weekly:  return parts.monthDays.empty() && eachWeekday;
-        case Frequency::Monthly: return parts.weekdays.empty() && inEveryMonth &&
-                                        (!parts.monthDays.empty() || origin.start.day <= kDaysOfEveryMonth);
-        case Frequency::Yearly:  return HasNoLists(parts) && origin.start.day <= kDaysOfEveryMonth;
-        default:                 return false;
-    }
-    // clang-format on
+    const bool counted = source.count > 0 && days.count >= source.count;
+    const bool untilBeforeEnd = DateIsSet(source.until) && DateToDayNumber(source.until) + origin.dayShift < lastDay;
+    shown.toTheEnd = !counted && !untilBeforeEnd;
+    return shown;
 }
 
 }  // namespace
@@ -596,22 +548,42 @@ RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
     return parts;
 }
 
-// A series that leaves out some of its rule's days would reach its COUNT later than other programs do, and show days
-// after their last; it ends on the day of their last instance instead. Where the series would still show a day that
-// the file's rule lacks, in the years ahead, it ends there, or else keeps its start alone.
+// Where no series holds the rule as it is, the nearest one that shows all of its days shows them, with the days that it
+// adds left out.
 RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
     const RuleParts source = parts;
-    bool leavesDaysOut = false;
-    RecurrenceRule rule = NearestRule(std::move(parts), origin, leavesDaysOut);
-    if (origin.ownFile) return rule;
-    if (leavesDaysOut && rule.count > 1) {
-        if (const std::optional<CalDate> last = RuleDayOfCount(source, DateAddDays(origin.start, -origin.dayShift))) {
-            rule.until = DateAddDays(*last, origin.dayShift);
-            rule.count = 0;
-        }
+    bool exact = false;
+    RecurrenceRule rule = NearestRule(std::move(parts), origin, exact);
+    if (origin.ownFile || exact || rule.frequency == Frequency::None) return rule;
+    return RuleShowingDays(rule, DaysOfTheRule(source, origin), origin.startSeconds);
+}
+
+// A series that holds the rule exactly shows the same days from any of its instances on, with fewer to come.
+std::optional<LaterStart> RuleFromLaterDay(RuleParts parts, const RuleOrigin& origin, int32_t firstDay,
+                                           const DynArray<int32_t>& leftOut) {
+    const RuleParts source = parts;
+    bool exact = false;
+    RecurrenceRule rule = NearestRule(std::move(parts), origin, exact);
+    const auto isLeftOut = [&](int32_t day) { return std::ranges::binary_search(leftOut, day); };
+    if (exact || origin.ownFile) {
+        const DateTimeSpan first = SpanMake({origin.start, origin.startSeconds}, {origin.start, origin.startSeconds});
+        const CalDate from = DateFromDayNumber(std::max(firstDay, DateToDayNumber(origin.start) + 1));
+        // The first second of 1970 stands for no time.
+        DateTimeSpan range = SpanOfDays(from, DateFromDayNumber(LastDayOfSeries()));
+        range.start = std::max<Timestamp>(range.start, 1);
+        // Each left-out day holds at most one instance, so one more than them reaches the first that is left.
+        const DynArray<Repetition> next = SeriesListRepetitions(rule, first, range, leftOut.count + 1);
+        const Repetition* kept = std::ranges::find_if(
+            next, [&](const Repetition& repetition) { return !isLeftOut(DateToDayNumber(repetition.span.startDate)); });
+        if (kept == next.end()) return std::nullopt;
+        if (rule.count > 0) rule.count -= kept->number;
+        return LaterStart{std::move(rule), kept->span.startDate};
     }
-    if (!HeldExactly(source, origin)) KeepToTheDaysOfTheRule(rule, source, origin);
-    return rule;
+    DaysToShow days = DaysOfTheRule(source, origin);
+    std::erase_if(days.days, [&](int32_t day) { return day < firstDay || isLeftOut(day); });
+    if (days.days.empty()) return std::nullopt;
+    const CalDate start = DateFromDayNumber(days.days.front());
+    return LaterStart{RuleShowingDays(rule, days, origin.startSeconds), start};
 }
 
 }  // namespace velto

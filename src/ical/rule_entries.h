@@ -5,6 +5,8 @@
 // written with weekdays and months in step, and only our own files are read that way.
 #pragma once
 
+#include <optional>
+
 #include "ical/rule_value.h"
 
 namespace velto {
@@ -19,9 +21,21 @@ struct RuleOrigin {
     CalDate start;  // in the area's zone
     int64_t dayShift = 0;
     bool ownFile = false;
+    int32_t startSeconds = 0;  // the start's time of day on the area's clock, which the series' exceptions take
 };
 
-// Leaves out what entries cannot hold. The days of a yearly rule are not shifted.
+// A series that shows the rule's days, with exceptions for those that its entries add where they cannot name the
+// rule's days alone. Our own files are read as they were written.
 RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin);
+
+// Where the file leaves out the first instances of a series, or they lie before 1970, the series starts at the first
+// instance that is left: on or after `firstDay`, and on no day of `leftOut` (ascending), which are days on the area's
+// clock. Nothing when no instance is left.
+struct LaterStart {
+    RecurrenceRule rule;
+    CalDate start;
+};
+std::optional<LaterStart> RuleFromLaterDay(RuleParts parts, const RuleOrigin& origin, int32_t firstDay,
+                                           const DynArray<int32_t>& leftOut);
 
 }  // namespace velto

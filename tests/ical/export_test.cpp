@@ -267,6 +267,7 @@ TEST_F(ICalExport, OtherProgramsSeeInOurFilesWhatTheyWrote) {
     const std::pair<Texts, std::string> kCases[] = {
         {{u"rules", u"outlook_first"}, "velto_rules"},
         {{u"google_until"}, "velto_until"},
+        {{u"whole_rules"}, "velto_whole_rules"},
     };
     for (const auto& [samples, written] : kCases) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);

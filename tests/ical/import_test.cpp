@@ -64,7 +64,6 @@ TEST_F(ICalImport, ReadsRulesIntoEntries) {
         {"FREQ=MONTHLY;BYDAY=2TU,-1FR,MO", Monthly, {InMonth(2, kTuesday), InMonth(-1, kFriday), InMonth(0, kMonday)}},
         {"FREQ=MONTHLY;BYMONTHDAY=15,-1,32,0", Monthly, {15, -1}},
         {"FREQ=MONTHLY;BYSETPOS=1,-2;BYDAY=TH", Monthly, {InMonth(1, kThursday), InMonth(-2, kThursday)}},
-        {"FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1", Monthly, {}},  // no RRULE could give its dates again
         {"FREQ=DAILY;BYMONTHDAY=1,24", Monthly, {1, 24}},
         {"FREQ=YEARLY;BYMONTH=3,10,3;BYDAY=-1SU,1MO",
          Yearly,
@@ -127,13 +126,19 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
         "EXDATE;TZID=US/Pacific:20240114T170000,20240121T170000,\nEXDATE:20240129T010000Z,19600101\n"
         "RRULE:FREQ=WEEKLY;COUNT=3;INTERVAL=2;UNTIL=20241231T233000Z;BYDAY=WE,SU\n"
         "DTSTART;TZID=US/Pacific:20240107T170000\nDURATION:PT1H");
-    // Its Sundays become Mondays that start the area's weeks, whereas its Wednesdays would become the Thursdays of
-    // the week before those that the series counts, which other programs never show: only the Mondays are kept, up
-    // to the last, on 22 December in Pacific time.
-    EXPECT_EQ(ToLongs(appt.rule.entries), (Longs{kMonday}));
-    EXPECT_EQ(appt.rule.until, (CalDate{23, 12, 2024}));
-    EXPECT_EQ((Longs{appt.rule.count, appt.rule.interval}), (Longs{0, 2}));
-    EXPECT_EQ(Exceptions(appt), "2024-01-15 02:00:00;2024-01-22 02:00:00;2024-01-29 02:00:00;");
+    // Its Sundays become Mondays that start the area's weeks, and its Wednesdays the Thursdays of the week before:
+    // every two weeks no longer, but every day of the file is shown, up to the last on 22 December in Pacific time.
+    // Of the exceptions, only 21 January names an instance.
+    const auto day = [](CalDate date) { return Show({date, 0}).substr(0, 10); };
+    std::vector<std::string> expected{"2024-01-08"};
+    for (CalDate thursday{18, 1, 2024}; DateDaysBetween(thursday, {19, 12, 2024}) >= 0;
+         thursday = DateAddDays(thursday, 2 * kDaysPerWeek)) {
+        expected.push_back(day(thursday));
+        if (thursday.month > 1) expected.push_back(day(DateAddDays(thursday, 4)));
+    }
+    std::vector<std::string> shown = Instances(appt, true);
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
@@ -343,9 +348,15 @@ TEST_F(ICalImport, ZoneNamesAndEventsWithoutAnEndMeanWhatTheyMeanElsewhere) {
 // way of their own: a daily rule limited by days of the month and months, weeks counted from either end and with
 // weekdays, days of the year with weekdays, the n-th weekday of a year, positions among days, months and one weekday,
 // lists that limit each other, and monthly and yearly days that the area's zone moves to the next day.
+// whole_rules.ics holds rules that no series holds as they stand, such as the last working day of each month, some of
+// them with a first instance that is left out, cancelled or moved, and series from before 1970, beside single events
+// outside the dates.
 TEST_F(ICalImport, ReadsRulesOfEveryShapeAsOtherProgramsDo) {
-    ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/rules.ics")), ResultCode::Ok);
-    EXPECT_EQ(Shown(), Expected("rules").lines);
+    for (const std::string sample : {"rules", "whole_rules"}) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/" + sample + ".ics")), ResultCode::Ok);
+        EXPECT_EQ(Shown(), Expected(sample).lines) << sample;
+    }
 }
 
 }  // namespace

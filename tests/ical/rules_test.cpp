@@ -52,47 +52,54 @@ std::set<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+std::string ListedYears(const std::string& days);
+
 class ICalRules : public ICalTest {
 protected:
     std::string ShownAfterImport(const RuleCase& rules, const std::string& file) {
         Call(Cmd::SetTimeZone, Text(rules.area.begin(), rules.area.end()));
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
         if (Import(file) != ResultCode::Ok) return "not imported\n";
-        // A series whose first instances are left out may start after the years listed.
-        constexpr std::string_view kFirstYearNotListed = "2035";
-        std::istringstream shown(Shown(true));
-        std::string listed;
-        for (std::string day; std::getline(shown, day);) {
-            if (day < kFirstYearNotListed) listed += day + "\n";
-        }
-        return listed;
+        return ListedYears(Shown(true));
     }
 };
 
-// The days that Velto shows and the source lacks. A series whose days depend on its start keeps a first instance that
-// the file leaves out, and that is its first day.
-std::vector<std::string> OtherDays(const RuleCase& rules, const std::string& shown) {
-    const std::set<std::string> theirs = Lines(rules.days);
-    std::vector<std::string> other;
-    for (const std::string& day : Lines(shown)) {
-        if (!theirs.contains(day)) other.push_back(day);
+// The days of the years that the cases list: a series whose first instances are left out may start after them, and
+// an instance may be moved there.
+std::string ListedYears(const std::string& days) {
+    constexpr std::string_view kFirstYearNotListed = "2035";
+    std::istringstream lines(days);
+    std::string listed;
+    for (std::string day; std::getline(lines, day);) {
+        if (day < kFirstYearNotListed) listed += day + "\n";
     }
-    const bool keptFirst = rules.firstLeftOut && other.size() == 1 && other[0] == shown.substr(0, other[0].size());
-    if (keptFirst) other.clear();
-    return other;
+    return listed;
 }
 
-// Each case is read as other programs read it, or as the nearest series that shows no day which the source lacks,
-// and Velto's own file of it is read back to the same days. A failure names the case and shows both lists.
+// The days of one list that the other lacks.
+std::vector<std::string> Lacking(const std::string& days, const std::string& others) {
+    const std::set<std::string> theirs = Lines(others);
+    std::vector<std::string> lacking;
+    for (const std::string& day : Lines(days)) {
+        if (!theirs.contains(day)) lacking.push_back(day);
+    }
+    return lacking;
+}
+
+// Each case shows the days that other programs show, no more and no fewer, and Velto's own file of it is read back to
+// the same days. A failure names the case and shows both lists.
 TEST_F(ICalRules, EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow) {
     constexpr int kMostShown = 15;
     const std::vector<RuleCase> cases = ReadCases(CasesText());
     ASSERT_FALSE(cases.empty());
-    int showOtherDays = 0, differAfterExport = 0, nearest = 0;
+    int showOtherDays = 0, loseDays = 0, differAfterExport = 0;
     for (const RuleCase& rules : cases) {
         const std::string shown = ShownAfterImport(rules, File(rules.events));
-        nearest += shown != rules.days;
-        if (!OtherDays(rules, shown).empty() && ++showOtherDays <= kMostShown) {
+        const bool adds = !Lacking(shown, ListedYears(rules.days)).empty();
+        const bool loses = !Lacking(ListedYears(rules.days), shown).empty();
+        showOtherDays += adds;
+        loseDays += loses;
+        if ((adds || loses) && showOtherDays + loseDays <= kMostShown) {
             ADD_FAILURE() << rules.name << " in " << rules.area << "\n"
                           << rules.events << "other programs:\n"
                           << rules.days << "Velto:\n"
@@ -104,9 +111,9 @@ TEST_F(ICalRules, EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow) {
             ADD_FAILURE() << rules.name << " read back from\n" << file << "first:\n" << shown << "then:\n" << readBack;
         }
     }
-    EXPECT_EQ(showOtherDays, 0) << "of " << cases.size() << " cases";
+    EXPECT_EQ(showOtherDays, 0) << "cases that show a day which the source lacks, of " << cases.size();
+    EXPECT_EQ(loseDays, 0) << "cases that lose a day of the source, of " << cases.size();
     EXPECT_EQ(differAfterExport, 0) << "of " << cases.size() << " cases";
-    std::printf("Of %zu rules, %d are read as the nearest series\n", cases.size(), nearest);
 }
 
 // Rules that other programs write, each with the days that they show of it, on the area's clock in Berlin: a daily
@@ -137,9 +144,10 @@ TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
         {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2147483647;BYMONTH=6", "2025-06-02"},
         {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=MONTHLY;INTERVAL=2147483647;BYDAY=1MO,2TU;BYSETPOS=1",
          "2025-06-02"},
-        // No series holds the 1st and the 20th of a month every seven days: the nearest is its start alone.
+        // No series holds the 1st and the 20th of a month every seven days: one on those days of each month does,
+        // with the days that it adds left out.
         {"DTSTART;TZID=Europe/Berlin:20250101T090000\nRRULE:FREQ=DAILY;INTERVAL=7;BYMONTHDAY=1,20;COUNT=4",
-         "2025-01-01"},
+         "2025-01-01 2025-08-20 2025-10-01 2026-04-01"},
     };
     for (const auto& [lines, days] : kCases) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
