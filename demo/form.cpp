@@ -83,11 +83,15 @@ void Form::ShowView(ViewKind view) {
 }
 
 host::Value Form::Hear(const host::MethodCall& call) {
-    std::printf("event %2d: value %d, %d.%d. %02d:%02d to %d.%d. %02d:%02d, %d, %d\n", call.event, call.value,
-                call.startDate.day, call.startDate.month, call.startTime / 3600, call.startTime / 60 % 60,
-                call.endDate.day, call.endDate.month, call.endTime / 3600, call.endTime / 60 % 60, call.first,
-                call.second);
-    std::fflush(stdout);
+    if (printsEvents) {
+        std::printf(
+            "Area event %d (docs/numbers.md lists them): value %d, %d.%d. %02d:%02d to %d.%d. %02d:%02d, "
+            "extras %d and %d\n",
+            call.event, call.value, call.startDate.day, call.startDate.month, call.startTime / 3600,
+            call.startTime / 60 % 60, call.endDate.day, call.endDate.month, call.endTime / 3600, call.endTime / 60 % 60,
+            call.first, call.second);
+        std::fflush(stdout);
+    }
     if (AreaEvent{call.event} == AreaEvent::CreateStarted) {
         calendar.Call(Cmd::SetAppointmentProperty, call.value, ApptProperty::Title, 0, u"New appointment");
         calendar.Paint(call.value, kBlue, BoxStyle::Filled);

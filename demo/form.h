@@ -21,6 +21,7 @@ public:
 
     Calendar calendar;
     int32_t picker = 0;
+    bool printsEvents = false;  // for someone who tries the window: what the callback method hears
 
 private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM word, LPARAM value);

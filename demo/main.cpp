@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     host::Host host(entry);
     demo::Form form(host, picturesOnly ? demo::kMondayOfPictures : demo::MondayOfThisWeek());
     if (!picturesOnly) {
+        form.printsEvents = true;
         form.Run();
     } else if (!demo::WritePictures(form, argv[2])) {
         std::puts("A picture could not be written.");

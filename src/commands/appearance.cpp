@@ -23,10 +23,6 @@ bool IsNumberArray(const HostVariable& variable) {
     return InRange(variable.kind, HostKind::RealArray, HostKind::LongintArray);
 }
 
-float ShadowOffset(int32_t pixels) {
-    return static_cast<int16_t>(pixels);
-}
-
 }  // namespace
 
 void CmdRedraw(CalendarArea& area) {
@@ -54,11 +50,13 @@ void CmdSetRoundedCorners(CalendarArea& area, bool on) {
 }
 
 void CmdSetCornerRadius(CalendarArea& area, int32_t size) {
-    AreaChange(area, area.look.cornerSize, std::clamp(size, 1, kLargestCornerSize));
+    if (InRange(size, 1, kLargestCornerSize)) AreaChange(area, area.look.cornerSize, size);
 }
 
+// Like the host's form coordinates, offsets have 16 bits.
 void CmdSetAppointmentShadow(CalendarArea& area, int32_t x, int32_t y, int32_t /*unused*/) {
-    area.look.shadow = {ShadowOffset(x), ShadowOffset(y)};
+    if (!FitsIn<int16_t>(x) || !FitsIn<int16_t>(y)) return;
+    area.look.shadow = {static_cast<float>(x), static_cast<float>(y)};
     area.marks.redraw = true;
 }
 

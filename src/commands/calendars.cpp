@@ -23,8 +23,9 @@ DynArray<int32_t> KeysInCalendar(const CalendarArea& area, int32_t calendarId) {
 
 }  // namespace
 
+// Calendar 0 stands for all of them.
 ResultCode CmdAddCalendar(CalendarArea& area, int32_t id) {
-    if (SourceFind(area, id)) return ResultCode::BadCalendar;
+    if (id == kEveryCalendar || SourceFind(area, id)) return ResultCode::BadCalendar;
     ArrayAppend(area.calendars, {id});
     AreaRequestRelayout(area);
     return ResultCode::Ok;

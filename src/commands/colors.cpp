@@ -1,12 +1,14 @@
 // The commands that set and read colours.
 #include "commands/colors.h"
 
+#include "commands/values.h"
 #include "model/area.h"
 
 namespace velto {
 
 ResultCode CmdSetColorWithOpacity(CalendarArea& area, ColorSlot slot, int32_t item, int32_t row, int32_t red,
                                   int32_t green, int32_t blue, double opacity) {
+    if (!ChannelsFitOrNone(red, green, blue)) return ResultCode::Ok;
     area.marks.redraw = true;
     return AreaSetColor(area, {slot, item, row}, ColorFromCommand(red, green, blue, AlphaFromPercent(opacity)));
 }

@@ -178,10 +178,10 @@ COMMAND(28, SetTipsEnabled, Editing, CmdSetTipsEnabled,
 
 COMMAND(22, SetHostDateFormat, Formats, CmdSetHostDateFormat,
         "area:A format:L", None, "",
-        "Chooses 4D's date format for day headers without a pattern.")
+        "Chooses 4D's date format for day headers without a pattern; a number outside -32,768 to 32,767 is ignored.")
 COMMAND(57, SetHostTimeFormat, Formats, CmdSetHostTimeFormat,
         "area:A format:L", None, "",
-        "Chooses 4D's time format for times without a pattern.")
+        "Chooses 4D's time format for times without a pattern; a number outside -32,768 to 32,767 is ignored.")
 COMMAND(23, SetMonthNames, Formats, CmdSetMonthNames,
         "area:A names:T[]", None, "",
         "Sets the twelve month names.")
@@ -207,20 +207,20 @@ COMMAND(211, SetLabelText, Formats, CmdSetLabelText,
 // ---- Appearance ----
 
 COMMAND(140, SetColor, Appearance, CmdSetColor,
-        "area:A slot:L item:L red:L green:L blue:L", None, "-2 -3 -20 -25 -26 -28",
-        "Sets a colour, in channels of 0 to 65,535. A negative channel resets it; item 0 means every item.")
+        "area:A slot:L item:L red:L green:L blue:L", None, "-2 -3 -20 -26 -28",
+        "Sets a colour, in channels of 0 to 65,535. A negative channel resets it, and one above 65,535 leaves the colour as it was; item 0 means every item.")
 COMMAND(141, GetColor, Appearance, CmdGetColor,
         "area:A slot:L item:L red:L* green:L* blue:L*", None, "-2 -3 -20 -25 -26 -28",
         "Reads a colour.")
 COMMAND(154, SetKeyedColor, Appearance, CmdSetKeyedColor,
-        "area:A slot:L item:L row:L red:L green:L blue:L", None, "-2 -3 -20 -25 -26 -28",
-        "Sets a colour; the row chooses a column's cell.")
+        "area:A slot:L item:L row:L red:L green:L blue:L", None, "-2 -3 -20 -26 -28",
+        "Sets a colour as SetColor does; the row chooses a column's cell, which is made when it is missing.")
 COMMAND(155, GetKeyedColor, Appearance, CmdGetKeyedColor,
         "area:A slot:L item:L row:L red:L* green:L* blue:L*", None, "-2 -3 -20 -25 -26 -28",
         "Reads a colour; the row chooses a column's cell.")
 COMMAND(205, SetColorWithOpacity, Appearance, CmdSetColorWithOpacity,
-        "area:A slot:L item:L row:L red:L green:L blue:L opacity:R", None, "-2 -3 -20 -25 -26 -28",
-        "Sets a colour with an opacity in percent.")
+        "area:A slot:L item:L row:L red:L green:L blue:L opacity:R", None, "-2 -3 -20 -26 -28",
+        "Sets a colour as SetKeyedColor does, with an opacity in percent.")
 COMMAND(208, GetColorWithOpacity, Appearance, CmdGetColorWithOpacity,
         "area:A slot:L item:L row:L red:L* green:L* blue:L* opacity:R*", None, "-2 -3 -20 -25 -26 -28",
         "Reads a colour and its opacity in percent.")
@@ -235,10 +235,10 @@ COMMAND(44, SetRoundedCorners, Appearance, CmdSetRoundedCorners,
         "Rounds (1) the corners of boxes and bars.")
 COMMAND(45, SetCornerRadius, Appearance, CmdSetCornerRadius,
         "area:A size:L", None, "",
-        "Sets how round the corners are, 1 to 20.")
+        "Sets how round the corners are, 1 to 20; another size is ignored.")
 COMMAND(108, SetAppointmentShadow, Appearance, CmdSetAppointmentShadow,
         "area:A x:L y:L unused:L", None, "",
-        "Gives filled boxes a shadow when both offsets are above 0.")
+        "Gives filled boxes a shadow when both offsets are above 0. An offset outside -32,768 to 32,767 pixels is ignored.")
 COMMAND(37, SetDimOverlay, Appearance, CmdSetDimOverlay,
         "area:A on:L", None, "",
         "Dims (1) everything but the undimmed appointments.")
@@ -268,7 +268,7 @@ COMMAND(106, GetAppointmentProperty, Appointments, CmdGetAppointmentProperty,
         "Reads a property into the parameter of its kind.")
 COMMAND(107, SetAppointmentProperty, Appointments, CmdSetAppointmentProperty,
         "area:A key:L property:L number:R text:T date:D", Status, "-2 -17 -29 -31 -32",
-        "Writes a property from the parameter of its kind; key 0 for every appointment. A new start of a series keeps the occurrences that it leaves out as they were set.")
+        "Writes a property from the parameter of its kind; key 0 for every appointment. A date or time that moves a start out of 1970 to 7 February 2106, or an end before 1970, is refused with -32. A new start of a series keeps the occurrences that it leaves out as they were set.")
 COMMAND(170, SetAppointmentUsers, Appointments, CmdSetAppointmentUsers,
         "area:A key:L users:L[]", None, "",
         "Replaces the users that an appointment belongs to.")
@@ -301,7 +301,7 @@ COMMAND(187, CountStyledRuns, StyledText, CmdCountStyledRuns,
         "The number of styled runs in a text.")
 COMMAND(188, AddStyledRun, StyledText, CmdAddStyledRun,
         "area:A which:L key:L first:L last:L font:T size:L style:L red:L green:L blue:L opacity:R", None, "-2 -24",
-        "Styles a range of characters, counted from 1.")
+        "Styles a range of characters, counted from 1, in a size of up to 32,767 pixels (0 keeps the text's own), flags as for AddStyle, and channels of 0 to 65,535. Another size, flag or channel is ignored.")
 
 // ---- Recurrence ----
 
@@ -385,7 +385,7 @@ COMMAND(142, RescheduleByLinks, Links, AreaRescheduleByLinks,
 
 COMMAND(104, AddCalendar, Calendars, CmdAddCalendar,
         "area:A calendar:L", StatusOrZero, "-15",
-        "Adds a calendar: a set of appointments that is shown, cleared and exchanged together.")
+        "Adds a calendar: a set of appointments that is shown, cleared and exchanged together. Calendar 0, which stands for all of them, is refused.")
 COMMAND(109, RemoveCalendar, Calendars, CmdRemoveCalendar,
         "area:A calendar:L", StatusOrZero, "-15",
         "Removes a calendar and its appointments. The default calendar, -1, stays.")
@@ -433,8 +433,8 @@ COMMAND(145, GetTimeZone, TimeZones, CmdGetTimeZone,
         "area:A zone:T*", Status, "",
         "The area's time zone.")
 COMMAND(159, ConvertTimeZone, TimeZones, CmdConvertTimeZone,
-        "fromZone:T toZone:T date:D* time:H*", Status, "-22",
-        "Converts a date and time in place; an empty zone is UTC.")
+        "fromZone:T toZone:T date:D* time:H*", Status, "-22 -32",
+        "Converts a date and time in place; an empty zone is UTC. A moment before 1970 or after 7 February 2106, 06:28:15, where timestamps end, is refused and stays as it was.")
 COMMAND(194, SetUserTimeZone, TimeZones, CmdSetUserTimeZone,
         "area:A user:L zone:T", None, "-3 -22 -27",
         "Gives a user a time zone of their own.")
@@ -479,7 +479,7 @@ COMMAND(136, GetUserRowHeight, Users, CmdGetUserRowHeight,
 
 COMMAND(127, AddColumn, Columns, CmdAddColumn,
         "area:A column:L width:L title:T secondTitle:T alignment:L", Status, "-7 -19",
-        "Adds a column to the side table.")
+        "Adds a column to the side table, at least 5 pixels wide; a narrower width is ignored, and nothing is added.")
 COMMAND(128, RemoveColumn, Columns, CmdRemoveColumn,
         "area:A column:L", Status, "-20 -30",
         "Removes a column; 0 for all but the first.")
@@ -518,10 +518,10 @@ COMMAND(133, SetColumnCellIcon, Columns, CmdSetColumnCellPicture,
 
 COMMAND(51, AddStyle, Styles, CmdAddStyle,
         "area:A style:L font:T size:L flags:L", StatusOrZero, "-5",
-        "Adds a text style. The flags add up: bold 1, italic 2, underline 4, strikethrough 8.")
+        "Adds a text style, of up to 32,767 pixels. The flags add up: bold 1, italic 2, underline 4, strikethrough 8. Another size or flag is ignored, and nothing is added.")
 COMMAND(56, ModifyStyle, Styles, CmdModifyStyle,
         "area:A style:L font:T size:L flags:L", Status, "-6",
-        "Changes a text style.")
+        "Changes a text style; a size or flag that AddStyle ignores leaves it as it was.")
 COMMAND(52, RemoveStyle, Styles, CmdRemoveStyle,
         "area:A style:L", Status, "-6",
         "Removes a text style.")
@@ -532,8 +532,8 @@ COMMAND(54, AssignStyle, Styles, CmdAssignStyle,
         "area:A style:L element:L item:L", StatusOrZero, "-2 -3 -6 -20 -28",
         "Gives a kind of text a style, or none (0); item 0 means every item.")
 COMMAND(199, AssignKeyedStyle, Styles, CmdAssignKeyedStyle,
-        "area:A style:L element:L item:L row:L", StatusOrZero, "-2 -3 -6 -20 -25 -28",
-        "Gives a kind of text a style; the row chooses a column's cell.")
+        "area:A style:L element:L item:L row:L", StatusOrZero, "-2 -3 -6 -20 -28",
+        "Gives a kind of text a style; the row chooses a column's cell, which is made when it is missing.")
 
 // ---- Pictures ----
 
@@ -554,7 +554,7 @@ COMMAND(179, ExportPicture, Pictures, CmdExportPicture,
 
 COMMAND(69, AddMarkedDay, MarkedDays, CmdAddMarkedDay,
         "area:A date:D red:L green:L blue:L", Long, "",
-        "Marks a day in a colour, or in the default colour for a negative channel, and answers the mark's id.")
+        "Marks a day in a colour, or in the default colour for a negative channel, and answers the mark's id; a channel above 65,535 is ignored, and answers 0.")
 COMMAND(15, SetMarkedDay, MarkedDays, CmdSetMarkedDay,
         "area:A date:D", None, "",
         "Makes one day the only marked day.")
@@ -578,7 +578,7 @@ COMMAND(191, GetMarkedDayText, MarkedDays, CmdGetMarkedDayText,
 
 COMMAND(217, AddTimeHighlight, TimeHighlights, CmdAddTimeHighlight,
         "area:A start:H end:H date:D user:L red:L green:L blue:L opacity:R text:T", Long, "",
-        "Highlights some hours of one date or of every day, for one user or for all (0), and answers the id.")
+        "Highlights some hours of one date or of every day, for one user or for all (0), and answers the id. A negative channel gives the default colour; one above 65,535 is ignored, and answers 0.")
 COMMAND(19, SetTimeHighlight, TimeHighlights, CmdSetTimeHighlight,
         "area:A start:H end:H", None, "",
         "Replaces all highlights by one for every day.")
@@ -587,7 +587,7 @@ COMMAND(20, GetTimeHighlight, TimeHighlights, CmdGetTimeHighlight,
         "The first highlight for every day.")
 COMMAND(100, SetTimeHighlights, TimeHighlights, CmdSetTimeHighlights,
         "area:A starts:L[] ends:L[] dates:D[] users:L[] red:L[] green:L[] blue:L[] opacity:R[]", None, "-23",
-        "Replaces all highlights by the rows of parallel arrays.")
+        "Replaces all highlights by the rows of parallel arrays; a row with a channel above 65,535 leaves them all as they were.")
 COMMAND(203, GetTimeHighlightIds, TimeHighlights, CmdGetTimeHighlightIds,
         "area:A user:L ids:L[]*", None, "-3",
         "The ids of a user's highlights, or of the area's (0).")
@@ -653,7 +653,7 @@ COMMAND(66, MonthCalGetMonthCount, DatePicker, CmdMonthCalGetMonthCount,
         "The number of months shown.")
 COMMAND(182, MonthCalSetStyle, DatePicker, CmdMonthCalSetStyle,
         "picker:M style:L", None, "",
-        "Draws the picker flat (1) or with gradients (2).")
+        "Draws the picker flat (1) or with gradients (2); another number is ignored.")
 COMMAND(102, MonthCalSetStacked, DatePicker, CmdMonthCalSetStacked,
         "picker:M stacked:L", None, "",
         "Puts the months of the flat style one below the other (1) or side by side.")
@@ -671,7 +671,7 @@ COMMAND(64, MonthCalSetDayNames, DatePicker, CmdMonthCalSetDayNames,
         "Sets the seven weekday names, Monday first.")
 COMMAND(71, MonthCalSetDayColor, DatePicker, CmdMonthCalSetDayColor,
         "picker:M date:D red:L green:L blue:L", None, "",
-        "Colours a day; a negative channel takes the colour away.")
+        "Colours a day; a negative channel takes the colour away, and one above 65,535 is ignored.")
 COMMAND(78, MonthCalSetDayText, DatePicker, CmdMonthCalSetDayText,
         "picker:M date:D text:T", None, "",
         "Gives a day a tip.")
@@ -680,10 +680,10 @@ COMMAND(72, MonthCalClearDayMarks, DatePicker, CmdMonthCalClearDayMarks,
         "Removes the colours, tips and font styles of all days.")
 COMMAND(212, MonthCalAddFontStyle, DatePicker, CmdMonthCalAddFontStyle,
         "picker:M style:L font:T size:L flags:L", StatusOrZero, "-5",
-        "Adds a font style for day numbers.")
+        "Adds a font style for day numbers, with a size and flags as for AddStyle; another is ignored, and nothing is added.")
 COMMAND(216, MonthCalChangeFontStyle, DatePicker, CmdMonthCalChangeFontStyle,
         "picker:M style:L font:T size:L flags:L", Status, "-6",
-        "Changes a font style.")
+        "Changes a font style; a size or flag that MonthCalAddFontStyle ignores leaves it as it was.")
 COMMAND(213, MonthCalRemoveFontStyle, DatePicker, CmdMonthCalRemoveFontStyle,
         "picker:M style:L", Status, "-6",
         "Removes a font style.")
@@ -701,10 +701,10 @@ COMMAND(198, MonthCalGetHover, DatePicker, CmdMonthCalGetHover,
 
 COMMAND(80, TextWidth, TextMeasures, CmdTextWidth,
         "text:T font:T size:L flags:L", Long, "",
-        "The width of a text in pixels, as an area would draw it.")
+        "The width of a text in pixels, as an area would draw it; 0 for a size or flags that AddStyle ignores.")
 COMMAND(176, WrapTextLines, TextMeasures, CmdWrapTextLines,
         "text:T lines:T[]* width:L font:T size:L flags:L", None, "",
-        "The lines into which a text breaks at a width.")
+        "The lines into which a text breaks at a width; none for a size or flags that AddStyle ignores.")
 
 // ---- Utilities ----
 
@@ -719,7 +719,7 @@ COMMAND(47, GetPaletteColor, Utilities, CmdGetPaletteColor,
         "A colour of the 256-colour palette, in channels of 0 to 65,535.")
 COMMAND(50, PackColor, Utilities, CmdPackColor,
         "red:L green:L blue:L", Long, "",
-        "Three channels of 0 to 65,535 as one number, 0x00RRGGBB.")
+        "Three channels of 0 to 65,535 as one number, 0x00RRGGBB; 0 when a channel lies outside.")
 COMMAND(55, GetVersion, Utilities, CmdGetVersion,
         "", Long, "",
         "The plug-in's version as a number.")

@@ -2,6 +2,7 @@
 #include "commands/date_picker.h"
 
 #include "commands/formats.h"
+#include "commands/values.h"
 
 namespace velto {
 namespace {
@@ -41,10 +42,9 @@ int32_t CmdMonthCalGetMonthCount(MonthCalendarArea& picker) {
 
 // ---- How it looks ----
 
-// Only the low 16 bits count.
 void CmdMonthCalSetStyle(MonthCalendarArea& picker, int32_t number) {
-    const auto style = static_cast<MonthCalStyle>(number);
-    if (InRange(style, MonthCalStyle::Flat, MonthCalStyle::Gradient)) Change(picker, picker.style, style);
+    if (!InRange<int32_t>(number, ToNumber(MonthCalStyle::Flat), ToNumber(MonthCalStyle::Gradient))) return;
+    Change(picker, picker.style, static_cast<MonthCalStyle>(number));
 }
 
 void CmdMonthCalSetStacked(MonthCalendarArea& picker, bool stacked) {
@@ -72,6 +72,7 @@ void CmdMonthCalSetDayNames(MonthCalendarArea& picker, const HostVariable& names
 // ---- Day marks ----
 
 void CmdMonthCalSetDayColor(MonthCalendarArea& picker, CalDate date, int32_t red, int32_t green, int32_t blue) {
+    if (!ChannelsFitOrNone(red, green, blue)) return;
     if (MarkedDay* mark = MonthCalFindOrAddDayMark(picker, date)) mark->fill = ColorFromCommand(red, green, blue);
     picker.changed = true;
 }
@@ -91,6 +92,7 @@ void CmdMonthCalClearDayMarks(MonthCalendarArea& picker) {
 ResultCode CmdMonthCalAddFontStyle(MonthCalendarArea& picker, int32_t id, const UString& family, int32_t size,
                                    int32_t flags) {
     if (ArrayFindById(picker.fontStyles, id)) return ResultCode::DuplicateStyle;
+    if (!FontFits(size, flags)) return ResultCode::Ok;
     ArrayAppend(picker.fontStyles, {id, FontFromCommand(family, size, flags)});
     picker.changed = true;
     return ResultCode::Ok;
@@ -100,6 +102,7 @@ ResultCode CmdMonthCalChangeFontStyle(MonthCalendarArea& picker, int32_t id, con
                                       int32_t flags) {
     TextStyle* style = ArrayFindById(picker.fontStyles, id);
     if (!style) return ResultCode::NoSuchStyle;
+    if (!FontFits(size, flags)) return ResultCode::Ok;
     style->font = FontFromCommand(family, size, flags);
     picker.changed = true;
     return ResultCode::Ok;

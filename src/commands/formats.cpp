@@ -20,12 +20,13 @@ UStringList NamesFromParam(const HostVariable& array, int32_t count) {
     return names;
 }
 
+// The host takes a 16-bit format number.
 void CmdSetHostDateFormat(CalendarArea& area, int32_t format) {
-    Store(area, area.texts.hostDateFormat, static_cast<int16_t>(format));
+    if (FitsIn<int16_t>(format)) Store(area, area.texts.hostDateFormat, static_cast<int16_t>(format));
 }
 
 void CmdSetHostTimeFormat(CalendarArea& area, int32_t format) {
-    Store(area, area.texts.hostTimeFormat, static_cast<int16_t>(format));
+    if (FitsIn<int16_t>(format)) Store(area, area.texts.hostTimeFormat, static_cast<int16_t>(format));
 }
 
 void CmdSetMonthNames(CalendarArea& area, const HostVariable& names) {

@@ -1,6 +1,7 @@
 // The commands for marked days.
 #include "commands/marked_days.h"
 
+#include "commands/values.h"
 #include "model/area.h"
 
 namespace velto {
@@ -20,6 +21,7 @@ int32_t MarkDay(CalendarArea& area, CalDate date, Color16 fill) {
 }  // namespace
 
 int32_t CmdAddMarkedDay(CalendarArea& area, CalDate date, int32_t red, int32_t green, int32_t blue) {
+    if (!ChannelsFitOrNone(red, green, blue)) return 0;
     return MarkDay(area, date, ColorFromCommand(red, green, blue).value_or(kDefaultFill));
 }
 

@@ -1,6 +1,7 @@
 // The commands that give an appointment's texts runs of fonts and colours.
 #include "commands/styled_text.h"
 
+#include "commands/values.h"
 #include "model/area.h"
 
 namespace velto {
@@ -63,7 +64,8 @@ ResultCode CmdAddStyledRun(CalendarArea& area, ApptText which, int32_t key, int3
                            double opacity) {
     if (first < 1 || last < first) return ResultCode::BadRange;
     return ForText(area, which, key, [&](Appointment& appt, StyledText& text) {
-        ArrayAppend(text.runs, {.font = FontInit(ToFloat(size), static_cast<int16_t>(flags), family),
+        if (!FontFits(size, flags) || !ChannelsFit(red, green, blue)) return;
+        ArrayAppend(text.runs, {.font = FontFromCommand(family, size, flags),
                                 .color = ColorFromChannels(red, green, blue, AlphaFromPercent(opacity)),
                                 .start = first,
                                 .end = last});

@@ -1,12 +1,14 @@
 // The commands for an area's text styles.
 #include "commands/styles.h"
 
+#include "commands/values.h"
 #include "model/area.h"
 
 namespace velto {
 
 Unreported CmdAddStyle(CalendarArea& area, int32_t id, const UString& family, int32_t size, int32_t flags) {
     if (StyleFind(area, id)) return {ResultCode::DuplicateStyle};
+    if (!FontFits(size, flags)) return {};
     ArrayAppend(area.styles.all, {id, FontFromCommand(family, size, flags)});
     area.marks.redraw = true;  // what still names the id of a removed style takes this one
     return {};
@@ -15,6 +17,7 @@ Unreported CmdAddStyle(CalendarArea& area, int32_t id, const UString& family, in
 ResultCode CmdModifyStyle(CalendarArea& area, int32_t id, const UString& family, int32_t size, int32_t flags) {
     TextStyle* style = ArrayFindById(area.styles.all, id);
     if (!style) return ResultCode::NoSuchStyle;
+    if (!FontFits(size, flags)) return ResultCode::Ok;
     style->font = FontFromCommand(family, size, flags);
     area.marks.redraw = true;
     return ResultCode::Ok;

@@ -1,6 +1,7 @@
 // The commands for highlighted hours.
 #include "commands/time_highlights.h"
 
+#include "commands/values.h"
 #include "model/items.h"
 
 namespace velto {
@@ -35,6 +36,13 @@ struct HighlightRows {
     std::optional<DynArray<double>> opacities;  // without them all are opaque; past their end, transparent
 };
 
+bool ChannelsFit(const HighlightRows& rows) {
+    for (int32_t index = 0; index < rows.starts.count; ++index) {
+        if (!ChannelsFitOrNone(rows.reds[index], rows.greens[index], rows.blues[index])) return false;
+    }
+    return true;
+}
+
 bool SizesAgree(const HighlightRows& rows) {
     const auto sizes = {rows.ends.count, rows.dates.count,  rows.userIds.count,
                         rows.reds.count, rows.greens.count, rows.blues.count};
@@ -54,6 +62,7 @@ ResultCode ReplaceHighlights(CalendarArea& area, const HighlightRows& rows) {
         return ResultCode::Ok;
     }
     if (!SizesAgree(rows)) return ResultCode::ArraySizesDiffer;
+    if (!ChannelsFit(rows)) return ResultCode::Ok;
     ClearAllHighlights(area);
     for (int32_t index = 0; index < rows.starts.count; ++index) {
         TimeRangeAdd(area, rows.userIds[index], HighlightOfRow(rows, index));
@@ -65,6 +74,7 @@ ResultCode ReplaceHighlights(CalendarArea& area, const HighlightRows& rows) {
 
 int32_t CmdAddTimeHighlight(CalendarArea& area, int32_t start, int32_t end, CalDate date, int32_t userId, int32_t red,
                             int32_t green, int32_t blue, double opacity, const UString& text) {
+    if (!ChannelsFitOrNone(red, green, blue)) return 0;
     const std::optional<Color16> fill = ColorFromCommand(red, green, blue, AlphaFromPercent(opacity));
     TimeHighlight* added = TimeRangeAdd(area, userId, MakeHighlight(start, end, date, fill));
     if (!added) return 0;

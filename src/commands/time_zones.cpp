@@ -60,6 +60,7 @@ ResultCode CmdConvertTimeZone(const UString& fromName, const UString& toName, In
     const std::optional<TimeZone> from = ZoneOrUtc(fromName);
     const std::optional<TimeZone> to = ZoneOrUtc(toName);
     if (!from || !to) return ResultCode::NoSuchTimeZone;
+    if (!DateTimeFits(date.value, time.value)) return ResultCode::DateOutOfRange;
     const DateTime converted = WideTimeSplit(TzConvertTime(*from, *to, DateToSeconds(date.value, time.value)));
     date.value = converted.date;
     time.value = converted.seconds;

@@ -1,10 +1,10 @@
 // Commands that need no area.
 #include "commands/utilities.h"
 
+#include "commands/values.h"
 #include "core/area_registry.h"
 #include "core/plugin_state.h"
 #include "core/version.h"
-#include "render/color.h"
 
 namespace velto {
 
@@ -27,6 +27,7 @@ void CmdGetPaletteColor(int32_t index, int32_t& red, int32_t& green, int32_t& bl
 }
 
 int32_t CmdPackColor(int32_t red, int32_t green, int32_t blue) {
+    if (!ChannelsFit(red, green, blue)) return 0;
     return ColorToRgb(ColorFromChannels(red, green, blue));
 }
 

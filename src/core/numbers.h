@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace velto {
 
@@ -14,6 +15,18 @@ template <class Integer>
 constexpr Integer Saturate(int64_t value) {
     using Limits = std::numeric_limits<Integer>;
     return static_cast<Integer>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+// Whether `Integer` holds the value; a real counts as truncated toward zero, and not-a-number fits nothing. A number
+// that the field for it cannot hold is ignored or refused, never wrapped or saturated into another number.
+template <class Integer, class Number>
+constexpr bool FitsIn(Number value) {
+    using Limits = std::numeric_limits<Integer>;
+    if constexpr (std::is_floating_point_v<Number>) {
+        return value > static_cast<double>(Limits::min()) - 1 && value < static_cast<double>(Limits::max()) + 1;
+    } else {
+        return std::cmp_less_equal(Limits::min(), value) && std::cmp_less_equal(value, Limits::max());
+    }
 }
 
 // Rounds toward zero and saturates; not-a-number gives 0.

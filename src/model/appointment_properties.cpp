@@ -98,14 +98,22 @@ ResultCode CheckReference(const CalendarArea& area, const Appointment& appt, App
     }
 }
 
-// A new day for one end of a span must lie where timestamps can, at the time of day that that end has.
-bool CheckDate(const Appointment& appt, ApptProperty property, CalDate date) {
+// A new day or time for one end of a span must leave that end where timestamps can lie, as the span's dates must
+// when the appointment is added.
+bool CheckSpan(const Appointment& appt, ApptProperty property, const FieldValue& value) {
+    const DateTimeSpan& first = appt.span;
+    const DateTimeSpan& second = appt.secondSpan;
+    const int32_t seconds = Truncate(value.number);
     // clang-format off
     switch (property) {
-        case ApptProperty::StartDate:       return SpanStartFits(date, appt.span.startSeconds);
-        case ApptProperty::EndDate:         return SpanEndFits(date, appt.span.endSeconds);
-        case ApptProperty::SecondStartDate: return SpanStartFits(date, appt.secondSpan.startSeconds);
-        case ApptProperty::SecondEndDate:   return SpanEndFits(date, appt.secondSpan.endSeconds);
+        case ApptProperty::StartDate:       return SpanStartFits(value.date, first.startSeconds);
+        case ApptProperty::EndDate:         return SpanEndFits(value.date, first.endSeconds);
+        case ApptProperty::StartTime:       return SpanStartFits(first.startDate, seconds);
+        case ApptProperty::EndTime:         return SpanEndFits(first.endDate, seconds);
+        case ApptProperty::SecondStartDate: return SpanStartFits(value.date, second.startSeconds);
+        case ApptProperty::SecondEndDate:   return SpanEndFits(value.date, second.endSeconds);
+        case ApptProperty::SecondStartTime: return SpanStartFits(second.startDate, seconds);
+        case ApptProperty::SecondEndTime:   return SpanEndFits(second.endDate, seconds);
         default:                            return true;
     }
     // clang-format on
@@ -113,6 +121,8 @@ bool CheckDate(const Appointment& appt, ApptProperty property, CalDate date) {
 
 void StoreProperty(CalendarArea& area, Appointment& appt, ApptProperty property, const FieldValue& value) {
     const int32_t number = Truncate(value.number);
+    const bool isId = property == ApptProperty::Key || property == ApptProperty::User;
+    if (isId && !FitsIn<int32_t>(value.number)) return;  // FieldWrite ignores it for the other fields
     switch (property) {
         case ApptProperty::Key:
             area.marks.redraw |= appt.key != number;  // the side table finds its cells by key
@@ -152,7 +162,7 @@ FieldValue ApptGetProperty(Appointment& appt, ApptProperty property) {
 
 ResultCode ApptCheckProperty(const CalendarArea& area, const Appointment& appt, ApptProperty property,
                              const FieldValue& value) {
-    if (!CheckDate(appt, property, value.date)) return ResultCode::DateOutOfRange;
+    if (!CheckSpan(appt, property, value)) return ResultCode::DateOutOfRange;
     return CheckReference(area, appt, property, Truncate(value.number));
 }
 

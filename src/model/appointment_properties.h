@@ -17,8 +17,8 @@ enum class ApptProperty : int32_t {
     AllDay = 6,                  // Lasts whole days, though its times stay as they are; flag; as added
     StartDate = 7,               // The day on which it starts; date; as added
     EndDate = 8,                 // The day on which it ends; date; as added
-    StartTime = 9,               // The start in seconds since midnight; any number; as added
-    EndTime = 10,                // The end in seconds since midnight; any number; as added
+    StartTime = 9,               // The start in seconds since midnight, which may pass into other days; any number that keeps the start in 1970 to February 2106; as added
+    EndTime = 10,                // The end in seconds since midnight, which may pass into other days; any number that keeps the end after 1969; as added
     BoxStyle = 11,               // Filled (0), translucent (1), gradient (2) or frame (3); 0 to 3; DefaultBoxStyle
     Progress = 12,               // The percentage done; 0 to 100; 0
     Milestone = 13,              // Drawn as a milestone in the Gantt view; flag; 0
@@ -30,8 +30,8 @@ enum class ApptProperty : int32_t {
     ShowSecondSpan = 19,         // The second span is drawn as a second bar; flag; 0
     SecondStartDate = 20,        // The day on which the second span starts; date; none
     SecondEndDate = 21,          // The day on which the second span ends; date; none
-    SecondStartTime = 22,        // The start of the second span in seconds since midnight; any number; 0
-    SecondEndTime = 23,          // The end of the second span in seconds since midnight; any number; 0
+    SecondStartTime = 22,        // The start of the second span in seconds since midnight; as for StartTime; 0
+    SecondEndTime = 23,          // The end of the second span in seconds since midnight; as for EndTime; 0
     Location = 24,               // The iCalendar location; text; empty
     Expanded = 25,               // Its child tasks are shown; flag; 1
     Priority = 26,               // The iCalendar priority, 0 for none; 0 to 9; 0

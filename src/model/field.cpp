@@ -47,9 +47,17 @@ bool Store(T* target, const FieldValue& value) {
     return previous != *target;
 }
 
-// A number that the field's type cannot hold is ignored too, rather than wrapped into another one.
-bool Accepts(const Field& field, int32_t number) {
-    if (std::holds_alternative<int16_t*>(field.target) && !InRange(number, INT16_MIN, INT16_MAX)) return false;
+template <class T>
+constexpr bool kIsWhole = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+
+// A number that the field's type cannot hold is ignored too, rather than wrapped or saturated into another one. A
+// real that no longint holds is out of range for every whole number.
+bool Accepts(const Field& field, double real) {
+    const bool isWhole =
+        std::visit([](auto target) { return kIsWhole<std::remove_pointer_t<decltype(target)>>; }, field.target);
+    if (isWhole && !FitsIn<int32_t>(real)) return false;
+    const int32_t number = Truncate(real);
+    if (std::holds_alternative<int16_t*>(field.target) && !FitsIn<int16_t>(number)) return false;
     return InRange(number, field.accepted.least, field.accepted.most);
 }
 
@@ -60,7 +68,7 @@ void FieldRead(const Field& field, FieldValue& value) {
 }
 
 void FieldWrite(CalendarArea& area, const Field& field, const FieldValue& value) {
-    if (!Accepts(field, Truncate(value.number))) return;
+    if (!Accepts(field, value.number)) return;
     const bool changed = std::visit([&](auto target) { return Store(target, value); }, field.target);
     if (!changed && (field.marks & kOnlyIfChanged)) return;
     if (field.marks & kRedraw) area.marks.redraw = true;

@@ -97,10 +97,10 @@ TEST_F(Appointments, EachPropertyHasAFieldOfItsOwn) {
 
 TEST_F(Appointments, NumbersAreTruncatedCheckedOrTakenAsFlags) {
     const std::tuple<ApptProperty, double, double> kWrittenAndRead[] = {
-        {P::Progress, 100.9, 100},     {P::Progress, 101, 100},  {P::Progress, NAN, 0},       {P::Priority, 10, 0},
-        {P::HorizontalAlign, 5, 5},    {P::VerticalAlign, 4, 1}, {P::BoxStyle, -1, 0},        {P::Expanded, 0.5, 0},
-        {P::Locked, 0.5, 1},           {P::Locked, 0, 0},        {P::BodyTopInset, 2.5, 2.5}, {P::BodyTopInset, NAN, 0},
-        {P::Sequence, 1e99, INT32_MAX}};
+        {P::Progress, 100.9, 100},  {P::Progress, 101, 100},  {P::Progress, NAN, 100},     {P::Priority, 10, 0},
+        {P::HorizontalAlign, 5, 5}, {P::VerticalAlign, 4, 1}, {P::BoxStyle, -1, 0},        {P::Expanded, 0.5, 0},
+        {P::Locked, 0.5, 1},        {P::Locked, 0, 0},        {P::BodyTopInset, 2.5, 2.5}, {P::BodyTopInset, NAN, 0},
+        {P::Sequence, 1e99, 1},     {P::Sequence, -3e9, 1}};
     for (const auto& [property, written, read] : kWrittenAndRead) {
         EXPECT_EQ(Set(1, property, written), ResultCode::Ok);
         EXPECT_EQ(Get(1, property).number, read) << ToNumber(property) << " = " << written;

@@ -15,7 +15,7 @@ protected:
     Colors() {
         AddAllDay(1, March(10), March(10));
         Call(Cmd::AddUser, 1);
-        Call(Cmd::AddColumn, 1);
+        Call(Cmd::AddColumn, 1, 40);
         Call(Cmd::SetColumnCell, 1, 5);
         Call(Cmd::SetMarkedDayText, March(10));
     }
@@ -30,8 +30,7 @@ protected:
 };
 
 TEST_F(Colors, EverySlotKeepsItsOwn) {
-    for (int32_t slot = 0; slot <= kLastSlot + 1; ++slot)
-        Call(Cmd::SetColorWithOpacity, slot, 1, 5, slot, 65537, 2, 50);
+    for (int32_t slot = 0; slot <= kLastSlot + 1; ++slot) Call(Cmd::SetColorWithOpacity, slot, 1, 5, slot, 1, 2, 50);
     for (int32_t slot = 1; slot <= kLastSlot; ++slot)
         EXPECT_EQ(Get(S{slot}), ColorFromChannels(slot, 1, 2, 0.5f)) << slot;
     EXPECT_EQ(Get(S{kLastSlot + 1}), kBlack);

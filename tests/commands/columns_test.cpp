@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(Columns, TheFirstOneStays) {
-    for (const int32_t id : {0, -1, 3, -5}) Call(Cmd::AddColumn, id);
+    for (const int32_t id : {0, -1, 3, -5}) Call(Cmd::AddColumn, id, 40);
     for (const int32_t id : {-1, 4, 3}) Call(Cmd::RemoveColumn, id);
     EXPECT_EQ(TakeFailures(),
               (std::vector{R::BadId, R::BadId, R::DuplicateColumn, R::FirstColumnStays, R::NoSuchColumn}));

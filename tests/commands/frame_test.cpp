@@ -192,7 +192,8 @@ bool ListsCode(const CommandInfo& command, ResultCode code) {
 
 TEST_F(Frame, EachCommandTellsOfAFailureInItsOwnWay) {
     AddAllDay(kThere, March(10), March(10));
-    for (const Cmd add : {Cmd::AddUser, Cmd::AddColumn, Cmd::AddStyle, Cmd::AddPicture}) Call(add, kThere);
+    for (const Cmd add : {Cmd::AddUser, Cmd::AddStyle, Cmd::AddPicture}) Call(add, kThere);
+    Call(Cmd::AddColumn, kThere, 40);
 
     for (auto& [selector, values, code, told] : Failures()) {
         const CommandInfo& command = *CommandFind(selector);

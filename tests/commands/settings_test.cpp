@@ -101,7 +101,7 @@ TEST_F(Settings, NumbersOutOfRangeAreIgnoredOrLimited) {
     EXPECT_EQ(Call(Cmd::GetTimeStep), 3600);
     for (const int32_t mode : {1, 3, -1}) Call(Cmd::SetSelectionMode, mode);
     EXPECT_EQ(Call(Cmd::GetSelectionMode), SelectionMode::Single);
-    for (const auto& [size, stored] : {std::pair(0, 1), std::pair(25, 20)}) {
+    for (const auto& [size, stored] : {std::pair(7, 7), std::pair(0, 7), std::pair(21, 7), std::pair(20, 20)}) {
         Call(Cmd::SetCornerRadius, size);
         EXPECT_EQ(Record().look.cornerSize, stored);
     }

@@ -7,7 +7,7 @@ namespace {
 using TextCommands = PluginTest;
 
 TEST_F(TextCommands, MeasureAndWrap) {
-    EXPECT_EQ(host.Call(Cmd::TextWidth, u"abc  ", u"Arial", 0x10000 + 11, 0), 17);
+    EXPECT_EQ(host.Call(Cmd::TextWidth, u"abc  ", u"Arial", 11, 0), 17);
     EXPECT_EQ(host.Call(Cmd::TextWidth, u"", u"Arial", 11, 0), 0);
 
     Texts lines;

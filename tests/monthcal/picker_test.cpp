@@ -97,7 +97,8 @@ TEST_F(Picker, AsksForARedrawOnlyAfterAChange) {
     EXPECT_FALSE(changes([&] { host.Send(id, {.code = EventCode::PageChange, .page = 1}); }));
     EXPECT_TRUE(changes([&] { host.Send(id, {.code = EventCode::PageChange, .page = 2}); }));
     EXPECT_TRUE(changes([&] { host.Resize(id, {0, 0, 100, 100}); }));
-    EXPECT_TRUE(changes([&] { Ask(Cmd::MonthCalSetStyle, 0x10001); }));
+    EXPECT_FALSE(changes([&] { Ask(Cmd::MonthCalSetStyle, 0x10001); }));
+    EXPECT_TRUE(changes([&] { Ask(Cmd::MonthCalSetStyle, MonthCalStyle::Flat); }));
     EXPECT_TRUE(changes([&] { Ask(Cmd::MonthCalAddFontStyle, 1, u"Arial", 9, 0); }));
 }
 
