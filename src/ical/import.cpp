@@ -7,6 +7,7 @@
 #include "ical/export.h"
 #include "ical/nesting.h"
 #include "ical/rule_entries.h"
+#include "ical/series_clock.h"
 #include "ical/zones/zone_names.h"
 #include "model/area.h"
 #include "model/series.h"
@@ -23,6 +24,8 @@ struct SeriesOfFile {
     ApptId id;
     RuleParts parts{};
     RuleOrigin origin{};
+    int64_t moved = 0;                                 // onto the time of day of most instances
+    std::vector<std::pair<WideTime, ApptId>> apart{};  // instances shown apart: where the series would show each
 };
 
 struct MovedInstance {
@@ -74,11 +77,12 @@ ZonedTime BesideStart(ZonedTime exception, const ZonedTime& start) {
 
 // A series keeps its time of day on the area's clock, whereas that of the file keeps it on a clock that may change on
 // other days. An exception that names an instance of the file's series must go on naming it.
-WideTime ExceptionInArea(const ZonedTime& named, const ZonedTime& start, const TimeZone& areaZone) {
+// `moved` is by how much the series has moved from where its start lies on the area's clock.
+WideTime ExceptionInArea(const ZonedTime& named, const ZonedTime& start, const TimeZone& areaZone, int64_t moved) {
     const ZonedTime exception = BesideStart(named, start);
     const WideTime sinceStart = ZonedTimeIn(exception, start.zone) - start.time;
     const bool followsStart = exception.zone.name != areaZone.name && sinceStart % kSecondsPerDay == 0;
-    return followsStart ? ZonedTimeIn(start, areaZone) + sinceStart : ZonedTimeIn(exception, areaZone);
+    return followsStart ? ZonedTimeIn(start, areaZone) + moved + sinceStart : ZonedTimeIn(exception, areaZone);
 }
 
 void AddException(Appointment& appt, WideTime start) {
@@ -120,18 +124,19 @@ RuleOrigin OriginOf(ImportContext& context, WideTime start) {
 
 // The exceptions that the series needs to show its rule's days, ascending, and then those of the file, as it gives
 // them.
-void StoreSeries(ImportContext& context, Appointment& appt, const RuleOrigin& origin, RecurrenceRule rule) {
+void StoreSeries(ImportContext& context, Appointment& appt, const RuleOrigin& origin, RecurrenceRule rule,
+                 int64_t moved) {
     EventDraft& event = context.event;
     appt.rule = std::move(rule);
     KeepEachEntryOnce(appt.rule.entries);
     const int32_t needed = appt.rule.exceptions.count;
     for (const ZonedTime& exception : event.exceptions) {
-        const WideTime time = ExceptionInArea(exception, *event.start, context.zones.area);
+        const WideTime time = ExceptionInArea(exception, *event.start, context.zones.area, moved);
         const Timestamp* ofRule = appt.rule.exceptions.begin();
         if (!std::binary_search(ofRule, ofRule + needed, time)) AddException(appt, time);
     }
     ApptMarkForExpansion(context.area, appt);
-    ArrayAppend(context.series, {appt.uid.view(), *event.start, appt.id, event.rule, origin});
+    ArrayAppend(context.series, {appt.uid.view(), *event.start, appt.id, event.rule, origin, moved});
 }
 
 Appointment* ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {
@@ -161,17 +166,73 @@ std::optional<LaterStart> StartInTheDates(ImportContext& context, const RuleOrig
     return RuleFromLaterDay(context.event.rule, origin, firstDay, {});
 }
 
-void ReadSeries(ImportContext& context, WideTime start, WideTime end) {
-    const RuleOrigin origin = OriginOf(context, start);
-    std::optional<LaterStart> from;
-    if (start < 0) {
-        from = StartInTheDates(context, origin);
-        if (!from) return;
-    }
-    const int64_t moved = from ? int64_t{DateDaysBetween(origin.start, from->start)} * kSecondsPerDay : 0;
-    Appointment* appt = ICalStoreEvent(context, SpanOfEvent(start + moved, end + moved));
+// An instance that the series' time of day cannot show where other programs do is an appointment of its own, as one
+// that another program moved: it shares its series' texts and UID.
+void StoreApart(ImportContext& context, Appointment& series, const InstanceApart& instance) {
+    if (ArrayContains(series.rule.exceptions, instance.inSeries)) return;  // the file leaves it out
+    AddException(series, instance.inSeries);
+    const int64_t length = int64_t{series.span.end} - series.span.start;
+    Appointment* appt = ApptAdd(context.area, {.key = --context.area.appointments.lastImportedKey,
+                                               .span = SpanOfEvent(instance.own, instance.own + length),
+                                               .title = series.title.text.view(),
+                                               .description = series.description.text.view(),
+                                               .location = series.location.view(),
+                                               .uid = series.uid.view(),
+                                               .calendarId = context.calendarId});
     if (!appt) return;
-    StoreSeries(context, *appt, origin, from ? std::move(from->rule) : RuleFromParts(context.event.rule, origin));
+    ArrayAppend(context.created, appt->id);
+    context.series[context.series.count - 1].apart.emplace_back(instance.inSeries, appt->id);
+    appt->url = series.url;
+    appt->method = series.method;
+    appt->extraText = series.extraText;
+    appt->priority = series.priority;
+    appt->sequence = series.sequence;
+}
+
+struct SeriesPlace {
+    RuleOrigin origin;
+    std::optional<LaterStart> from;  // where it starts later than the file
+    RecurrenceRule rule;
+    int64_t moved = 0;  // from the file's start to the series'
+};
+
+SeriesPlace PlaceSeries(ImportContext& context, WideTime start) {
+    SeriesPlace place{OriginOf(context, start)};
+    if (start < 0) {
+        place.from = StartInTheDates(context, place.origin);
+        if (!place.from) return place;
+        place.moved = int64_t{DateDaysBetween(place.origin.start, place.from->start)} * kSecondsPerDay;
+        place.rule = place.from->rule;
+    } else {
+        place.rule = RuleFromParts(context.event.rule, place.origin);
+    }
+    return place;
+}
+
+// A series keeps the time of day that most of its instances have on the area's clock.
+void ReadSeries(ImportContext& context, WideTime start, WideTime end) {
+    const EventDraft& event = context.event;
+    SeriesPlace place = PlaceSeries(context, start);
+    if (start < 0 && !place.from) return;
+    SeriesClock clock;
+    if (event.start->kind == TimeKind::Zoned) {
+        const WideTime first = start + place.moved;
+        clock = SeriesClockOf(place.rule, SpanOfEvent(first, end + place.moved), event.start->zone, context.zones.area,
+                              start - event.start->time);
+    }
+    if (clock.moved != 0) {
+        start += clock.moved;
+        end += clock.moved;
+        place = PlaceSeries(context, start);
+        if (start < 0 && !place.from) return;
+    }
+    Appointment* appt = ICalStoreEvent(context, SpanOfEvent(start + place.moved, end + place.moved));
+    if (!appt) return;
+    StoreSeries(context, *appt, place.origin, std::move(place.rule), clock.moved);
+    const ApptId id = appt->id;
+    for (const InstanceApart& instance : clock.apart) {
+        if (Appointment* series = ApptFindById(context.area, id)) StoreApart(context, *series, instance);
+    }
 }
 
 // An event without a start, or with one that the area's zone puts before 1970 or after the last timestamp, is skipped;
@@ -236,18 +297,24 @@ void LeaveOutMovedInstances(ImportContext& context) {
     };
     std::sort(context.series.begin(), context.series.end(),
               [](const SeriesOfFile& one, const SeriesOfFile& other) { return one.uid < other.uid; });
+    DynArray<ApptId> replaced;
     for (const MovedInstance& moved : context.moved) {
         const auto [first, last] =
             std::equal_range(context.series.begin(), context.series.end(), moved.uid.view(), ByUid{});
         for (const SeriesOfFile* master = first; master != last; ++master) {
             Appointment* appt = ApptFindById(context.area, master->id);
             if (!appt) continue;
-            const WideTime original =
-                ExceptionInArea(OriginalStart(moved.originalStart, master->start), master->start, context.zones.area);
+            const WideTime original = ExceptionInArea(OriginalStart(moved.originalStart, master->start), master->start,
+                                                      context.zones.area, master->moved);
             if (!ArrayContains(appt->rule.exceptions, original)) AddException(*appt, original);
+            // An instance shown apart that an event of the file replaces is shown by that event alone.
+            for (const auto& [inSeries, apart] : master->apart) {
+                if (inSeries == original) ArrayAppend(replaced, apart);
+            }
             ApptMarkForExpansion(context.area, *appt);
         }
     }
+    ApptRemoveMany(context.area, replaced);
 }
 
 // Other programs show no instance that an exception names, the first among them, whereas a series always shows its

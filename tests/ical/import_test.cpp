@@ -136,9 +136,12 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
         expected.push_back(day(thursday));
         if (thursday.month > 1) expected.push_back(day(DateAddDays(thursday, 4)));
     }
-    std::vector<std::string> shown = Instances(appt, true);
-    std::ranges::sort(shown);
+    // In the weeks between the two zones' changes of clocks, at 01:00 in appointments of their own.
+    std::vector<std::string> shown;
+    std::istringstream lines(Shown(true));
+    for (std::string line; std::getline(lines, line);) shown.push_back(line);
     EXPECT_EQ(shown, expected);
+    EXPECT_EQ(When(appt), "2024-01-08 02:00:00 to 2024-01-08 03:00:00");
 }
 
 TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
@@ -164,7 +167,8 @@ TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
 TEST_F(ICalImport, MonthlyDaysFollowTheStartOverMidnight) {
     const std::tuple<std::string, std::string, Longs> kCases[] = {
         {"US/Pacific:20240115T170000", "BYMONTHDAY=1,15,-1,-27", {2, 16, 1, -26}},
-        {"Asia/Tokyo:20240115T070000", "BYMONTHDAY=1,15,-1,-27", {-1, 14, -2, -28}},
+        // Midnight in Berlin's summer, which most instances have, and 23:00 the day before in its winter.
+        {"Asia/Tokyo:20240115T070000", "BYMONTHDAY=1,15,-1,-27", {1, 15, -1, -27}},
         {"US/Pacific:20240114T170000", "BYDAY=SU", {InMonth(0, kMonday)}},
     };
     for (const auto& [start, days, entries] : kCases) {
@@ -247,18 +251,23 @@ TEST_F(ICalImport, NeedsTheCalendarAndAZone) {
 
 TEST_F(ICalImport, ReadsAFileInTheMannerOfOutlook) {
     ASSERT_EQ(Import(ReadSourceFile("tests/ical/samples/outlook.ics")), ResultCode::Ok);
-    ASSERT_EQ(All().count, 2);
+    // Most of the review's instances fall after Berlin's clocks have changed too, an hour later than the first, which
+    // is shown apart at its own time; the series starts at the next instance that the file does not leave out.
+    ASSERT_EQ(All().count, 3);
+    const Appointment& first = *All()[1];
+    EXPECT_EQ(When(first), "2025-03-11 15:00:00 to 2025-03-11 16:30:00");
+    EXPECT_EQ(Utf8(first.title.text), "Budget review");
     const Appointment& review = *All()[0];
-    EXPECT_EQ(When(review), "2025-03-11 15:00:00 to 2025-03-11 16:30:00");
+    EXPECT_EQ(When(review), "2025-05-13 16:00:00 to 2025-05-13 17:30:00");
     EXPECT_EQ(Utf8(review.title.text), "Budget review");
     EXPECT_EQ(Utf8(review.description.text),
               "Agenda:\r1. Costs, by quarter\r2. Whatever else comes up before the meeting");
     EXPECT_EQ(ToLongs(review.rule.entries), Longs{InMonth(2, kTuesday)});
-    EXPECT_EQ(review.rule.count, 6);
+    EXPECT_EQ(review.rule.count, 4);
     EXPECT_EQ(Utf8(review.extraText), "20250301T120000Z");
-    EXPECT_EQ(Exceptions(review), "2025-04-08 15:00:00;2025-06-10 15:00:00;");  // though Berlin's clocks changed since
-    EXPECT_EQ(When(*All()[1]), "2025-05-12 00:00:00 to 2025-05-12 23:59:59 all day");
-    EXPECT_EQ(ToLongs(All()[1]->rule.entries), Longs{Month(5)});
+    EXPECT_EQ(Exceptions(review), "2025-06-10 16:00:00;");
+    EXPECT_EQ(When(*All()[2]), "2025-05-12 00:00:00 to 2025-05-12 23:59:59 all day");
+    EXPECT_EQ(ToLongs(All()[2]->rule.entries), Longs{Month(5)});
 }
 
 TEST_F(ICalImport, ReadsAFileInTheMannerOfGoogleCalendar) {

@@ -1,0 +1,147 @@
+// Where the instances of a series fall on the area's clock, stretch by stretch between changes of clocks.
+#include "ical/series_clock.h"
+
+#include <algorithm>
+#include <map>
+
+#include "model/series.h"
+
+namespace velto {
+namespace {
+
+constexpr int64_t kYear = int64_t{366} * kSecondsPerDay;
+// Beyond these, the instances at another time stay in their series: each shown apart is an appointment of its own.
+constexpr size_t kMostApart = 64;
+
+// A stretch of the series' clock, the area's clock as the first instance places the series, in which the area's clock
+// is `gap` seconds ahead of the file's.
+struct Stretch {
+    WideTime from = 0;
+    WideTime to = 0;  // the first moment after it
+    int64_t gap = 0;
+};
+
+// The moments in UTC at which either zone changes its clocks, in the years around the two.
+std::vector<WideTime> Changes(const TimeZone& fileZone, const TimeZone& areaZone, WideTime fromUtc, WideTime toUtc) {
+    std::vector<WideTime> changes;
+    const int32_t firstYear = WideTimeSplit(fromUtc).date.year - 1;
+    const int32_t lastYear = WideTimeSplit(toUtc).date.year + 1;
+    for (int32_t year = firstYear; year <= lastYear; ++year) {
+        for (const TimeZone* zone : {&fileZone, &areaZone}) {
+            const TimeZoneRules rules = TzRulesOfYear(*zone, year);
+            if (rules.save == 0) continue;
+            for (const WideTime change : {rules.start, rules.end}) {
+                if (change > fromUtc && change < toUtc) changes.push_back(change);
+            }
+        }
+    }
+    std::ranges::sort(changes);
+    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+    return changes;
+}
+
+// From `from` to `to` on the series' clock, whose moments are those of the file's clock moved by `startGap`.
+std::vector<Stretch> StretchesOf(const TimeZone& fileZone, const TimeZone& areaZone, int64_t startGap, WideTime from,
+                                 WideTime to) {
+    const WideTime fromUtc = TzLocalToUtc(fileZone, from - startGap);
+    const WideTime toUtc = TzLocalToUtc(fileZone, to - startGap);
+    std::vector<WideTime> bounds{fromUtc};
+    for (const WideTime change : Changes(fileZone, areaZone, fromUtc, toUtc)) bounds.push_back(change);
+    bounds.push_back(toUtc);
+    std::vector<Stretch> stretches;
+    for (size_t index = 0; index + 1 < bounds.size(); ++index) {
+        const WideTime middle = bounds[index] + (bounds[index + 1] - bounds[index]) / 2;
+        const int64_t gap = TzUtcToLocal(areaZone, middle) - TzUtcToLocal(fileZone, middle);
+        const WideTime start = TzUtcToLocal(fileZone, bounds[index]) + startGap;
+        if (!stretches.empty() && stretches.back().gap == gap) continue;
+        if (!stretches.empty()) stretches.back().to = start;
+        stretches.push_back({start, 0, gap});
+    }
+    if (!stretches.empty()) stretches.back().to = to;
+    return stretches;
+}
+
+// The instances that start in the stretch, the first included: at most `most`.
+DynArray<Timestamp> StartsIn(const RecurrenceRule& rule, const DateTimeSpan& first, const Stretch& stretch,
+                             int32_t most) {
+    DynArray<Timestamp> starts;
+    const WideTime from = std::max<WideTime>(stretch.from, 1);
+    const WideTime to = std::min<WideTime>(stretch.to, kLastTimestamp);
+    if (from >= to) return starts;
+    if (first.start >= from && first.start < to) ArrayAppend(starts, first.start);
+    // Of no length, so that only the instances that start in the stretch are found.
+    DateTimeSpan atStart = first;
+    atStart.end = atStart.start;
+    atStart.endDate = atStart.startDate;
+    atStart.endSeconds = atStart.startSeconds;
+    const DateTimeSpan range = SpanFromTimes(static_cast<Timestamp>(from), static_cast<Timestamp>(to - 1));
+    for (const Repetition& repetition : SeriesListRepetitions(rule, atStart, range, most)) {
+        if (starts.count == most) break;
+        ArrayAppend(starts, repetition.span.start);
+    }
+    return starts;
+}
+
+// Series that step by days and weeks spread their instances evenly, so that the length of a stretch weighs as much
+// as the instances in it; others are counted, and so are those that leave some out.
+int64_t WeightOf(const RecurrenceRule& rule, const DateTimeSpan& first, const Stretch& stretch) {
+    constexpr int32_t kMostCounted = 400;
+    constexpr int64_t kInstanceWeight = kYear;
+    if (rule.frequency <= Frequency::Weekly && rule.exceptions.empty()) return stretch.to - stretch.from;
+    if (rule.frequency <= Frequency::Weekly)
+        return StartsIn(rule, first, stretch, kMostCounted).count * kInstanceWeight;
+    return StartsIn(rule, first, stretch, kMostCounted).count;
+}
+
+// The gap that most instances of the first year have; the first instance's where two weigh alike.
+int64_t GapOfMost(const std::vector<Stretch>& stretches, const RecurrenceRule& rule, const DateTimeSpan& first,
+                  int64_t startGap) {
+    std::map<int64_t, int64_t> weights{{startGap, 0}};
+    for (const Stretch& stretch : stretches) weights[stretch.gap] += WeightOf(rule, first, stretch);
+    int64_t most = startGap;
+    for (const auto& [gap, weight] : weights) {
+        if (weight > weights[most]) most = gap;
+    }
+    return most;
+}
+
+// The last moment at which an instance may start; nothing for a series without end.
+std::optional<WideTime> LastStart(const RecurrenceRule& rule, const DateTimeSpan& first) {
+    if (DateIsSet(rule.until)) return WideTime{DateToSeconds(rule.until, kLastSecondOfDay)};
+    if (rule.count < 1) return std::nullopt;
+    if (rule.count == 1) return WideTime{first.start};
+    const std::optional<DateTimeSpan> last = SeriesFindRepetition(rule, first, rule.count - 1);
+    return last ? std::optional<WideTime>(last->start) : std::nullopt;
+}
+
+std::vector<InstanceApart> InstancesApart(const RecurrenceRule& rule, const DateTimeSpan& first,
+                                          const std::vector<Stretch>& stretches, int64_t startGap, int64_t gap) {
+    std::vector<InstanceApart> apart;
+    for (const Stretch& stretch : stretches) {
+        if (stretch.gap == gap) continue;
+        for (const Timestamp start : StartsIn(rule, first, stretch, kMostApart + 1)) {
+            apart.push_back({start + gap - startGap, start + stretch.gap - startGap});
+            if (apart.size() > kMostApart) return {};
+        }
+    }
+    return apart;
+}
+
+}  // namespace
+
+SeriesClock SeriesClockOf(const RecurrenceRule& rule, const DateTimeSpan& first, const TimeZone& fileZone,
+                          const TimeZone& areaZone, int64_t startGap) {
+    if (fileZone.name == areaZone.name || rule.frequency < Frequency::Daily || first.start == 0) return {};
+    const std::optional<WideTime> last = LastStart(rule, first);
+    const WideTime yearOn = std::min(WideTime{first.start} + kYear, last.value_or(kLastTimestamp) + 1);
+    const std::vector<Stretch> firstYear = StretchesOf(fileZone, areaZone, startGap, first.start, yearOn);
+    if (firstYear.size() <= 1 && (firstYear.empty() || firstYear[0].gap == startGap)) return {};
+    const int64_t gap = GapOfMost(firstYear, rule, first, startGap);
+    SeriesClock clock{gap - startGap};
+    if (last)
+        clock.apart = InstancesApart(rule, first, StretchesOf(fileZone, areaZone, startGap, first.start, *last + 1),
+                                     startGap, gap);
+    return clock;
+}
+
+}  // namespace velto
