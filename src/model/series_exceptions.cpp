@@ -33,8 +33,12 @@ std::optional<Timestamp> StartOfNumber(const RecurrenceRule& stepping, const Dat
 DynArray<Timestamp> SeriesExceptionsMoved(const RecurrenceRule& rule, DynArray<Timestamp> exceptions,
                                           const DateTimeSpan& from, const DateTimeSpan& to) {
     if (from.start == to.start || exceptions.empty()) return exceptions;
-    RecurrenceRule stepping = rule;  // an instance left out is found like any other
+    // An instance left out is found like any other. Those past the series' end keep their numbers too, so that they
+    // leave out no other instance, and moving the series back finds them again.
+    RecurrenceRule stepping = rule;
     stepping.exceptions = {};
+    stepping.until = {};
+    stepping.count = 0;
     for (Timestamp& start : exceptions) {
         const std::optional<int32_t> number = NumberStartingAt(stepping, from, start);
         if (!number) continue;

@@ -6,8 +6,8 @@
 namespace velto {
 
 // Each of the starts that names an instance of the series whose first instance was `from` names the instance of the
-// same number once the first instance is `to`, however the rule's days fall from there. One that named no instance,
-// or whose instance the series no longer reaches, stays as it is. The rule's own exceptions are not read.
+// same number once the first instance is `to`, however the rule's days fall from there; the numbers go on past the
+// series' count and end date. A start that named no instance stays as it is. The rule's own exceptions are not read.
 DynArray<Timestamp> SeriesExceptionsMoved(const RecurrenceRule& rule, DynArray<Timestamp> exceptions,
                                           const DateTimeSpan& from, const DateTimeSpan& to);
 
