@@ -59,6 +59,7 @@ void AreaRescheduleByLinks(CalendarArea& area) {
     SnapshotList changes;
     LinkReschedule(area, changes);
     if (changes.items.empty()) return;
+    SnapshotMoveSeriesExceptions(area, changes);
     SnapshotMarkForExpansion(area, changes);
     area.marks.redraw = true;
     SnapshotNotify(area, changes, AreaEvent::Moved);

@@ -39,10 +39,26 @@ DateTimeSpan WithStartAt(const CalendarArea& area, const Appointment& appt, cons
     return DragSpan(start < span.end ? start : span.end - DragTimeStep(area), span.end);
 }
 
+// A dragged edge goes no way that the pointer did not: once the pointer has gone past where the edge was, neither the
+// snapping of an edge that lay between two steps nor the step that a box shorter than one would grow to takes the
+// edge back beyond that place. Short of it the edge goes where the pointer is, though a coarse scale may put that on
+// the other side of the edge's handle.
+DateTimeSpan FollowingThePointer(const DragOrigin& origin, const DateTimeSpan& span, int64_t moment) {
+    if (!DateIsSet(origin.moment.date)) return span;
+    const int64_t pressed = DateToSeconds(origin.moment.date, origin.moment.seconds);
+    const bool ends = origin.kind == DragKind::EndEdge;
+    const int64_t was = ends ? origin.span.end : origin.span.start;
+    int64_t edge = ends ? span.end : span.start;
+    if (moment > pressed && moment >= was) edge = std::max(edge, was);
+    if (moment < pressed && moment <= was) edge = std::min(edge, was);
+    return ends ? DragSpan(span.start, edge) : DragSpan(edge, span.end);
+}
+
 DateTimeSpan Resized(const CalendarArea& area, const Appointment& appt, const DragOrigin& origin, int64_t moment) {
     const int64_t edge = std::max<int64_t>(DragSnap(area, moment), origin.earliestEdge);
-    if (origin.kind == DragKind::EndEdge) return WithEndAt(area, appt, origin.span, edge);
-    return WithStartAt(area, appt, origin.span, edge);
+    const DateTimeSpan span = origin.kind == DragKind::EndEdge ? WithEndAt(area, appt, origin.span, edge)
+                                                               : WithStartAt(area, appt, origin.span, edge);
+    return FollowingThePointer(origin, span, moment);
 }
 
 DateTimeSpan MovedWithMoment(const CalendarArea& area, const DragOrigin& origin, int64_t moment) {

@@ -2,6 +2,7 @@
 #include "model/snapshots.h"
 
 #include "model/area.h"
+#include "model/series_exceptions.h"
 
 namespace velto {
 namespace {
@@ -22,12 +23,9 @@ bool IsAccepted(CalendarArea& area, const Appointment& appt, const AppointmentSn
     return answer == 0;
 }
 
-// By as much as the series' start has moved since the snapshot
+// On the instances that they named when the snapshot was taken
 DynArray<Timestamp> MovedSeriesExceptions(const Appointment& series, const AppointmentSnapshot& snapshot) {
-    const int64_t shift = int64_t{series.span.start} - snapshot.span.start;
-    DynArray<Timestamp> moved = snapshot.exceptions;
-    for (Timestamp& start : moved) start = Saturate<Timestamp>(start + shift);
-    return moved;
+    return SeriesExceptionsMoved(series.rule, snapshot.exceptions, snapshot.span, series.span);
 }
 
 }  // namespace

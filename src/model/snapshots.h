@@ -36,9 +36,10 @@ enum class SnapshotFilter { Changed, All };
 bool SnapshotNotifyEach(CalendarArea& area, std::span<const AppointmentSnapshot> snapshots, AreaEvent event,
                         SnapshotFilter filter);
 void SnapshotMarkForExpansion(CalendarArea& area, const SnapshotList& list);
-// A series whose start has moved takes the occurrences it leaves out along by the same time: those that were
-// cancelled, and those that a method has moved by leaving them out, stay so. Exceptions that a method has set since
-// the snapshot stay as it set them; restoring the snapshot puts back those that were moved along.
+// A series whose start has moved takes the occurrences it leaves out along: each stays on the instance of the same
+// number, so that those that were cancelled, and those that a method has moved by leaving them out, stay so. Exceptions
+// that a method has set since the snapshot stay as it set them; restoring the snapshot puts back those that were moved
+// along.
 void SnapshotMoveSeriesExceptions(CalendarArea& area, const SnapshotList& list);
 
 }  // namespace velto

@@ -96,6 +96,18 @@ DateTime MonthRowsMomentAt(const CalendarArea& area, PointF point) {
     return moment.date.month == row->date.month ? moment : DateTime{};
 }
 
+// Drawing cuts positions down to whole pixels, so a day that starts in the content's first pixel is drawn from the
+// content's edge, and the end of the day before, which shares that pixel, has no width there: what is in sight starts
+// with that day, as a host that has gone to it expects.
+Timestamp TimelineFirstMomentInSight(const CalendarArea& area) {
+    const float left = area.layout.content.left;
+    const Timestamp edge = TimelineMomentAtX(area, left);
+    const DateTime atEdge = DateFromSeconds(edge);
+    if (atEdge.seconds == 0 || !DateIsSet(atEdge.date)) return edge;
+    const Timestamp nextDay = DateToSeconds(DateAddDays(atEdge.date, 1), 0);
+    return nextDay != 0 && nextDay < TimelineMomentAtX(area, left + 1) ? nextDay : edge;
+}
+
 }  // namespace
 
 DateTimeSpan LayoutVisibleRange(const CalendarArea& area) {
@@ -106,7 +118,7 @@ DateTimeSpan LayoutVisibleRange(const CalendarArea& area) {
     if (content.empty()) return {};
     // The right edge is where the next moment would be drawn, so the last second in sight is the one before it; and
     // where every day is in sight, the excluded periods stretch what is left over the width, up to the end.
-    const Timestamp first = std::max(TimelineMomentAtX(area, content.left), displayed.start);
+    const Timestamp first = std::max(TimelineFirstMomentInSight(area), displayed.start);
     const Timestamp last = std::min(TimelineMomentAtX(area, content.right) - 1, displayed.end);
     return SpanFromTimes(first, std::max(first, last));
 }

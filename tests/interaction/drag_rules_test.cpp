@@ -176,6 +176,52 @@ TEST_F(DragRules, EveryBoxHasAMiddleThatMovesIt) {
     }
 }
 
+// Pressed on one of its edges, a box of any height is resized the way the pointer goes, or not at all: an edge dragged
+// past the other does not go back beyond where it was to keep a step's length, which a box shorter than a step does
+// not have. Boxes from 10:00 and, shorter than a step, from 10:05.
+TEST_F(DragRules, AResizeFollowsThePointer) {
+    constexpr int32_t kStep = 15 * 60;
+    const std::pair<int32_t, int32_t> boxes[] = {{Time(10), 5 * 60},  {Time(10), 10 * 60},   {Time(10), 30 * 60},
+                                                 {Time(10), Time(1)}, {Time(10, 5), 5 * 60}, {Time(10, 5), 10 * 60}};
+    const int32_t moves[] = {-Time(1), -10 * 60, -2 * 60, 2 * 60, 10 * 60, Time(1)};
+    for (const ViewKind view : {ViewKind::Day, ViewKind::Days}) {
+        for (const auto& [start, length] : boxes) {
+            {
+                for (const DragKind edge : {DragKind::StartEdge, DragKind::EndEdge}) {
+                    for (const int32_t by : moves) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "view " << ToNumber(view) << ", from " << start / 60 << " min for "
+                                     << length / 60 << ", edge " << ToNumber(edge) << " by " << by / 60);
+                        Show(view);
+                        Set(AreaOption::ReloadOnRangeChange, 0);
+                        Call(Cmd::SetDisplayedDate, March(11));
+                        Call(Cmd::SetTimeStep, kStep);
+                        Call(Cmd::RemoveAppointment, kMeeting);
+                        Add(kMeeting, {March(11), start}, {March(11), start + length}, 1);
+                        Draw();
+                        const Appointment& before = *ApptFindByKey(Record(), kMeeting);
+                        const RectF& handle =
+                            edge == DragKind::StartEdge ? before.shape.startHandle : before.shape.endHandle;
+                        if (handle.empty()) continue;  // moves as a whole
+                        const PixelPoint from = On(kMeeting, edge);
+                        Play({from, {Later(from, by)}});
+                        const DateTimeSpan& span = ApptFindByKey(Record(), kMeeting)->span;
+                        const Timestamp day = DateToSeconds({11, 3, 2025}, 0);
+                        const int64_t startMoved = int64_t{span.start} - (day + start);
+                        const int64_t endMoved = int64_t{span.end} - (day + start + length);
+                        const int64_t moved = edge == DragKind::StartEdge ? startMoved : endMoved;
+                        EXPECT_EQ(edge == DragKind::StartEdge ? endMoved : startMoved, 0) << Describe(kMeeting);
+                        EXPECT_GE(moved * by, 0) << Describe(kMeeting);
+                        const bool grows = (by < 0) == (edge == DragKind::StartEdge);
+                        if (grows && std::abs(by) >= kStep) EXPECT_NE(moved, 0) << Describe(kMeeting);
+                        EXPECT_LE(span.start, span.end) << Describe(kMeeting);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DragRules, ASummaryFollowsItsChildAndFoldsItAway) {
     Show(ViewKind::Gantt);
     Set(kReview, ApptProperty::Parent, kHoliday);

@@ -222,8 +222,8 @@ public:
     static constexpr int32_t kOwnKey = 100;
     static constexpr Date January(int16_t day) { return {day, 1, 2024}; }
 
-    void ShowTheSeries() {
-        Show(ViewKind::Days);
+    void ShowTheSeries(ViewKind view = ViewKind::Days) {
+        Show(view);
         Set(AreaOption::ReloadOnRangeChange, 0);
         Call(Cmd::SetDisplayedDate, January(8));
         Call(Cmd::SetDayCount, 21);
@@ -381,6 +381,114 @@ TEST_F(MovingASeries, ByTheMethodKeepsTheExceptionsAsSet) {
     };
     Play({OnInstance(9), {Later(OnInstance(9), Time(1, 15))}});
     EXPECT_EQ(Shown(), (std::vector<std::string>{"16th 10:15", "9th 10:15", "without 23th 10:15"}));
+}
+
+// Every way of moving a whole series keeps out the instances that it left out, whatever its days: Tuesdays and
+// Thursdays without Thursday the 11th, its first instance taken to Wednesday the 10th; and every Tuesday from 9:00 to
+// 17:00 without the 16th, pushed to 17:00 after a task.
+TEST_F(MovingASeries, KeepsOutWhatItLeftOutOnEveryPath) {
+    constexpr int32_t kTask = 22, kFollowed = 23, kNewLink = 30;
+    struct Series {
+        const char* name;
+        Longs days;
+        int32_t endTime;
+        int16_t leftOut;
+        Date movedTo;
+        int32_t movedTime;
+        std::vector<std::string> shown;
+    };
+    const Series allSeries[] = {
+        {"on two days, moved a day",
+         {2, 4},
+         Time(10),
+         11,
+         January(10),
+         Time(9),
+         {"10th 9:00", "16th 9:00", "18th 9:00", "23th 9:00", "25th 9:00", "without 11th 9:00"}},
+        {"weekly, moved eight hours",
+         {},
+         Time(17),
+         16,
+         January(9),
+         Time(17),
+         {"23th 17:00", "9th 17:00", "without 16th 17:00"}},
+    };
+    // Where a timed box is pressed: a little below its top, so that the hours after it are still in sight.
+    const auto pressOn = [](MovingASeries& t, int32_t key) {
+        const RectF& box = ApptFindByKey(t.Record(), key)->shape.box.rects[0].rect;
+        if (ViewHasRows(t.Record().view.kind)) return Middle(box);
+        return PixelPoint{Truncate((box.left + box.right) / 2), Truncate(box.top + 6)};
+    };
+    struct Path {
+        const char* name;
+        ViewKind view;
+        // Given the seconds by which the series moves, and where it is to start
+        std::function<void(MovingASeries&, int64_t, Timestamp)> move;
+    };
+    const auto draggedBy = [](MovingASeries& t, PixelPoint from, int64_t seconds) {
+        const int64_t days = seconds / kSecondsPerDay;
+        PixelPoint to = t.Later(from, static_cast<int32_t>(seconds - days * kSecondsPerDay));
+        if (days != 0 && !ViewHasRows(t.Record().view.kind)) {
+            const DateTime at = LayoutPointToDateTime(t.Record(), {ToFloat(from.x), ToFloat(from.y)});
+            const DayCell* cell = DayCellsFindDate(t.Record().layout.dayCells, DateAddDays(at.date, days));
+            to.x = Truncate((cell->rect.left + cell->rect.right) / 2);
+        } else if (days != 0) {
+            to = t.Later(to, static_cast<int32_t>(days * kSecondsPerDay));
+        }
+        t.Play({from, {to}});
+    };
+    const auto addTaskEndingAt = [](MovingASeries& t, Timestamp end) {
+        const DateTime last = DateFromSeconds(end), first = DateFromSeconds(end - Time(3));
+        t.Add(kTask, {{first.date.day, first.date.month, first.date.year}, first.seconds},
+              {{last.date.day, last.date.month, last.date.year}, last.seconds});
+        t.Draw();
+    };
+    const Path paths[] = {
+        {"dragged in the days", ViewKind::Days,
+         [&](MovingASeries& t, int64_t by, Timestamp) { draggedBy(t, pressOn(t, kSeries), by); }},
+        {"following its group", ViewKind::Days,
+         [&](MovingASeries& t, int64_t by, Timestamp) {
+             t.Add(kFollowed, {January(12), Time(9)}, {January(12), Time(10)});
+             t.Call(Cmd::SetGroupOption, t.Call(Cmd::AddGroup, Reals{kSeries, kFollowed}), GroupOption::Follow, 1.0);
+             t.Draw();
+             draggedBy(t, pressOn(t, kFollowed), by);
+         }},
+        {"in the Gantt's selection", ViewKind::Gantt,
+         [&](MovingASeries& t, int64_t by, Timestamp) { draggedBy(t, pressOn(t, kSeries), by); }},
+        {"pushed by a new link", ViewKind::Gantt,
+         [&](MovingASeries& t, int64_t, Timestamp to) {
+             addTaskEndingAt(t, to);
+             t.Answer(AreaEvent::LinkCreated, kNewLink);
+             t.Play({t.InputTest::On(kTask, DragKind::EndEdge), {t.InputTest::On(kSeries, DragKind::StartEdge)}, true});
+             EXPECT_EQ(t.Record().links.count, 2);
+         }},
+        {"pushed after its dragged predecessor", ViewKind::Gantt,
+         [&](MovingASeries& t, int64_t, Timestamp to) {
+             addTaskEndingAt(t, to - Time(1));
+             t.Call(Cmd::AddLink, kNewLink, kTask, kSeries, LinkType::FinishToStart);
+             draggedBy(t, t.InputTest::On(kTask), Time(1));
+         }},
+        {"rescheduled by the links", ViewKind::Gantt,
+         [&](MovingASeries& t, int64_t, Timestamp to) {
+             addTaskEndingAt(t, to);
+             t.Call(Cmd::AddLink, kNewLink, kTask, kSeries, LinkType::FinishToStart);
+             t.Call(Cmd::RescheduleByLinks);
+         }},
+    };
+    for (const Series& series : allSeries) {
+        for (const Path& path : paths) {
+            SCOPED_TRACE(testing::Message() << series.name << ", " << path.name);
+            ShowTheSeries(path.view);
+            Call(Cmd::SetTimeStep, Time(1));
+            Call(Cmd::SetAppointmentProperty, kSeries, ApptProperty::EndTime, static_cast<double>(series.endTime));
+            Call(Cmd::SetRecurrenceDays, kSeries, series.days);
+            Call(Cmd::SetRecurrenceExceptions, kSeries, Longs{Stamp(January(series.leftOut), Time(9))});
+            Draw();
+            const Timestamp to = Stamp(series.movedTo, series.movedTime);
+            path.move(*this, int64_t{to} - Stamp(January(9), Time(9)), to);
+            EXPECT_EQ(Shown(), series.shown);
+        }
+    }
 }
 
 TEST_F(Pointing, ASelectedLinkIsDeletedInPlaceOfTheTasks) {

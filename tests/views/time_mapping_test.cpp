@@ -82,6 +82,9 @@ TEST_F(TimeMapping, TheRangeInSightEndsWithItsLastSecond) {
         {ViewKind::UserRows, 28, 7, March(18), {{18, 0}, {24, kSecondsPerDay - 1}}},
         {ViewKind::Gantt, 28, 7, april6, {{31, 0}, {6, kSecondsPerDay - 1}}},  // as far as the scroll goes
         {ViewKind::UserRows, 1, 0, March(10), {{10, 0}, {10, kSecondsPerDay - 1}}},
+        // Days of 233 or 116 pixels and a fraction, the last of whose seconds lie past the right edge
+        {ViewKind::Gantt, 14, 3, March(12), {{12, 0}, {14, Time(23, 55) + 53}}},
+        {ViewKind::UserRows, 14, 6, March(12), {{12, 0}, {17, Time(23, 55) + 53}}},
     };
     for (const auto& [kind, days, visible, first, range] : cases) {
         SCOPED_TRACE(testing::Message() << ToNumber(kind) << ", " << days << " days, " << visible << " in sight");
@@ -95,10 +98,10 @@ TEST_F(TimeMapping, TheRangeInSightEndsWithItsLastSecond) {
 }
 
 // On either timeline, however many days are in sight, GotoDate puts the start of the day within the first pixel, and
-// the range runs from the first second drawn at the content's left edge to the one before the first at its right edge,
-// worked out here in whole numbers. Where a pixel starts on a whole second, as days do when they fill the width in
-// whole pixels, that second it is exactly; elsewhere the float scale of the drawing may put a second on either side of
-// a pixel's edge.
+// the range runs from the first second drawn at the content's left edge, or from the start of a day drawn in that
+// pixel, to the one before the first at its right edge, worked out here in whole numbers. Where a pixel starts on a
+// whole second, as days do when they fill the width in whole pixels, that second it is exactly; elsewhere the float
+// scale of the drawing may put a second on either side of a pixel's edge.
 TEST_F(TimeMapping, ATimelineShowsTheSecondsDrawnAtEveryZoom) {
     constexpr int32_t kDays = 28;
     constexpr int64_t kWidth = static_cast<int64_t>(kContentWidth);
@@ -123,14 +126,18 @@ TEST_F(TimeMapping, ATimelineShowsTheSecondsDrawnAtEveryZoom) {
                 // Seconds from the base date times the width, at the two edges.
                 const int64_t left = scroll * kSecondsPerDay * inSight,
                               right = left + kWidth * kSecondsPerDay * inSight;
-                const int64_t first = (left + kWidth - 1) / kWidth;
+                const int64_t edge = (left + kWidth - 1) / kWidth;
+                const int64_t nextPixel = (left + kSecondsPerDay * inSight + kWidth - 1) / kWidth;
+                const int64_t nextDay = (edge + kSecondsPerDay - 1) / kSecondsPerDay * kSecondsPerDay;
+                const bool dayInFirstPixel = nextDay < nextPixel;
+                const int64_t first = dayInFirstPixel ? nextDay : edge;
                 const int64_t last =
                     std::min<int64_t>((right + kWidth - 1) / kWidth - 1, int64_t{kDays} * kSecondsPerDay - 1);
                 Date firstDate, lastDate;
                 int32_t firstTime = 0, lastTime = 0;
                 Call(Cmd::GetVisibleRange, &firstDate, &firstTime, &lastDate, &lastTime);
                 const int64_t shownFirst = fromBase(firstDate, firstTime), shownLast = fromBase(lastDate, lastTime);
-                if (left % kWidth == 0) {
+                if (left % kWidth == 0 || dayInFirstPixel) {
                     EXPECT_EQ(shownFirst, first);
                 } else {
                     EXPECT_LE(std::abs(shownFirst - first), 1);

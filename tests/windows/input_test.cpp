@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "core/cursor_set.h"
+#include "model/appointment_properties.h"
 #include "tests/support/calendar_test.h"
 
 namespace velto::test {
@@ -111,6 +112,33 @@ TEST_F(RealInput, AReminderWithoutLengthMoves) {
     ASSERT_NE(moved, heard.end());
     EXPECT_EQ((Longs{moved->value, moved->startDate.day, moved->startTime, moved->endTime}),
               (Longs{6, 12, Time(12), Time(12)}));
+}
+
+// The top edge of a box of ten minutes, shorter than a step, dragged down by about twelve minutes: its start does not
+// go back to a step before it, nor its end move.
+TEST_F(RealInput, TheTopOfAShortBoxDraggedDownMovesNoEarlier) {
+    Call(Cmd::SetTimeStep, 15 * 60);
+    Add(6, {March(12), Time(10, 5)}, {March(12), Time(10, 15)});
+    host.Send(area, EventCode::Draw);
+    POINT top{310, 0};  // in the column of the 12th
+    for (int32_t key = 0; key != 6 && top.y < 600; ++top.y) {
+        Date date;
+        int32_t time = 0, inBand = 0, user = 0;
+        Call(Cmd::GetInfoAtPoint, top.x, top.y, &date, &time, &inBand, &user, &key);
+    }
+    --top.y;
+    Drag(top, {top.x, top.y + 10});
+    double number = 0;
+    Text text;
+    Date date;
+    const auto read = [&](ApptProperty property) {
+        Call(Cmd::GetAppointmentProperty, 6, property, &number, &text, &date);
+        return Truncate(number);
+    };
+    EXPECT_GE(read(ApptProperty::StartTime), Time(10, 5));
+    EXPECT_EQ(read(ApptProperty::EndTime), Time(10, 15));
+    read(ApptProperty::StartDate);
+    EXPECT_EQ(date, March(12));
 }
 
 TEST_F(RealInput, TheBarsOfTheSecondAreaOutliveTheFirst) {
