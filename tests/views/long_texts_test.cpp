@@ -123,7 +123,8 @@ TEST_F(LongText, ATitleInAnyAlignmentLaysOutWhatItsBoxShows) {
                 EXPECT_EQ(longShown, shown);
                 EXPECT_EQ(longCost, cost);
                 if (placedByWidth) {
-                    EXPECT_EQ(longMeasured, 5 * std::ssize(Text(length, u'W'))) << "each title once";
+                    const auto longer = static_cast<int64_t>(length - 1000), pieces = longer / kMostUnitsPerLayout + 1;
+                    EXPECT_NEAR(longMeasured - measured, 5 * longer, 5 * pieces) << "each title once, in pieces";
                 } else {
                     EXPECT_EQ(longMeasured, measured);
                 }
