@@ -6,6 +6,7 @@
 #include "model/view_state.h"
 #include "monthcal/drawing.h"
 #include "monthcal/picker.h"
+#include "render/text.h"
 
 namespace velto::bench {
 namespace {
@@ -84,6 +85,35 @@ void WeekOfOneLineTitles(benchmark::State& state) {
     for (auto _ : state) week.Pass();
 }
 
+// The week, with each text aligned so.
+template <HAlign horizontal, VAlign vertical>
+void Aligned(Week& week) {
+    for (int32_t key = 1; key <= kLongAppointments; ++key) {
+        week.Call(Cmd::SetAppointmentProperty, key, ApptProperty::HorizontalAlign, static_cast<double>(horizontal));
+        week.Call(Cmd::SetAppointmentProperty, key, ApptProperty::VerticalAlign, static_cast<double>(vertical));
+    }
+}
+
+template <HAlign horizontal, VAlign vertical>
+void WeekOfAlignedTitles(benchmark::State& state) {
+    Week week;
+    Aligned<horizontal, vertical>(week);
+    for (int32_t key = 1; key <= kLongAppointments; ++key) {
+        week.Call(Cmd::SetAppointmentProperty, key, ApptProperty::Title, 0.0, host::Text(state.range(0), u'W'));
+    }
+    for (auto _ : state) week.Pass();
+}
+
+template <HAlign horizontal, VAlign vertical>
+void WeekOfAlignedDescriptions(benchmark::State& state) {
+    Week week;
+    Aligned<horizontal, vertical>(week);
+    for (int32_t key = 1; key <= kLongAppointments; ++key) {
+        week.Call(Cmd::SetAppointmentProperty, key, ApptProperty::Description, 0.0, Notes(state.range(0)));
+    }
+    for (auto _ : state) week.Pass();
+}
+
 // Twelve rooms side by side in each day, with three bookings a day in ten of them: boxes a few pixels wide.
 void SplitDaysOfDescriptions(benchmark::State& state) {
     Bench bench;
@@ -123,6 +153,19 @@ const Figure kFigures[] = {
     {"week of five long descriptions, characters", kLengths, 30, WeekOfLongDescriptions},
     {"five descriptions either side of 1,024, characters", {1'000, 1'025, 8'193}, 30, WeekOfLongDescriptions},
     {"five one-line titles, characters", {20, 2'000, 20'000}, 30, WeekOfOneLineTitles},
+    {"five titles either side of 255, characters", {200, 300, 8'193}, 30, WeekOfOneLineTitles},
+    {"five centred titles, characters", {20, 8'193, 20'000}, 30, WeekOfAlignedTitles<HAlign::Center, VAlign::Top>},
+    {"five right-aligned titles, characters", {20, 8'193, 20'000}, 30, WeekOfAlignedTitles<HAlign::Right, VAlign::Top>},
+    {"five titles at the bottom, characters",
+     {20, 8'193, 20'000},
+     30,
+     WeekOfAlignedTitles<HAlign::Left, VAlign::Bottom>},
+    {"five justified descriptions, characters", kLengths, 30,
+     WeekOfAlignedDescriptions<HAlign::Justified, VAlign::Top>},
+    {"five descriptions in the middle, characters", kLengths, 300,
+     WeekOfAlignedDescriptions<HAlign::Left, VAlign::Center>},
+    {"five descriptions at the bottom, characters", kLengths, 300,
+     WeekOfAlignedDescriptions<HAlign::Right, VAlign::Bottom>},
     {"split days, 150 narrow boxes, description characters", {100, 1'000, 10'000}, 60, SplitDaysOfDescriptions},
     {"2,016 boxes of five minutes, title characters", {0, 20, 2'000}, 60, WeekOfFiveMinuteBoxes},
     {"week with a title of styled runs, runs", kRuns, 30, TitleOfManyRuns},

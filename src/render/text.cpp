@@ -17,6 +17,8 @@ constexpr float kOverhang = 1;
 // shows up to this many times as much of a line that is cut at the edge of its box.
 constexpr float kWidestSubstitute = 1.25f;
 constexpr float kNarrowSubstituteShows = 2;
+// Beyond what shows, a line may reach this many times its font's size before only a part of it is drawn.
+constexpr float kWordsOfSlack = 16;
 
 // Where runs overlap their style flags add up, and the later one gives the rest of the look.
 DynArray<TextSpan> SpansOf(TextView text, const FontSpec& font, Color16 color, const TextOptions& options) {
@@ -69,18 +71,72 @@ RectF ExtentOf(const TextShape& shape) {
     return {shape.origin.y, left, left + width, shape.origin.y + shape.layout.size.height};
 }
 
+void DrawShape(DrawContext& context, const TextRequest& request, const TextLayout& layout, PointF origin,
+               const RectF& visible, const RectF& cut, Color16 color, const TextOptions& options) {
+    const TextShape shape{request, layout, origin, visible, color, options.fullQuality};
+    TargetDraw(context, shape, ExtentOf(shape), cut);
+}
+
+// Whether the lines of a text without wrapping are shortened with an ellipsis where they are too long.
+bool Shortens(const TextRequest& request, const TextOptions& options) {
+    return options.ellipsis && !options.wrap && request.spans.empty();
+}
+
+// How far from the left of the box a line can show: a little beyond what shows, for glyphs that reach past their
+// advance, and as far again to the right, for a viewer of SVG with a narrower font.
+struct Reach {
+    float left = 0;
+    float right = 0;
+};
+
+Reach ReachOf(float boxLeft, const RectF& visible, const FontSpec& font) {
+    return {visible.left - boxLeft - font.size, (visible.right - boxLeft) * kNarrowSubstituteShows + font.size};
+}
+
+// Draws each line of a text without wrapping that shows, the first at `origin`, on its own and only as far as it can
+// show, where the line lies wholly within the request's text.
+void DrawRuns(DrawContext& context, const TextRequest& request, std::span<const TextLine> lines, PointF origin,
+              const RectF& visible, const RectF& cut, Color16 color, const TextOptions& options) {
+    const Reach reach = ReachOf(origin.x, visible, request.font);
+    for (const TextLine& line : lines) {
+        if (origin.y + line.top >= visible.bottom || origin.y + line.bottom <= visible.top) continue;
+        const auto end = static_cast<int32_t>(line.start + TextOfLine(request.text, line).size());
+        const LineRun run = TextRunOfLine(request, line.start, end, reach.left, reach.right);
+        if (run.to <= run.from) continue;
+        DynArray<TextSpan> spans;
+        TextRequest part = TextPartOf(request, run.from, run.to, spans);
+        part.horizontal = HAlign::Left;
+        const TextLayout layout = TextEngineLayOut(part);
+        if (layout.lines.empty()) continue;
+        const PointF at{origin.x + run.left, origin.y + line.baseline - layout.lines[0].baseline};
+        DrawShape(context, part, layout, at, visible, cut, color, options);
+    }
+}
+
+// Whether some line of a layout without wrapping reaches further than it can show, by more than the width that can
+// show and some words: a text that is only a little too long, as a title in a narrow box, is drawn whole. The widest
+// line reaches furthest, wherever it is aligned.
+bool Overreaches(const TextRequest& request, const TextLayout& layout, PointF origin, const RectF& visible) {
+    const Reach reach = ReachOf(origin.x, visible, request.font);
+    const float slack = std::max(reach.right - reach.left, request.font.size * kWordsOfSlack);
+    const float left = (request.width - layout.size.width) * TextShareLeft(request.horizontal);
+    return left < reach.left - slack || left + layout.size.width > reach.right + slack;
+}
+
 // Replaces the text of a line that is too long by its start and an ellipsis, then draws it with its top-left corner
-// at the origin.
+// at the origin. Lines without wrapping that are longer than what shows are drawn only as far as they show.
 void DrawLaidOut(DrawContext& context, TextRequest request, TextLayout layout, PointF origin, const RectF& visible,
                  const RectF& cut, Color16 color, const TextOptions& options) {
     UString shortened;
-    if (options.ellipsis && !options.wrap && request.spans.empty() && layout.size.width > request.width + kOverhang) {
+    if (Shortens(request, options) && layout.size.width > request.width + kOverhang) {
         request.text = shortened = Shortened(request, layout);
         layout = TextEngineLayOut(request);
     }
     if (layout.lines.empty()) return;
-    const TextShape shape{request, layout, origin, visible, color, options.fullQuality};
-    TargetDraw(context, shape, ExtentOf(shape), cut);
+    if (!request.wrap && Overreaches(request, layout, origin, visible)) {
+        return DrawRuns(context, request, layout.lines, origin, visible, cut, color, options);
+    }
+    DrawShape(context, request, layout, origin, visible, cut, color, options);
 }
 
 // How many units of a text may fill what shows of a box that the text starts at the top of.
@@ -108,11 +164,11 @@ bool NoLineFits(const RectF& box, TextView text, const FontSpec& font, const Tex
 DynArray<PieceLine> LinesToShow(const TextRequest& request, const RectF& box, const RectF& visible,
                                 const TextOptions& options, bool& filled) {
     const bool fromTop = ShareAbove(options.vertical) == 0;
-    LineWalk walk;
-    if (fromTop) walk.firstPiece = UnitsToFill(box, visible, request.font);
-    if (fromTop && TextShareLeft(options.horizontal) == 0) {
-        walk.enoughWidth = (visible.right - box.left) * kNarrowSubstituteShows + request.font.size;
-    }
+    LineWalk walk{.firstPiece = UnitsToFill(box, visible, request.font)};
+    // What shows of a line that is shortened is its start, wherever it is aligned; the rest of a line that is not
+    // is measured when it is drawn.
+    if (!request.wrap)
+        walk.enoughWidth = std::max(ReachOf(box.left, visible, request.font).right, box.width() + request.font.size);
     const float below = visible.bottom - box.top;
     bool pastBottom = false;
     DynArray<PieceLine> lines;
@@ -127,15 +183,21 @@ DynArray<PieceLine> LinesToShow(const TextRequest& request, const RectF& box, co
 }
 
 // Draws lines of a long text, the first at `top`, in as few layouts as the engine takes. A line that goes on past
-// what was laid out of it ends its layout.
+// what was laid out of it ends its layout, or, unless it is shortened, is drawn on its own as far as it shows.
 void DrawLongLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines, float top,
                    const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
                    const TextOptions& options) {
+    const bool shortens = Shortens(request, options);
+    const auto cutShort = [&](size_t index) { return lines[index].laidOut < lines[index].line.length; };
     for (size_t first = 0, last; first < lines.size(); first = last + 1) {
+        last = first;
+        if (!shortens && cutShort(first)) {
+            DrawRuns(context, request, {&lines[first].line, 1}, {box.left, top}, visible, cut, color, options);
+            continue;
+        }
         const int32_t from = lines[first].line.start;
         const auto endOf = [&](size_t index) { return lines[index].line.start + lines[index].laidOut; };
-        last = first;
-        while (last + 1 < lines.size() && lines[last].laidOut == lines[last].line.length &&
+        while (last + 1 < lines.size() && !cutShort(last) && (shortens || !cutShort(last + 1)) &&
                endOf(last + 1) - from <= kMostUnitsPerLayout &&
                TextSpanCount(request, from, endOf(last + 1)) <= kMostSpansPerLayout) {
             ++last;
@@ -221,7 +283,9 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& givenBox, con
     if (NoLineFits(box, text, font, options)) return;
 
     const Color16 color = LimitColor(givenColor);
-    if (ShareAbove(options.vertical) == 0 && std::ssize(text) > UnitsToFill(box, visible, font)) {
+    // The lines of a text without wrapping end only at its line breaks, and each is laid out only as far as it shows.
+    const bool fromTop = ShareAbove(options.vertical) == 0;
+    if ((fromTop || !options.wrap) && std::ssize(text) > UnitsToFill(box, visible, font)) {
         return DrawLongText(context, text, font, color, options, box, visible, cut);
     }
     const DynArray<TextSpan> spans = SpansOf(text, font, color, options);

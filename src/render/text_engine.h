@@ -57,6 +57,16 @@ DynArray<float> TextEngineAdvances(const NativeLayout& layout);
 // Whether each unit of the text begins one of the clusters that are drawn as one. A text may be cut only there.
 DynArray<bool> TextEngineClusterStarts(const NativeLayout& layout);
 
+// A text on one line, as laying it out gives it, for placing it and not drawing it.
+struct TextWidths {
+    DynArray<float> advances;      // as TextEngineAdvances gives them
+    DynArray<bool> clusterStarts;  // as TextEngineClusterStarts gives them
+    float width = 0;               // of the whole line, without its trailing blanks
+};
+
+// Empty when the font cannot be made. The request's text holds no line break, and its wrapping is not looked at.
+TextWidths TextEngineMeasure(const TextRequest& request);
+
 // How much of the room that a line leaves lies to its left.
 constexpr float TextShareLeft(HAlign horizontal) {
     return horizontal == HAlign::Center ? 0.5f : horizontal == HAlign::Right ? 1.0f : 0.0f;

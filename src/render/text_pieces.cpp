@@ -49,11 +49,14 @@ int32_t PieceEnd(const TextRequest& request, int32_t from, int32_t size) {
 }
 
 // Of a piece that does not end the text: the units before its last cluster, which may go on in the next piece.
-int32_t SafeCut(const NativeLayout& layout, int32_t length) {
-    const DynArray<bool> starts = TextEngineClusterStarts(layout);
-    int32_t cut = std::min<int32_t>(length, starts.count) - 1;
+int32_t SafeCut(std::span<const bool> starts, int32_t length) {
+    int32_t cut = std::min<int32_t>(length, std::ssize(starts)) - 1;
     while (cut > 0 && !starts[cut]) --cut;
     return cut > 0 ? cut : length;
+}
+
+int32_t SafeCut(const NativeLayout& layout, int32_t length) {
+    return SafeCut(TextEngineClusterStarts(layout), length);
 }
 
 float WidthOf(std::span<const float> advances, TextView units) {
@@ -258,6 +261,56 @@ float TextWidestLine(const TextRequest& whole) {
         from += cut;
     }
     return std::max(widest, inked);
+}
+
+namespace {
+
+// Narrower than nearly any character, as a share of the font's size: to guess how many units reach a width.
+constexpr float kNarrowestAdvance = 0.25f;
+
+// The widths of a line, measured in pieces from its start until they reach `enough`.
+TextWidths MeasureLine(const TextRequest& request, int32_t start, int32_t end, float enough) {
+    TextWidths line;
+    const float narrowest = std::max(request.font.size * kNarrowestAdvance, 0.1f);
+    int32_t size =
+        enough < kReach ? static_cast<int32_t>(std::min(enough / narrowest + 16, 1e9f)) : kMostUnitsPerLayout;
+    float reached = 0;
+    bool whole = true;
+    for (int32_t from = start; from < end && reached < enough; size = std::min(size * 2, kMostUnitsPerLayout)) {
+        const int32_t to = std::min(PieceEnd(request, from, std::clamp(size, 1, kMostUnitsPerLayout)), end);
+        DynArray<TextSpan> spans;
+        TextWidths piece = TextEngineMeasure(TextPartOf(request, from, to, spans));
+        if (piece.advances.count < to - from || piece.clusterStarts.count < to - from) break;
+        if (from == start && to == end) return piece;
+        const int32_t cut = to == end ? to - from : SafeCut(piece.clusterStarts, to - from);
+        for (int32_t index = 0; index < cut; ++index) {
+            ArrayAppend(line.advances, piece.advances[index]);
+            ArrayAppend(line.clusterStarts, piece.clusterStarts[index]);
+            reached += piece.advances[index];
+        }
+        from += cut;
+        whole = from == end;
+    }
+    if (whole) line.width = WidthOf(line.advances, request.text.substr(start, line.advances.count));
+    return line;
+}
+
+}  // namespace
+
+LineRun TextRunOfLine(const TextRequest& request, int32_t start, int32_t end, float left, float right) {
+    const float share = TextShareLeft(request.horizontal);
+    const TextWidths line = MeasureLine(request, start, end, share > 0 ? kReach : right);
+    const float shift = (request.width - line.width) * share;
+    LineRun run{start, start, shift};
+    float x = 0;
+    for (int32_t index = 0; index < line.advances.count; x += line.advances[index++]) {
+        if (!line.clusterStarts[index]) continue;
+        run.to = start + index;
+        if (x >= right - shift) return run;
+        if (x <= left - shift) run = {start + index, start + index, shift + x};
+    }
+    run.to = start + line.advances.count;
+    return run;
 }
 
 }  // namespace velto

@@ -45,4 +45,17 @@ void TextWalkLines(const TextRequest& request, const LineWalk& walk, const std::
 // The widest line, without its trailing blanks, with no wrapping.
 float TextWidestLine(const TextRequest& request);
 
+// Units of a line without wrapping, and where the first of them stands from the left of its box.
+struct LineRun {
+    int32_t from = 0;  // an index of the text
+    int32_t to = 0;
+    float left = 0;
+};
+
+// Of the line start..end of a text without wrapping, placed by its alignment in a box as wide as the request, the
+// clusters that reach between two distances from the box's left edge. A line that is not aligned to the left is
+// measured whole, since where it stands depends on its width; one that is, only as far as `right`. `end` stands
+// before the line's break.
+LineRun TextRunOfLine(const TextRequest& request, int32_t start, int32_t end, float left, float right);
+
 }  // namespace velto

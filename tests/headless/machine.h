@@ -35,7 +35,8 @@ struct Machine {
 
     int64_t textLayouts = 0;    // made so far, to draw or to measure
     int64_t unitsLaidOut = 0;   // the units of all of them
-    int64_t longestLayout = 0;  // the units of the longest
+    int64_t longestLayout = 0;  // the units of the longest, or of the longest text measured
+    int64_t unitsMeasured = 0;  // of the texts measured on one line, to place a line of which only a part is drawn
 
     std::vector<std::u16string> balloons;
     bool hasTrayIcon = false;

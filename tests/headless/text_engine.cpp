@@ -130,6 +130,17 @@ DynArray<float> TextEngineAdvances(const NativeLayout& layout) {
     return advances;
 }
 
+TextWidths TextEngineMeasure(const TextRequest& request) {
+    if (!FontHasSize(request.font)) return {};
+    headless::machine.unitsMeasured += std::ssize(request.text);
+    headless::machine.longestLayout = std::max<int64_t>(headless::machine.longestLayout, std::ssize(request.text));
+    const NativeLayout native = AdvancesOf(request, SizesOf(request));
+    TextWidths widths{TextEngineAdvances(native), TextEngineClusterStarts(native)};
+    const auto inked = static_cast<int32_t>(request.text.find_last_not_of(u' ') + 1);
+    for (int32_t index = 0; index < inked; ++index) widths.width += native[index];
+    return widths;
+}
+
 DynArray<bool> TextEngineClusterStarts(const NativeLayout& layout) {
     DynArray<bool> starts;
     if (!ArraySetCount(starts, layout.count)) return starts;

@@ -9,16 +9,6 @@
 
 namespace velto::test {
 namespace {
-#define PRINT_COST(cost, shown)                        \
-    do {                                               \
-        size_t u = 0;                                  \
-        for (auto& l : shown) {                        \
-            u += l.size();                             \
-            printf("%s\n", l.c_str());                 \
-        }                                              \
-        printf("COST %ld SHOWN %zu\n", (long)cost, u); \
-    } while (0)
-
 // Words, as pasted notes and invitations are written.
 Text Notes(size_t length) {
     Text notes;
@@ -105,6 +95,70 @@ TEST_F(LongText, AOneLineTitleOfAnyLengthCostsWhatItsBoxShows) {
         EXPECT_EQ(longCost, cost);
     }
     EXPECT_LT(shownUnits, 5 * 100) << "five lines of boxes 100 pixels wide, from titles of 1,000 units";
+}
+
+// In every alignment a title that does not wrap lays out what its box shows of it, however long. Where it stands
+// depends on its width when it is centred or right-aligned: it is measured, once, but only what shows is drawn.
+TEST_F(LongText, ATitleInAnyAlignmentLaysOutWhatItsBoxShows) {
+    const auto titled = [&](HAlign horizontal, VAlign vertical, size_t length) {
+        for (int32_t key = 1; key <= 5; ++key) {
+            Set(key, ApptProperty::HorizontalAlign, horizontal);
+            Set(key, ApptProperty::VerticalAlign, vertical);
+            Set(key, ApptProperty::Title, Text(length, u'W'));
+        }
+        headless::machine.unitsMeasured = 0;
+        const auto [shown, cost] = Export();
+        return std::tuple{shown, cost, headless::machine.unitsMeasured};
+    };
+    for (const HAlign horizontal : {HAlign::Left, HAlign::Center, HAlign::Right, HAlign::Justified}) {
+        for (const VAlign vertical : {VAlign::Top, VAlign::Center, VAlign::Bottom}) {
+            SCOPED_TRACE(testing::Message() << "aligned " << ToNumber(horizontal) << " and " << ToNumber(vertical));
+            const bool placedByWidth = horizontal == HAlign::Center || horizontal == HAlign::Right;
+            // Titles of even lengths, so that a centred one stands alike on the units.
+            const auto [shown, cost, measured] = titled(horizontal, vertical, 1000);
+            EXPECT_LT(shownUnits, 5 * 100) << "five lines of boxes 100 pixels wide";
+            for (const size_t length : {1022, 1024, 1026, 2000, 8190, 8192, 8194, 20'000}) {
+                SCOPED_TRACE(length);
+                const auto [longShown, longCost, longMeasured] = titled(horizontal, vertical, length);
+                EXPECT_EQ(longShown, shown);
+                EXPECT_EQ(longCost, cost);
+                if (placedByWidth) {
+                    const auto longer = static_cast<int64_t>(length - 1000), pieces = longer / kMostUnitsPerLayout + 1;
+                    EXPECT_NEAR(longMeasured - measured, 5 * longer, 5 * pieces) << "each title once, in pieces";
+                } else {
+                    EXPECT_EQ(longMeasured, measured);
+                }
+            }
+            EXPECT_LT(cost, 10 * shownUnits);
+        }
+    }
+}
+
+// Of a description at the middle or the bottom of its box, every line is found, since they place what shows; only
+// what shows is drawn. At the top, only what shows is laid out.
+TEST_F(LongText, ADescriptionInAnyAlignmentDrawsWhatItsBoxShows) {
+    for (const HAlign horizontal : {HAlign::Left, HAlign::Center, HAlign::Right, HAlign::Justified}) {
+        for (const VAlign vertical : {VAlign::Top, VAlign::Center, VAlign::Bottom}) {
+            SCOPED_TRACE(testing::Message() << "aligned " << ToNumber(horizontal) << " and " << ToNumber(vertical));
+            for (int32_t key = 1; key <= 5; ++key) {
+                Set(key, ApptProperty::HorizontalAlign, horizontal);
+                Set(key, ApptProperty::VerticalAlign, vertical);
+            }
+            Describe(Notes(900));
+            const int64_t cost = Export().second;
+            for (const size_t length : {8191, 8192, 8193, 200'000}) {
+                SCOPED_TRACE(length);
+                Describe(Notes(length));
+                const int64_t longCost = Export().second;
+                if (vertical == VAlign::Top) {
+                    EXPECT_EQ(longCost, cost);
+                } else {
+                    EXPECT_LE(longCost, 5 * std::ssize(Notes(length)) * 11 / 10 + 2 * cost) << "one walk";
+                }
+                EXPECT_LT(shownUnits, 5 * 400);
+            }
+        }
+    }
 }
 
 // Such a text is measured whole, and drawn only where it shows, whether it fits one layout or not.

@@ -12,11 +12,13 @@
 #include "render/graphics.h"
 #include "render/image_codec.h"
 #include "render/shapes.h"
+#include "render/target.h"
 #include "tests/support/calendar_test.h"
 
 // Windows has a macro of the same name as our function.
 #undef DrawText
 #include "render/text.h"
+#include "render/text_engine.h"
 
 namespace velto::test {
 namespace {
@@ -373,6 +375,8 @@ TEST(ClippedText, WhatAClipShowsOfATextIsDrawnAsTheWholeText) {
         {Words(2'000), true, {0, 10, 190, 1000}, {600, 10, 190, 700}, {HAlign::Right}, kEveryWay},
         {Text(3'000, u'W'), false, {0, 10, 190, 1000}, {0, 10, 60, 30}, {HAlign::Left, HAlign::Right}, {VAlign::Top}},
         {Words(300) + u"\r" + Words(2'000), false, {0, 10, 190, 1000}, {0, 10, 80, 60}, {HAlign::Left}, {VAlign::Top}},
+        {Text(20'000, u'W'), false, {0, 10, 190, 60}, {0, 30, 120, 60}, {HAlign::Center, HAlign::Right}, kEveryWay},
+        {Words(3'000), false, {0, 10, 190, 60}, {0, 60, 190, 60}, {HAlign::Center, HAlign::Right}, kEveryWay},
     };
     const Picture blank = DrawnPicture(200, 1000, [](DrawContext&) {});
     for (const auto& text : cases) {
@@ -388,6 +392,53 @@ TEST(ClippedText, WhatAClipShowsOfATextIsDrawnAsTheWholeText) {
                     });
                 };
                 const Picture part = drawn(text.shown), whole = drawn(text.box);
+                EXPECT_EQ(Differing(part, whole, text.shown), 0);
+                EXPECT_GT(Differing(whole, blank, text.shown), 100) << "the text shows there";
+            }
+        }
+    }
+}
+
+// Where a text fits into one layout of the engine, what a clip shows of it is what that layout shows, drawn whole: in
+// every alignment, wrapped or not, with lines longer and texts higher than the box. (Wine draws nothing of a layout
+// whose line is some 17,000 pixels wide, so longer lines are compared with themselves drawn whole, above.)
+TEST(ClippedText, WhatAClipShowsOfATextIsWhatOneLayoutOfItShows) {
+    const FontSpec font = FontInitArial(12);
+    Text lines;
+    for (int32_t line = 0; line < 40; ++line) lines += Words(150 + line * 7) + u"\r";
+    const struct {
+        Text text;
+        bool wrap;
+        RectF box;
+        RectF shown;  // the clip
+    } cases[] = {
+        {Text(300, u'W'), false, {20, 10, 190, 60}, {20, 60, 130, 60}},
+        {lines, false, {20, 10, 190, 220}, {60, 40, 150, 180}},
+        {Words(4'000), true, {20, 10, 190, 320}, {120, 20, 170, 260}},
+    };
+    const Picture blank = DrawnPicture(200, 340, [](DrawContext&) {});
+    for (const auto& text : cases) {
+        for (const HAlign horizontal : {HAlign::Left, HAlign::Center, HAlign::Right}) {
+            for (const VAlign vertical : {VAlign::Top, VAlign::Center, VAlign::Bottom}) {
+                SCOPED_TRACE(testing::Message() << text.text.size() << " units, aligned " << ToNumber(horizontal)
+                                                << " and " << ToNumber(vertical));
+                const Picture part = DrawnPicture(200, 340, [&](DrawContext& context) {
+                    DrawClipRect(context, text.shown);
+                    DrawTextBox(context, text.text, text.box, font, kBlack,
+                                {.horizontal = horizontal,
+                                 .vertical = vertical,
+                                 .wrap = text.wrap,
+                                 .clipToBox = true,
+                                 .ellipsis = false});
+                });
+                const Picture whole = DrawnPicture(200, 340, [&](DrawContext& context) {
+                    const TextRequest request{text.text, font, text.box.width(), text.wrap, horizontal};
+                    const TextLayout layout = TextEngineLayOut(request);
+                    const float share = vertical == VAlign::Center ? 0.5f : vertical == VAlign::Bottom ? 1.0f : 0.0f;
+                    const PointF origin{text.box.left, text.box.top + (text.box.height() - layout.size.height) * share};
+                    TargetDraw(context, TextShape{request, layout, origin, kWithinReach, kBlack, true}, kWithinReach,
+                               text.box);
+                });
                 EXPECT_EQ(Differing(part, whole, text.shown), 0);
                 EXPECT_GT(Differing(whole, blank, text.shown), 100) << "the text shows there";
             }

@@ -121,6 +121,15 @@ DynArray<bool> TextEngineClusterStarts(const NativeLayout& native) {
     return starts;
 }
 
+// DirectWrite tells the widths of glyphs only of a layout, which costs little until it is drawn.
+TextWidths TextEngineMeasure(const TextRequest& request) {
+    TextRequest line = request;
+    line.wrap = false;
+    const TextLayout layout = TextEngineLayOut(line);
+    if (!layout.native) return {};
+    return {TextEngineAdvances(*layout.native), TextEngineClusterStarts(*layout.native), layout.size.width};
+}
+
 void CanvasDraw(Canvas& canvas, const TextShape& shape) {
     ID2D1Brush* brush = CanvasGetBrush(canvas, shape.color);
     if (!brush) return;
