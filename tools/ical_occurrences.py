@@ -38,11 +38,16 @@ AREA_ZONES = {
     "apple_until.ics": "Asia/Kolkata",
     "clock_changes.ics": "America/New_York",
 }
+# Velto's files of the times around each change of the clocks, read in the zone that they were written in.
+CLOCKS = {"new_york": "America/New_York", "berlin": "Europe/Berlin", "lord_howe": "Australia/Lord_Howe"}
+for place, name in CLOCKS.items():
+    AREA_ZONES.update({f"velto_clocks_{place}.ics": name, f"velto_clocks_{place}_utc.ics": name})
 # Series from a zone whose clocks change on other days than the area's, where only the days are compared.
 DAYS_ONLY = {"google_until.ics", "apple_until.ics", "velto_until.ics"}
 # Where recurring_ical_events, which follows RECURRENCE-ID and EXDATE by itself, must list the same starts.
 CROSS_CHECKED = {"outlook_first.ics", "google_series.ics", "apple_moved.ics", "outlook_moved.ics", "exception_types.ics",
-                 "whole_rules.ics", "velto_whole_rules.ics"}
+                 "whole_rules.ics", "velto_whole_rules.ics",
+                 *(name for name in AREA_ZONES if name.startswith("velto_clocks_"))}
 # On the area's clock.
 FIRST_MOMENT = dt.datetime(1970, 1, 1)
 LAST_MOMENT = dt.datetime(2106, 2, 7, 6, 28, 15)
@@ -68,7 +73,8 @@ def as_local(value):
 
 
 def in_area(time, aware):
-    return time.astimezone(AREA_ZONE) if aware else time.replace(tzinfo=AREA_ZONE)
+    """Through UTC, since Python leaves a time that the clocks skip as it is when it is already in the area's zone."""
+    return time.astimezone(dt.timezone.utc).astimezone(AREA_ZONE) if aware else time.replace(tzinfo=AREA_ZONE)
 
 
 def window_end():
@@ -89,15 +95,23 @@ def line_of(start, length, aware, whole_days):
     if DAYS_ONLY_NOW:
         return in_area(start, aware).strftime("%Y-%m-%d")
     end = start + length
+    if isinstance(length, ExactLength) and aware:
+        end = (start.astimezone(dt.timezone.utc) + length).astimezone(start.tzinfo)
     if whole_days:
         end -= dt.timedelta(seconds=1)
     return f"{show(in_area(start, aware))} to {show(in_area(end, aware))}"
 
 
+class ExactLength(dt.timedelta):
+    """A DURATION of hours, minutes or seconds, which is added to the instant of a start rather than to its clock."""
+
+
 def length_of(event, start, whole_days):
-    """On the clock of the start's zone."""
+    """On the clock of the start's zone, but for a DURATION of time."""
     if "DURATION" in event:
-        return event["DURATION"].dt
+        duration = event["DURATION"].dt
+        in_days = duration.seconds == 0 and duration.microseconds == 0
+        return duration if in_days else ExactLength(duration.days, duration.seconds, duration.microseconds)
     if "DTEND" not in event:
         return dt.timedelta(days=1) if whole_days else dt.timedelta()
     end, aware, _ = as_local(event["DTEND"].dt)

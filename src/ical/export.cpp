@@ -19,7 +19,7 @@ constexpr int32_t kLowestPriority = 9;
 
 struct ExportContext {
     const TimeZone& zone;
-    const bool inUtc;  // for single timed appointments; else they are written as they stand, with the zone's name
+    const bool inUtc;  // for single timed appointments; else they are written in the zone's time, with its name
     const WideTime now = ClockUtcSeconds();
     ByteArray out{};
 };
@@ -113,27 +113,40 @@ void WriteDays(ByteArray& out, const DateTimeSpan& span) {
     ICalWriteLine(out, "D");
 }
 
-// A series is written in its zone's local time, as every other program keeps its hour on that clock; in UTC its
-// hour would move with each change of the clocks. An appointment that ends when it starts has no end in the file,
-// since other programs take an end that is not after the start for a fault.
-void WriteTimes(ExportContext& context, const Appointment& appt) {
-    const DateTimeSpan& span = appt.span;
-    const WideTime start = WideTimeOf(span.startDate, span.startSeconds);
-    const WideTime end = WideTimeOf(span.endDate, span.endSeconds);
+// Other programs read a time in the hour that the clocks skip as the instant at which their clocks show it later, as
+// Velto reads their files, whereas an end after that hour stands as it is and would come before the start. So an
+// appointment that starts in that hour is written at the time that they show, and keeps its length. One that ends when
+// it starts has no end in the file, since other programs take an end that is not after the start for a fault.
+void WriteSingleTimes(ExportContext& context, const DateTimeSpan& span) {
+    const WideTime stored = WideTimeOf(span.startDate, span.startSeconds);
+    const WideTime start = TzLocalTimeAsRead(context.zone, stored);
+    const WideTime end = start + (WideTimeOf(span.endDate, span.endSeconds) - stored);
     const bool hasLength = end != start;
-    if (!context.inUtc || appt.rule.frequency != Frequency::None) {
+    if (context.inUtc) {
+        WriteProperty(context.out, "DTSTART", ICalFormatUtc, TzLocalToUtcAsRead(context.zone, start));
+        if (hasLength) WriteProperty(context.out, "DTEND", ICalFormatUtc, TzLocalToUtcAsRead(context.zone, end));
+    } else {
         WriteLocalTime(context, "DTSTART", start);
         if (hasLength) WriteLocalTime(context, "DTEND", end);
+    }
+}
+
+// A series is written in its zone's local time, as every other program keeps its hour on that clock; in UTC its hour
+// would move with each change of the clocks. Its start is the time of day of every instance, so it stays as it is even
+// where the clocks skip it on the first day. There an end would come before the start as other programs read them,
+// so the series' length is written as a duration in seconds instead, which they add to the instant of each start.
+void WriteSeriesTimes(ExportContext& context, const DateTimeSpan& span) {
+    const WideTime start = WideTimeOf(span.startDate, span.startSeconds);
+    const WideTime end = WideTimeOf(span.endDate, span.endSeconds);
+    WriteLocalTime(context, "DTSTART", start);
+    if (end == start) return;
+    if (end < start || TzLocalTimeAsRead(context.zone, start) == start) {
+        WriteLocalTime(context, "DTEND", end);
         return;
     }
-    // In UTC, a start in the hour that the clocks skip is the instant that other programs read in its local time. The
-    // end would then come too early, so the length is kept.
-    const WideTime utcStart = TzLocalToUtcAsRead(context.zone, start);
-    const bool startSkipped = TzUtcToLocal(context.zone, utcStart) != start;
-    WideTime utcEnd = startSkipped ? utcStart + (end - start) : TzLocalToUtcAsRead(context.zone, end);
-    if (utcEnd < utcStart) utcEnd = utcStart + (end - start);
-    WriteProperty(context.out, "DTSTART", ICalFormatUtc, utcStart);
-    if (hasLength) WriteProperty(context.out, "DTEND", ICalFormatUtc, utcEnd);
+    BytesAppendChars(context.out, "DURATION:PT");
+    ICalWriteNumber(context.out, end - start);
+    ICalWriteLine(context.out, "S");
 }
 
 void WriteTexts(ByteArray& out, const Appointment& appt, TextView uid) {
@@ -223,8 +236,10 @@ void ICalWriteEvent(ExportContext& context, const Appointment& appt, TextView ui
     WriteProperty(out, "DTSTAMP", ICalFormatUtc, context.now);
     if (appt.allDay) {
         WriteDays(out, appt.span);
+    } else if (appt.rule.frequency == Frequency::None) {
+        WriteSingleTimes(context, appt.span);
     } else {
-        WriteTimes(context, appt);
+        WriteSeriesTimes(context, appt.span);
     }
     WriteTexts(out, appt, uid);
     if (appt.rule.frequency != Frequency::None) WriteSeries(context, appt);

@@ -2,6 +2,7 @@
 #include <numeric>
 #include <random>
 
+#include "ical/zones/wide_time.h"
 #include "model/appointment_properties.h"
 #include "tests/ical/ical_fixture.h"
 
@@ -100,6 +101,77 @@ TEST_F(ICalExport, WritesSingleAppointmentsInUtcOnRequest) {
     EXPECT_EQ(Line("DTSTART:") + " " + Line("DTEND"), "20251025T233000Z missing");
     Call(Cmd::SetOption, AreaOption::ExportUtc, false);
     EXPECT_EQ(Line("DTSTART") + " " + Line("DTEND"), ";TZID=Europe/Berlin:20251026T013000 missing");
+}
+
+// Around both changes of the clocks in 2025, in zones that put them forward and back by an hour or by half an hour:
+// single appointments and daily series that start every quarter of an hour from before a change to after it.
+// velto_clocks_*.ics are what this writes, with times in the zone and in UTC, and the lists beside them what other
+// programs make of them. They show each appointment at the instant at which Velto reads its start, the time that the
+// clocks show then, later than the one stored where the clocks skip it, and as long as it is.
+TEST_F(ICalExport, OtherProgramsReadTheTimesAroundEachChangeOfTheClocksAsWeDo) {
+    constexpr int32_t kQuarter = 15 * 60, kStartsEachSide = 5, kDay = 24 * 3600;
+    constexpr int32_t kLengths[] = {kQuarter, 6 * kQuarter};
+    struct Change {
+        Date day;
+        int32_t at;       // the local time at which the clocks change
+        int32_t skipped;  // how long a stretch of time from then they skip; 0 where they repeat one
+    };
+    struct Zone {
+        Text name;
+        std::string sample;
+        Change changes[2];
+    };
+    const Zone kZones[] = {
+        {u"America/New_York", "velto_clocks_new_york", {{{9, 3, 2025}, Time(2), 3600}, {{2, 11, 2025}, Time(2), 0}}},
+        {u"Europe/Berlin", "velto_clocks_berlin", {{{30, 3, 2025}, Time(2), 3600}, {{26, 10, 2025}, Time(3), 0}}},
+        {u"Australia/Lord_Howe",
+         "velto_clocks_lord_howe",
+         {{{6, 4, 2025}, Time(2), 0}, {{5, 10, 2025}, Time(2), 1800}}},
+    };
+    const auto withoutProduct = [](const std::string& text) { return text.substr(text.find("CALSCALE")); };
+    for (const Zone& zone : kZones) {
+        SCOPED_TRACE(zone.sample);
+        Call(Cmd::SetTimeZone, zone.name);
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        std::vector<std::string> shown;
+        int32_t key = 0;
+        for (const Change& change : zone.changes) {
+            const CalDate day{change.day.day, change.day.month, change.day.year};
+            const WideTime changedAt = WideTimeOf(day, change.at);
+            const auto asShown = [&](WideTime time) {
+                return time >= changedAt && time < changedAt + change.skipped ? time + change.skipped : time;
+            };
+            const auto show = [&](WideTime start, int32_t length) {
+                const WideTime shownStart = asShown(start);
+                shown.push_back(Show(WideTimeSplit(shownStart)) + " to " +
+                                Show(WideTimeSplit(asShown(shownStart + length))));
+            };
+            for (int32_t step = -kStartsEachSide; step <= kStartsEachSide; ++step) {
+                const int32_t start = change.at + step * kQuarter;
+                for (const int32_t length : kLengths) {
+                    Add(++key, {change.day, start}, {change.day, start + length});
+                    SetText(key, ApptProperty::Uid, u"single-" + host::ToUtf16(std::to_string(key)));
+                    show(changedAt + step * kQuarter, length);
+                    Add(++key, {change.day, start}, {change.day, start + length});
+                    SetText(key, ApptProperty::Uid, u"series-" + host::ToUtf16(std::to_string(key)));
+                    SetRule(key, Frequency::Daily, {});
+                    Call(Cmd::SetRecurrenceCount, key, 2);
+                    show(changedAt + step * kQuarter, length);
+                    show(changedAt + step * kQuarter + kDay, length);
+                }
+            }
+        }
+        std::ranges::sort(shown);
+        std::string lines;
+        for (const std::string& line : shown) lines += line + "\n";
+        for (const bool inUtc : {false, true}) {
+            Call(Cmd::SetOption, AreaOption::ExportUtc, inUtc);
+            const std::string sample = zone.sample + (inUtc ? "_utc" : "");
+            EXPECT_EQ(withoutProduct(Export()), withoutProduct(ReadSourceFile("tests/ical/samples/" + sample + ".ics")))
+                << sample;
+            EXPECT_EQ(Expected(sample).lines, lines) << sample;
+        }
+    }
 }
 
 // A zone split off since the catalogue was made, or another IANA name of a zone, is written under the name that the

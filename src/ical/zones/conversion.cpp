@@ -107,6 +107,10 @@ WideTime TzLocalToUtcAsRead(const TimeZone& zone, WideTime local) {
     return asStandard;  // also where it is skipped: standard time is what the clocks showed before
 }
 
+WideTime TzLocalTimeAsRead(const TimeZone& zone, WideTime local) {
+    return TzUtcToLocal(zone, TzLocalToUtcAsRead(zone, local));
+}
+
 WideTime TzConvertTime(const TimeZone& from, const TimeZone& to, WideTime time) {
     return IsSameZone(from, to) ? time : TzUtcToLocal(to, TzLocalToUtc(from, time));
 }

@@ -28,6 +28,8 @@ WideTime TzUtcToLocal(const TimeZone& zone, WideTime utc);
 // change, so that a skipped 02:30 names the instant at which the clocks show 03:30, and a repeated one the first of
 // its two instants. Any other time is as above.
 WideTime TzLocalToUtcAsRead(const TimeZone& zone, WideTime local);
+// The time that the clocks show at that instant: later than `local` in the hour that they skip, else `local` itself.
+WideTime TzLocalTimeAsRead(const TimeZone& zone, WideTime local);
 
 // Leaves a time within one zone as it is, even one that the clocks skip.
 WideTime TzConvertTime(const TimeZone& from, const TimeZone& to, WideTime time);
