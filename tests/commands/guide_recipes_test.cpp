@@ -233,6 +233,7 @@ protected:
     // The branches of a Case of, as a method's Case of holds them.
     void RunCases(const Lines& cases, Variables& variables) {
         ran.insert(cases);
+        // What comes before the first case holds no code, and is no case.
         std::vector<Branch> branches = Branches("", cases);
         for (const std::string& line : branches.front().body) EXPECT_EQ(Code(line), "") << "a line before the cases";
         branches.erase(branches.begin());
@@ -280,7 +281,7 @@ private:
         return body;
     }
 
-    // The first branch has the condition given.
+    // The first branch has the condition given, and the lines before any Else or case.
     static std::vector<Branch> Branches(const std::string& condition, const Lines& body) {
         std::vector<Branch> branches{{condition}};
         int depth = 0;
