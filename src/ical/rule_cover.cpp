@@ -2,6 +2,7 @@
 #include "ical/rule_cover.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <numeric>
 #include <optional>
@@ -16,27 +17,19 @@ namespace {
 using Days = std::vector<int32_t>;
 
 constexpr int32_t kCommonYearLength = 365;
-
-// The days that a series shows from its start to `last`, its start included.
-Days SeriesDays(const RecurrenceRule& rule, int32_t start, int32_t last) {
-    Days days{start};
-    if (last <= start) return days;
-    // Of no length, so that the last day of the dates still holds an instance.
-    const CalDate startDate = DateFromDayNumber(start);
-    const DateTimeSpan first = SpanMake({startDate, 0}, {startDate, 0});
-    const DateTimeSpan range = SpanOfDays(DateFromDayNumber(start + 1), DateFromDayNumber(last));
-    for (const Repetition& repetition : SeriesListRepetitions(rule, first, range, last - start)) {
-        days.push_back(DateToDayNumber(repetition.span.startDate));
-    }
-    return days;
-}
+constexpr int32_t kDaysPerMonthMost = 31;
 
 // The days that the series adds to those wanted, when it shows all of them and adds at most `most`.
 std::optional<Days> AddedDays(const RecurrenceRule& rule, const DaysToShow& wanted, size_t most) {
     const Days& days = wanted.days;
+    const int32_t last = wanted.toTheEnd ? LastDayOfSeries() : days.back();
+    // Enough to tell: the wanted days after the start, and one more than may be added.
+    const auto enough =
+        static_cast<int32_t>(std::min<size_t>(days.size() + std::min(most, size_t{INT32_MAX / 2}), INT32_MAX));
+    const DynArray<int32_t> repetitions = SeriesRepetitionDays(rule, DateFromDayNumber(days.front()), last, enough);
     Days added;
-    size_t next = 0;  // the first wanted day that the series has not yet shown
-    for (const int32_t day : SeriesDays(rule, days.front(), wanted.toTheEnd ? LastDayOfSeries() : days.back())) {
+    size_t next = 1;  // the first wanted day that the series has not yet shown; the start is the first instance
+    for (const int32_t day : repetitions) {
         if (next < days.size() && day > days[next]) return std::nullopt;
         if (next < days.size() && day == days[next]) {
             ++next;
@@ -160,9 +153,22 @@ RecurrenceRule ChosenDaysOfMonths(const DaysToShow& wanted, Namer offerNames) {
     for (size_t place = 0; place < wanted.days.size(); ++place) {
         offerNames(DateFromDayNumber(wanted.days[place]), [&](int32_t entry) { choices.Offer(entry, place); });
     }
+    // What an entry names in a month depends on the month's length and the weekday of its first day alone.
+    struct Kind {
+        CalDate month{};
+        int64_t count = 0;
+    };
+    constexpr int32_t kShortestMonth = 28;
+    std::array<Kind, (kDaysPerMonthMost - kShortestMonth + 1) * kDaysPerWeek> kinds{};
     for (const CalDate month : MonthsOf(wanted, step)) {
+        const int32_t length = DateDaysInMonth(month.month, month.year);
+        Kind& kind = kinds[(length - kShortestMonth) * kDaysPerWeek + DateIsoWeekday(month) - 1];
+        if (kind.count++ == 0) kind.month = month;
+    }
+    for (const Kind& kind : kinds) {
+        if (kind.count == 0) continue;
         for (Choice& choice : choices.all) {
-            choice.added += std::popcount(MonthlyEntryDays(MonthlyEntryUnpack(choice.entry), month));
+            choice.added += kind.count * std::popcount(MonthlyEntryDays(MonthlyEntryUnpack(choice.entry), kind.month));
         }
     }
     for (Choice& choice : choices.all) choice.added -= std::ssize(choice.wanted);
@@ -233,8 +239,10 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
     if (AddedDays(nearest, wanted, 0)) return nearest;
     std::optional<RecurrenceRule> best;
     Days bestAdded;
-    const RecurrenceRule candidates[] = {Ending(nearest, wanted), DaysOfMonths(wanted),  WeekdaysOfMonths(wanted),
-                                         DaysOfYears(wanted),     EveryFewWeeks(wanted), EveryFewDays(wanted)};
+    // The nearest series comes last, since it may have many entries that take long to step through, and the other
+    // candidates leave it only a few days to add.
+    const RecurrenceRule candidates[] = {DaysOfMonths(wanted),  WeekdaysOfMonths(wanted), DaysOfYears(wanted),
+                                         EveryFewWeeks(wanted), EveryFewDays(wanted),     Ending(nearest, wanted)};
     for (const RecurrenceRule& candidate : candidates) {
         if (best && bestAdded.empty()) break;
         const size_t most = best ? bestAdded.size() - 1 : SIZE_MAX;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -303,6 +304,41 @@ std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileSta
 
 namespace {
 
+// What a month or a year chooses depends only on its kind: a month's on its length, the weekday of its first day and
+// whether it is one of the rule's months; a year's on whether it and its neighbours are leap years, which place the
+// weeks at its ends, and the weekday of its first day. So each kind is worked out once, as days after its first.
+class ChoicesByKind {
+public:
+    template <class Choose>
+    Days Of(int32_t first, int32_t kind, const Choose& choose) {
+        if (kind >= std::ssize(kinds_)) kinds_.resize(kind + 1);
+        std::optional<Days>& known = kinds_[kind];
+        if (!known) {
+            known = choose();
+            for (int32_t& day : *known) day -= first;
+        }
+        Days days = *known;
+        for (int32_t& day : days) day += first;
+        return days;
+    }
+
+private:
+    std::vector<std::optional<Days>> kinds_;
+};
+
+int32_t KindOfMonth(const RuleParts& parts, int32_t month, int32_t year) {
+    constexpr int32_t kShortestMonth = 28;
+    const bool named = parts.months.empty() || ArrayContains(parts.months, month);
+    const int32_t lengthKind = DateDaysInMonth(month, year) - kShortestMonth;
+    return (named ? 1 : 0) + 2 * (lengthKind * kDaysPerWeek + WeekdayOf(DayNumber(1, month, year)) - 1);
+}
+
+int32_t KindOfYear(int32_t year) {
+    const int32_t leaps =
+        (DateIsLeapYear(year - 1) ? 1 : 0) + (DateIsLeapYear(year) ? 2 : 0) + (DateIsLeapYear(year + 1) ? 4 : 0);
+    return leaps * kDaysPerWeek + WeekdayOf(DayNumber(1, 1, year)) - 1;
+}
+
 // Visits the days that the RFC chooses from the start on, set by set, while `visit` asks for more and the years last.
 template <class Visit>
 void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, const Visit& visit) {
@@ -322,14 +358,22 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
             if (offer(sets.Choose(parts, static_cast<int32_t>(set)))) return;
         }
     } else if (parts.frequency == Frequency::Monthly) {
+        ChoicesByKind choices;
         for (int64_t months = fileStart.month - 1; fileStart.year + months / kMonthsPerYear <= lastYear;
              months += interval) {
             const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
-            if (offer(ChooseInMonth(parts, static_cast<int32_t>(months % kMonthsPerYear) + 1, year, fileStart))) return;
+            const auto month = static_cast<int32_t>(months % kMonthsPerYear) + 1;
+            const Days days = choices.Of(DayNumber(1, month, year), KindOfMonth(parts, month, year),
+                                         [&] { return ChooseInMonth(parts, month, year, fileStart); });
+            if (offer(days)) return;
         }
     } else if (parts.frequency == Frequency::Yearly) {
+        ChoicesByKind choices;
         for (int64_t year = fileStart.year; year <= lastYear; year += interval) {
-            if (offer(ChooseInYear(parts, static_cast<int32_t>(year), fileStart))) return;
+            const auto whole = static_cast<int32_t>(year);
+            const Days days = choices.Of(DayNumber(1, 1, whole), KindOfYear(whole),
+                                         [&] { return ChooseInYear(parts, whole, fileStart); });
+            if (offer(days)) return;
         }
     }
 }

@@ -202,6 +202,20 @@ DynArray<Repetition> SeriesListRepetitions(const RecurrenceRule& rule, const Dat
     return repetitions;
 }
 
+DynArray<int32_t> SeriesRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_t lastDay, int32_t most) {
+    DynArray<int32_t> days;
+    const int32_t startDay = DateToDayNumber(start);
+    if (!StepsByDays(rule) || lastDay <= startDay || most < 1) return days;
+    const DateTimeSpan first = SpanMake({start, 0}, {start, 0});
+    Search search{.lastShift = (int64_t{lastDay} - startDay + 1) * kSecondsPerDay - 1, .most = most};
+    RunSearch(search, rule, first);
+    ArrayReserve(days, search.found.count);
+    for (const Step& step : search.found) {
+        ArrayAppend(days, static_cast<int32_t>(startDay + step.shift / kSecondsPerDay));
+    }
+    return days;
+}
+
 std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first,
                                                  int32_t number) {
     if (number < 1) return std::nullopt;

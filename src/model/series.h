@@ -19,6 +19,10 @@ struct Repetition {
 DynArray<Repetition> SeriesListRepetitions(const RecurrenceRule& rule, const DateTimeSpan& first,
                                            const DateTimeSpan& range, int32_t most);
 
+// The days on which the earliest `most` repetitions after the first instance start, up to `lastDay`, for a rule that
+// steps by days or longer: a day number each, ascending. Cheaper than listing their spans, for comparing series.
+DynArray<int32_t> SeriesRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_t lastDay, int32_t most);
+
 // Nothing when the series ends earlier. An exception is found like any other repetition.
 std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first, int32_t number);
 
