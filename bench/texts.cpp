@@ -7,6 +7,7 @@
 #include "monthcal/drawing.h"
 #include "monthcal/picker.h"
 #include "render/text.h"
+#include "render/text_kept_lines.h"
 
 namespace velto::bench {
 namespace {
@@ -104,14 +105,33 @@ void WeekOfAlignedTitles(benchmark::State& state) {
     for (auto _ : state) week.Pass();
 }
 
+// Each description of its own, as boxes of one text and width would share their lines.
+template <HAlign horizontal, VAlign vertical>
+void Describe(Week& week, int64_t length) {
+    Aligned<horizontal, vertical>(week);
+    for (int32_t key = 1; key <= kLongAppointments; ++key) {
+        const host::Text own = host::Text(1, static_cast<char16_t>(u'0' + key)) + Notes(length - 1);
+        week.Call(Cmd::SetAppointmentProperty, key, ApptProperty::Description, 0.0, own);
+    }
+}
+
+// Redrawn: the lines of a text in the middle or at the bottom are kept from the first pass.
 template <HAlign horizontal, VAlign vertical>
 void WeekOfAlignedDescriptions(benchmark::State& state) {
     Week week;
-    Aligned<horizontal, vertical>(week);
-    for (int32_t key = 1; key <= kLongAppointments; ++key) {
-        week.Call(Cmd::SetAppointmentProperty, key, ApptProperty::Description, 0.0, Notes(state.range(0)));
-    }
+    Describe<horizontal, vertical>(week, state.range(0));
     for (auto _ : state) week.Pass();
+}
+
+// Drawn with no lines kept, as after a change to each text.
+template <HAlign horizontal, VAlign vertical>
+void FirstDrawsOfAlignedDescriptions(benchmark::State& state) {
+    Week week;
+    Describe<horizontal, vertical>(week, state.range(0));
+    for (auto _ : state) {
+        TextKeptLinesFree();
+        week.Pass();
+    }
 }
 
 // Twelve rooms side by side in each day, with three bookings a day in ten of them: boxes a few pixels wide.
@@ -162,10 +182,14 @@ const Figure kFigures[] = {
      WeekOfAlignedTitles<HAlign::Left, VAlign::Bottom>},
     {"five justified descriptions, characters", kLengths, 30,
      WeekOfAlignedDescriptions<HAlign::Justified, VAlign::Top>},
-    {"five descriptions in the middle, characters", kLengths, 300,
+    {"five descriptions in the middle, characters", kLengths, 30,
      WeekOfAlignedDescriptions<HAlign::Left, VAlign::Center>},
-    {"five descriptions at the bottom, characters", kLengths, 300,
+    {"five descriptions at the bottom, characters", kLengths, 30,
      WeekOfAlignedDescriptions<HAlign::Right, VAlign::Bottom>},
+    {"first draws of five in the middle, characters", kLengths, 300,
+     FirstDrawsOfAlignedDescriptions<HAlign::Left, VAlign::Center>},
+    {"first draws of five at the bottom, characters", kLengths, 300,
+     FirstDrawsOfAlignedDescriptions<HAlign::Right, VAlign::Bottom>},
     {"split days, 150 narrow boxes, description characters", {100, 1'000, 10'000}, 60, SplitDaysOfDescriptions},
     {"2,016 boxes of five minutes, title characters", {0, 20, 2'000}, 60, WeekOfFiveMinuteBoxes},
     {"week with a title of styled runs, runs", kRuns, 30, TitleOfManyRuns},

@@ -6,7 +6,7 @@ namespace velto {
 
 // Replaces any earlier objects.
 void GraphicsInit();
-// Contexts, fonts and pictures that still exist stay safe to use.
+// Contexts, fonts and pictures that still exist stay safe to use. The lines kept of long texts go too.
 void GraphicsRelease();
 
 bool GraphicsIsHardware();

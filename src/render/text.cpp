@@ -2,6 +2,7 @@
 #include "render/text.h"
 
 #include "render/target.h"
+#include "render/text_kept_lines.h"
 #include "render/text_pieces.h"
 
 namespace velto {
@@ -213,8 +214,12 @@ void DrawLongLines(DrawContext& context, const TextRequest& request, std::span<c
     }
 }
 
+float TopOf(float height, const RectF& box, const TextOptions& options) {
+    return box.top + (box.height() - height) * ShareAbove(options.vertical);
+}
+
 float TopOfLines(std::span<const PieceLine> lines, const RectF& box, const TextOptions& options) {
-    return lines.empty() ? box.top : box.top + (box.height() - lines.back().line.bottom) * ShareAbove(options.vertical);
+    return lines.empty() ? box.top : TopOf(lines.back().line.bottom, box, options);
 }
 
 // Lays out and draws only the lines of a text that can show, the first of them at `top`.
@@ -254,15 +259,41 @@ void DrawLongText(DrawContext& context, TextView text, const FontSpec& font, Col
     }
 }
 
-bool AllLinesShow(const TextLayout& layout, float top, const RectF& visible) {
-    return layout.lines.empty() || (top + layout.lines[0].bottom > visible.top &&
-                                    top + layout.lines[layout.lines.count - 1].top < visible.bottom);
-}
-
 DynArray<PieceLine> PieceLinesOf(const TextLayout& layout) {
     DynArray<PieceLine> lines;
     for (const TextLine& line : layout.lines) ArrayAppend(lines, {line, line.length});
     return lines;
+}
+
+// Every line of a text, broken as one layout of all of it breaks them, and their height.
+KeptLines AllLinesOf(const TextRequest& request) {
+    KeptLines all;
+    if (TextFitsOneLayout(request)) {
+        const TextLayout layout = TextEngineLayOut(request);
+        const DynArray<PieceLine> lines = PieceLinesOf(layout);
+        all.lines.assign(lines.begin(), lines.end());
+        all.height = layout.size.height;
+        return all;
+    }
+    TextWalkLines(request, {}, [&](const PieceLine& line) {
+        all.lines.push_back(line);
+        return true;
+    });
+    if (!all.lines.empty()) all.height = all.lines.back().line.bottom;
+    return all;
+}
+
+// A wrapped text that stands where the height of all its lines puts it: they are found on its first draw and kept,
+// so that a draw after it lays out only the lines that show.
+void DrawPlacedText(DrawContext& context, const TextRequest& request, const RectF& box, const RectF& visible,
+                    const RectF& cut, Color16 color, const TextOptions& options) {
+    const std::shared_ptr<const KeptLines> all = TextKeptLines(request, [&] { return AllLinesOf(request); });
+    DrawShownLines(context, request, all->lines, TopOf(all->height, box, options), box, visible, cut, color, options);
+}
+
+bool AllLinesShow(const TextLayout& layout, float top, const RectF& visible) {
+    return layout.lines.empty() || (top + layout.lines[0].bottom > visible.top &&
+                                    top + layout.lines[layout.lines.count - 1].top < visible.bottom);
 }
 
 RectF CutOf(RectF box, const FontSpec& font, const TextOptions& options) {
@@ -285,12 +316,14 @@ void DrawTextBox(DrawContext& context, TextView text, const RectF& givenBox, con
     const Color16 color = LimitColor(givenColor);
     // The lines of a text without wrapping end only at its line breaks, and each is laid out only as far as it shows.
     const bool fromTop = ShareAbove(options.vertical) == 0;
-    if ((fromTop || !options.wrap) && std::ssize(text) > UnitsToFill(box, visible, font)) {
+    const bool overfills = std::ssize(text) > UnitsToFill(box, visible, font);
+    if ((fromTop || !options.wrap) && overfills) {
         return DrawLongText(context, text, font, color, options, box, visible, cut);
     }
     const DynArray<TextSpan> spans = SpansOf(text, font, color, options);
     const TextRequest request{
         text, font, box.width(), options.wrap, options.horizontal, LimitLength(options.lineSpacing), spans};
+    if (overfills) return DrawPlacedText(context, request, box, visible, cut, color, options);
     if (!TextFitsOneLayout(request)) {
         bool filled = false;
         const DynArray<PieceLine> lines = LinesToShow(request, box, visible, options, filled);

@@ -75,7 +75,7 @@ struct Walker {
     const std::function<bool(const PieceLine&)>& take;
 
     int32_t from = 0;  // where the next piece starts
-    float top = 0;     // of the next line
+    double top = 0;    // of the next line: summed without the rounding of thousands of lines adding up
     bool stopped = false;
     // A line that goes on past the piece that held its start: where it starts and how wide it is so far.
     std::optional<int32_t> carriedStart;
@@ -85,7 +85,8 @@ struct Walker {
 
     void Take(int32_t start, int32_t length, int32_t laidOut, const TextLine& shape, float width) {
         const float height = shape.bottom - shape.top;
-        const PieceLine line{{start, length, top, top + shape.baseline - shape.top, top + height}, laidOut, width};
+        const auto at = [&](float offset) { return static_cast<float>(top + offset); };
+        const PieceLine line{{start, length, at(0), at(shape.baseline - shape.top), at(height)}, laidOut, width};
         top += height;
         if (!take(line)) stopped = true;
     }

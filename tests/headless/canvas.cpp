@@ -3,6 +3,7 @@
 
 #include "render/graphics.h"
 #include "render/limits.h"
+#include "render/text_kept_lines.h"
 
 namespace velto {
 
@@ -11,7 +12,9 @@ struct Canvas {};
 constexpr RectF kPage{.right = 3840, .bottom = 2160};
 
 void GraphicsInit() {}
-void GraphicsRelease() {}
+void GraphicsRelease() {
+    TextKeptLinesFree();
+}
 
 bool GraphicsIsHardware() {
     return false;

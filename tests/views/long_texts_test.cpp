@@ -3,6 +3,7 @@
 
 #include "commands/styled_text.h"
 #include "model/styles.h"
+#include "render/text_kept_lines.h"
 #include "render/text_pieces.h"
 #include "tests/headless/machine.h"
 #include "tests/views/grid_test.h"
@@ -134,9 +135,29 @@ TEST_F(LongText, ATitleInAnyAlignmentLaysOutWhatItsBoxShows) {
     }
 }
 
-// Of a description at the middle or the bottom of its box, every line is found, since they place what shows; only
-// what shows is drawn. At the top, only what shows is laid out.
-TEST_F(LongText, ADescriptionInAnyAlignmentDrawsWhatItsBoxShows) {
+// A description at the middle or the bottom of its box is placed by the height of all its lines: its first draw finds
+// them all, in one walk, and each draw after it lays out only the lines that show and as much besides as for a short
+// one. Each box has a text of its own, since boxes of one text and width share their lines.
+TEST_F(LongText, ADescriptionInAnyAlignmentCostsWhatItsBoxShowsOnRedraw) {
+    const auto describeEach = [&](size_t length) {
+        for (int32_t key = 1; key <= 5; ++key) Set(key, ApptProperty::Description, Text(1, u'0' + key) + Notes(length));
+        TextKeptLinesFree();
+    };
+    // What a first draw shows and the units it lays out, and what a redraw shows and lays out beyond that.
+    struct Draws {
+        Strings shown;
+        int64_t first = 0;
+        Strings redrawn;
+        int64_t beyond = 0;
+    };
+    const auto drawTwice = [&]() {
+        Draws draws;
+        std::tie(draws.shown, draws.first) = Export();
+        int64_t cost = 0;
+        std::tie(draws.redrawn, cost) = Export();
+        draws.beyond = cost - shownUnits;
+        return draws;
+    };
     for (const HAlign horizontal : {HAlign::Left, HAlign::Center, HAlign::Right, HAlign::Justified}) {
         for (const VAlign vertical : {VAlign::Top, VAlign::Center, VAlign::Bottom}) {
             SCOPED_TRACE(testing::Message() << "aligned " << ToNumber(horizontal) << " and " << ToNumber(vertical));
@@ -144,20 +165,56 @@ TEST_F(LongText, ADescriptionInAnyAlignmentDrawsWhatItsBoxShows) {
                 Set(key, ApptProperty::HorizontalAlign, horizontal);
                 Set(key, ApptProperty::VerticalAlign, vertical);
             }
-            Describe(Notes(900));
-            const int64_t cost = Export().second;
+            describeEach(1000);
+            const Draws shortDraws = drawTwice();
             for (const size_t length : {8191, 8192, 8193, 200'000}) {
                 SCOPED_TRACE(length);
-                Describe(Notes(length));
-                const int64_t longCost = Export().second;
+                describeEach(length);
+                const Draws draws = drawTwice();
+                EXPECT_EQ(draws.redrawn, draws.shown) << "as drawn when its lines were found";
+                EXPECT_EQ(draws.beyond, shortDraws.beyond);
                 if (vertical == VAlign::Top) {
-                    EXPECT_EQ(longCost, cost);
+                    EXPECT_EQ(draws.first, shortDraws.first) << "only what shows, on any draw";
                 } else {
-                    EXPECT_LE(longCost, 5 * std::ssize(Notes(length)) * 11 / 10 + 2 * cost) << "one walk";
+                    const auto everyUnit = static_cast<int64_t>(5 * (length + 1));
+                    EXPECT_GE(draws.first, everyUnit) << "every line found";
+                    EXPECT_LE(draws.first, everyUnit * 11 / 10 + shortDraws.first) << "in one walk";
                 }
                 EXPECT_LT(shownUnits, 5 * 400);
             }
         }
+    }
+}
+
+// The lines kept of a text serve its draws only while its text, font, width and line spacing stay: a draw after a
+// change finds them anew, and shows what it would show with none kept.
+TEST_F(LongText, AKeptDescriptionIsFoundAnewWhenItsLinesCouldChange) {
+    constexpr size_t kLength = 20'000;
+    const auto setEach = [&](ApptProperty property, auto value) {
+        for (int32_t key = 1; key <= 5; ++key) Set(key, property, value);
+    };
+    setEach(ApptProperty::VerticalAlign, VAlign::Center);
+    Describe(Notes(kLength));
+    Export();
+    Text joined = Notes(kLength);
+    joined[5] = u'x';  // the first two words become one, so that the lines after them break elsewhere
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a text of the same length", [&] { Describe(joined); }},
+        {"a narrower box", [&] { setEach(ApptProperty::BodyLeftInset, 7); }},
+        {"line spacing", [&] { setEach(ApptProperty::BodyLineSpacing, 3); }},
+        {"a larger font",
+         [&] {
+             Call(Cmd::AddStyle, 1, u"Arial", 15);
+             for (int32_t key = 1; key <= 5; ++key) Call(Cmd::AssignStyle, 1, TextElement::AppointmentText, key);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const auto [shown, cost] = Export();
+        EXPECT_GE(cost, static_cast<int64_t>(kLength)) << "every line found again";
+        TextKeptLinesFree();
+        EXPECT_EQ(Export().first, shown);
     }
 }
 

@@ -377,6 +377,12 @@ TEST(ClippedText, WhatAClipShowsOfATextIsDrawnAsTheWholeText) {
         {Words(300) + u"\r" + Words(2'000), false, {0, 10, 190, 1000}, {0, 10, 80, 60}, {HAlign::Left}, {VAlign::Top}},
         {Text(20'000, u'W'), false, {0, 10, 190, 60}, {0, 30, 120, 60}, {HAlign::Center, HAlign::Right}, kEveryWay},
         {Words(3'000), false, {0, 10, 190, 60}, {0, 60, 190, 60}, {HAlign::Center, HAlign::Right}, kEveryWay},
+        {Words(20'000),
+         true,
+         {0, 10, 190, 1000},
+         {400, 20, 170, 620},
+         {HAlign::Left, HAlign::Justified},
+         {VAlign::Center, VAlign::Bottom}},
     };
     const Picture blank = DrawnPicture(200, 1000, [](DrawContext&) {});
     for (const auto& text : cases) {
@@ -399,13 +405,16 @@ TEST(ClippedText, WhatAClipShowsOfATextIsDrawnAsTheWholeText) {
     }
 }
 
-// Where a text fits into one layout of the engine, what a clip shows of it is what that layout shows, drawn whole: in
-// every alignment, wrapped or not, with lines longer and texts higher than the box. (Wine draws nothing of a layout
-// whose line is some 17,000 pixels wide, so longer lines are compared with themselves drawn whole, above.)
+// What a clip shows of a text is what one layout of all of it shows, drawn whole: in every alignment, wrapped or not,
+// with lines longer and texts higher than the box, and for a wrapped text too long for one layout of ours, whose lines
+// are found in pieces. (Wine draws nothing of a layout whose line is some 17,000 pixels wide, so longer lines are
+// compared with themselves drawn whole, above.)
 TEST(ClippedText, WhatAClipShowsOfATextIsWhatOneLayoutOfItShows) {
     const FontSpec font = FontInitArial(12);
     Text lines;
     for (int32_t line = 0; line < 40; ++line) lines += Words(150 + line * 7) + u"\r";
+    Text paragraphs;
+    for (int32_t paragraph = 0; paragraph < 40; ++paragraph) paragraphs += Words(200 + paragraph * 11) + u"\r";
     const struct {
         Text text;
         bool wrap;
@@ -415,6 +424,8 @@ TEST(ClippedText, WhatAClipShowsOfATextIsWhatOneLayoutOfItShows) {
         {Text(300, u'W'), false, {20, 10, 190, 60}, {20, 60, 130, 60}},
         {lines, false, {20, 10, 190, 220}, {60, 40, 150, 180}},
         {Words(4'000), true, {20, 10, 190, 320}, {120, 20, 170, 260}},
+        // More than one layout of the engine holds, in paragraphs whose lines break where each starts.
+        {paragraphs, true, {20, 10, 190, 320}, {40, 20, 170, 300}},
     };
     const Picture blank = DrawnPicture(200, 340, [](DrawContext&) {});
     for (const auto& text : cases) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "render/direct2d/graphics_objects.h"
+#include "render/text_kept_lines.h"
 
 namespace velto {
 namespace {
@@ -68,6 +69,7 @@ void GraphicsInit() {
 
 void GraphicsRelease() {
     Graphics() = {};
+    TextKeptLinesFree();
 }
 
 bool GraphicsIsHardware() {
