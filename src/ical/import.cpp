@@ -136,7 +136,7 @@ void StoreSeries(ImportContext& context, Appointment& appt, const RuleOrigin& or
         if (!std::binary_search(ofRule, ofRule + needed, time)) AddException(appt, time);
     }
     ApptMarkForExpansion(context.area, appt);
-    ArrayAppend(context.series, {appt.uid.view(), *event.start, appt.id, event.rule, origin, moved});
+    ArrayAppend(context.series, {appt.uid.view(), *event.start, appt.id, std::move(event.rule), origin, moved});
 }
 
 Appointment* ICalStoreEvent(ImportContext& context, const DateTimeSpan& span) {

@@ -521,8 +521,9 @@ RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& exac
 }
 
 // The start and the days that the file's rule chooses after it, as RFC 5545 reads the rule, on the area's clock.
-DaysToShow DaysOfTheRule(RuleParts source, const RuleOrigin& origin) {
+DaysToShow DaysOfTheRule(const RuleParts& parts, const RuleOrigin& origin) {
     const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
+    RuleParts source = parts;
     if (DateIsSet(source.until)) source.until = DateAddDays(source.until, -origin.dayShift);
     const int32_t startDay = DateToDayNumber(origin.start);
     const int32_t lastDay = LastDayOfSeries();
@@ -550,20 +551,18 @@ RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
 
 // Where no series holds the rule as it is, the nearest one that shows all of its days shows them, with the days that it
 // adds left out.
-RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin) {
-    const RuleParts source = parts;
+RecurrenceRule RuleFromParts(const RuleParts& source, const RuleOrigin& origin) {
     bool exact = false;
-    RecurrenceRule rule = NearestRule(std::move(parts), origin, exact);
+    RecurrenceRule rule = NearestRule(source, origin, exact);
     if (origin.ownFile || exact || rule.frequency == Frequency::None) return rule;
     return RuleShowingDays(rule, DaysOfTheRule(source, origin), origin.startSeconds);
 }
 
 // A series that holds the rule exactly shows the same days from any of its instances on, with fewer to come.
-std::optional<LaterStart> RuleFromLaterDay(RuleParts parts, const RuleOrigin& origin, int32_t firstDay,
+std::optional<LaterStart> RuleFromLaterDay(const RuleParts& source, const RuleOrigin& origin, int32_t firstDay,
                                            const DynArray<int32_t>& leftOut) {
-    const RuleParts source = parts;
     bool exact = false;
-    RecurrenceRule rule = NearestRule(std::move(parts), origin, exact);
+    RecurrenceRule rule = NearestRule(source, origin, exact);
     const auto isLeftOut = [&](int32_t day) { return std::ranges::binary_search(leftOut, day); };
     if (exact || origin.ownFile) {
         const DateTimeSpan first = SpanMake({origin.start, origin.startSeconds}, {origin.start, origin.startSeconds});

@@ -26,7 +26,7 @@ struct RuleOrigin {
 
 // A series that shows the rule's days, with exceptions for those that its entries add where they cannot name the
 // rule's days alone. Our own files are read as they were written.
-RecurrenceRule RuleFromParts(RuleParts parts, const RuleOrigin& origin);
+RecurrenceRule RuleFromParts(const RuleParts& parts, const RuleOrigin& origin);
 
 // Where the file leaves out the first instances of a series, or they lie before 1970, the series starts at the first
 // instance that is left: on or after `firstDay`, and on no day of `leftOut` (ascending), which are days on the area's
@@ -35,7 +35,7 @@ struct LaterStart {
     RecurrenceRule rule;
     CalDate start;
 };
-std::optional<LaterStart> RuleFromLaterDay(RuleParts parts, const RuleOrigin& origin, int32_t firstDay,
+std::optional<LaterStart> RuleFromLaterDay(const RuleParts& parts, const RuleOrigin& origin, int32_t firstDay,
                                            const DynArray<int32_t>& leftOut);
 
 }  // namespace velto

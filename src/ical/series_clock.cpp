@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "model/series.h"
 
@@ -21,11 +22,11 @@ struct Stretch {
     int64_t gap = 0;
 };
 
-// The moments in UTC at which either zone changes its clocks, in the years around the two.
+// The moments in UTC at which either zone changes its clocks between the two. Each year's changes lie within it.
 std::vector<WideTime> Changes(const TimeZone& fileZone, const TimeZone& areaZone, WideTime fromUtc, WideTime toUtc) {
     std::vector<WideTime> changes;
-    const int32_t firstYear = WideTimeSplit(fromUtc).date.year - 1;
-    const int32_t lastYear = WideTimeSplit(toUtc).date.year + 1;
+    const int32_t firstYear = WideTimeSplit(fromUtc).date.year;
+    const int32_t lastYear = WideTimeSplit(toUtc).date.year;
     for (int32_t year = firstYear; year <= lastYear; ++year) {
         for (const TimeZone* zone : {&fileZone, &areaZone}) {
             const TimeZoneRules rules = TzRulesOfYear(*zone, year);
@@ -127,12 +128,39 @@ std::vector<InstanceApart> InstancesApart(const RecurrenceRule& rule, const Date
     return apart;
 }
 
+// Series that step by days and weeks, leave none out and have no end take the gap of most of a year. It is kept for
+// the last zones and year asked for, since a file names the same zones again and again.
+int64_t GapOfMostOfAYear(const TimeZone& fileZone, const TimeZone& areaZone, int32_t year) {
+    struct Kept {
+        std::u16string file;
+        std::u16string area;
+        int32_t year = 0;
+        int64_t gap = 0;
+    };
+    static Kept kept;
+    const TextView file = fileZone.name;
+    const TextView area = areaZone.name;
+    if (kept.year == year && kept.file == file && kept.area == area) return kept.gap;
+    const WideTime from = WideTimeOf(DateMake(1, 1, year));
+    const WideTime to = WideTimeOf(DateMake(1, 1, year + 1));
+    std::map<int64_t, int64_t> lengths;
+    for (const Stretch& stretch : StretchesOf(fileZone, areaZone, 0, from, to)) {
+        lengths[stretch.gap] += stretch.to - stretch.from;
+    }
+    const auto most = std::ranges::max_element(lengths, {}, [](const auto& length) { return length.second; });
+    kept = {std::u16string(file), std::u16string(area), year, most == lengths.end() ? 0 : most->first};
+    return kept.gap;
+}
+
 }  // namespace
 
 SeriesClock SeriesClockOf(const RecurrenceRule& rule, const DateTimeSpan& first, const TimeZone& fileZone,
                           const TimeZone& areaZone, int64_t startGap) {
     if (fileZone.name == areaZone.name || rule.frequency < Frequency::Daily || first.start == 0) return {};
     const std::optional<WideTime> last = LastStart(rule, first);
+    if (!last && rule.frequency <= Frequency::Weekly && rule.exceptions.empty()) {
+        return {GapOfMostOfAYear(fileZone, areaZone, DateFromSeconds(first.start).date.year) - startGap};
+    }
     const WideTime yearOn = std::min(WideTime{first.start} + kYear, last.value_or(kLastTimestamp) + 1);
     const std::vector<Stretch> firstYear = StretchesOf(fileZone, areaZone, startGap, first.start, yearOn);
     if (firstYear.size() <= 1 && (firstYear.empty() || firstYear[0].gap == startGap)) return {};

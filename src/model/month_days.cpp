@@ -1,6 +1,8 @@
 // The days that the entries of a rule choose, a month at a time.
 #include "model/month_days.h"
 
+#include <array>
+
 #include "core/numbers.h"
 
 namespace velto {
@@ -51,27 +53,42 @@ MonthDays NamedMonthDays(const YearlyEntry& entry, CalDate month, CalDate series
     return named ? MonthDayIfExists(month, seriesStart.day) : 0;
 }
 
-// Counted from the end, a week is one of the ISO year of its Thursday, as from the start; but the days at the end of a
-// year that belong to the first week of the next are counted only as that first week.
-bool IsInWeek(CalDate day, const YearlyEntry& entry) {
-    constexpr int32_t kThursday = 4;
-    constexpr int32_t kDayInLastWeek = 28;  // of December
-    const int32_t week = DateIsoWeek(day);
-    if (!entry.fromEnd) return week == entry.week;
-    const int32_t weekYear = DateAddDays(day, kThursday - DateIsoWeekday(day)).year;
-    if (weekYear > day.year) return false;
-    const int32_t weeks = DateIsoWeek(DateMake(kDayInLastWeek, kMonthsPerYear, weekYear));
-    return weeks + 1 - week == entry.week;
+// The Monday of the first week of an ISO year, the week with 4 January in it.
+int32_t FirstMondayOfWeeks(int32_t weekYear) {
+    constexpr int32_t kDayInFirstWeek = 4;
+    const CalDate inFirstWeek = DateMake(kDayInFirstWeek, 1, weekYear);
+    return DateToDayNumber(inFirstWeek) - (DateIsoWeekday(inFirstWeek) - 1);
 }
 
-// Without a weekday of its own, the entry takes that of the series' start.
+// Counted from the end, a week is one of the ISO year of its Thursday, as from the start; but the days at the end of a
+// year that belong to the first week of the next are counted only as that first week. Without a weekday of its own,
+// the entry takes that of the series' start. The weeks of three ISO years can reach into a month.
 MonthDays IsoWeekDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart) {
     if (entry.week == 0) return 0;
     const int32_t weekday = entry.weekday != 0 ? entry.weekday : DateIsoWeekday(seriesStart);
     if (weekday > kDaysPerWeek) return 0;
-    const int32_t first = FirstDayOnWeekday(month, weekday);
-    for (int32_t day = first; day <= LengthOf(month); day += kDaysPerWeek) {
-        if (IsInWeek(DateMake(day, month.month, month.year), entry)) return MonthDayIfExists(month, day);
+    // A rule asks for many entries of one month in a row.
+    struct WeekYears {
+        int32_t year = INT32_MIN;
+        std::array<int32_t, 4>
+            mondays{};  // of the first weeks of the year before, the year, the next and the one after
+    };
+    static WeekYears around;
+    if (around.year != month.year) {
+        around.year = month.year;
+        for (int32_t index = 0; index < std::ssize(around.mondays); ++index) {
+            around.mondays[index] = FirstMondayOfWeeks(month.year - 1 + index);
+        }
+    }
+    const int32_t first = DateToDayNumber(month);
+    const int32_t last = first + LengthOf(month) - 1;
+    for (int32_t index = 0; index < 3; ++index) {
+        const int32_t weekYear = month.year - 1 + index;
+        const int32_t weeks = (around.mondays[index + 1] - around.mondays[index]) / kDaysPerWeek;
+        const int32_t place = entry.fromEnd ? weeks + 1 - entry.week : entry.week;
+        if (place < 1 || place > weeks || (entry.fromEnd && weekYear > month.year)) continue;
+        const int32_t day = around.mondays[index] + (place - 1) * kDaysPerWeek + weekday - 1;
+        if (day >= first && day <= last) return MonthDayIfExists(month, day - first + 1);
     }
     return 0;
 }

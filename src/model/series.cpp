@@ -3,6 +3,7 @@
 #include "model/series.h"
 
 #include <bit>
+#include <vector>
 
 #include "core/numbers.h"
 #include "model/month_days.h"
@@ -108,13 +109,51 @@ CalDate NextMonthOfRule(const RecurrenceRule& rule, CalDate month) {
     return DateAddMonths(month, 1 + skippedYears * kMonthsPerYear);
 }
 
+// What the entries choose in a month depends only on its kind: for a monthly rule its length and the weekday of its
+// first day; for a yearly rule its place in the year, whether its year and the years beside it are leap years, which
+// place the weeks at the ends of the year, and the weekday of the year's first day. A long search works out each kind
+// once.
+class ChosenByKind {
+public:
+    ChosenByKind(const RecurrenceRule& rule, CalDate start)
+        : frequency_(rule.frequency), entries_(SortedDistinct(rule.entries)), start_(start) {}
+
+    MonthDays Of(CalDate month) {
+        constexpr int32_t kMonthsWorkedOutEach = 24;
+        constexpr int32_t kShortestMonth = 28;
+        constexpr int32_t kMonthKinds = 4 * kDaysPerWeek;
+        constexpr int32_t kLeapsBeside = 8;
+        if (++asked_ <= kMonthsWorkedOutEach) return ChosenDays(frequency_, entries_, month, start_);
+        const bool monthly = frequency_ == Frequency::Monthly;
+        if (known_.empty()) known_.assign(monthly ? kMonthKinds : kMonthsPerYear * kLeapsBeside * kDaysPerWeek, -1);
+        const int32_t kind = monthly ? (DateDaysInMonth(month.month, month.year) - kShortestMonth) * kDaysPerWeek +
+                                           DateIsoWeekday(month) - 1
+                                     : (((month.month - 1) * kLeapsBeside + LeapsBeside(month.year)) * kDaysPerWeek +
+                                        DateIsoWeekday(DateMake(1, 1, month.year)) - 1);
+        int64_t& known = known_[kind];
+        if (known < 0) known = ChosenDays(frequency_, entries_, month, start_);
+        return static_cast<MonthDays>(known);
+    }
+
+private:
+    static int32_t LeapsBeside(int32_t year) {
+        return (DateIsLeapYear(year - 1) ? 1 : 0) + (DateIsLeapYear(year) ? 2 : 0) + (DateIsLeapYear(year + 1) ? 4 : 0);
+    }
+
+    Frequency frequency_;
+    DynArray<int32_t> entries_;
+    CalDate start_;
+    int32_t asked_ = 0;
+    std::vector<int64_t> known_;  // -1 for a kind not yet worked out
+};
+
 void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start) {
-    const DynArray<int32_t> entries = SortedDistinct(rule.entries);
+    ChosenByKind chosen(rule, start);
     int64_t number = 0;
     for (CalDate month = DateSetMonthStart(start);; month = NextMonthOfRule(rule, month)) {
         const int64_t monthShift = ShiftBetween(start, month);
         if (monthShift > search.lastShift) return;
-        for (MonthDays days = ChosenDays(rule.frequency, entries, month, start); days != 0; days &= days - 1) {
+        for (MonthDays days = chosen.Of(month); days != 0; days &= days - 1) {
             const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
             if (shift > 0 && !Offer(search, ++number, shift)) return;
         }

@@ -20,7 +20,8 @@ WideTime TransitionInstant(const TimeZone& zone, const TzRuleLine& line, int32_t
 }
 
 // The rules of the zones and years asked for last, with what they are for. An import converts each time of a file
-// from its zone into the area's and back again, so two are enough to find the year's rules at hand.
+// from its zone into the area's and back again, and looks at the changes of clocks of both zones in the year after a
+// series starts, which spans two years: eight hold those of a few such zones and years.
 struct RulesAtHand {
     const TzRuleLine* lines = nullptr;
     size_t lineCount = 0;
@@ -29,7 +30,7 @@ struct RulesAtHand {
     TimeZoneRules rules;
 };
 
-constexpr size_t kRulesKeptAtHand = 2;
+constexpr size_t kRulesKeptAtHand = 8;
 std::array<RulesAtHand, kRulesKeptAtHand> rulesAtHand;
 size_t nextRulesAtHand = 0;
 
