@@ -183,34 +183,45 @@ DynArray<PieceLine> LinesToShow(const TextRequest& request, const RectF& box, co
     return lines;
 }
 
-// Draws lines of a long text, the first at `top`, in as few layouts as the engine takes. A line that goes on past
-// what was laid out of it ends its layout, or, unless it is shortened, is drawn on its own as far as it shows.
-void DrawLongLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines, float top,
-                   const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
+// Draws the first `shown` lines of a long text from the start of a group on, the first at `top`, in as few layouts
+// as the engine takes within each group. A line that goes on past what was laid out of it ends its layout, or, unless
+// it is shortened, is drawn on its own as far as it shows. A justified line is laid out with the line after it, which
+// is hidden, since the last line of a layout is not justified.
+void DrawLongLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines, size_t shown,
+                   float top, const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
                    const TextOptions& options) {
     const bool shortens = Shortens(request, options);
+    const bool justifies = options.wrap && options.horizontal == HAlign::Justified;
     const auto cutShort = [&](size_t index) { return lines[index].laidOut < lines[index].line.length; };
-    for (size_t first = 0, last; first < lines.size(); first = last + 1) {
+    for (size_t first = 0, last; first < shown; first = last + 1) {
         last = first;
         if (!shortens && cutShort(first)) {
             DrawRuns(context, request, {&lines[first].line, 1}, {box.left, top}, visible, cut, color, options);
             continue;
         }
         const int32_t from = lines[first].line.start;
-        const auto endOf = [&](size_t index) { return lines[index].line.start + lines[index].laidOut; };
-        while (last + 1 < lines.size() && !cutShort(last) && (shortens || !cutShort(last + 1)) &&
-               endOf(last + 1) - from <= kMostUnitsPerLayout &&
-               TextSpanCount(request, from, endOf(last + 1)) <= kMostSpansPerLayout) {
-            ++last;
-        }
-        int32_t to = endOf(last);
+        const size_t groupEnd = std::min((first / kLinesPerGroup + 1) * kLinesPerGroup, shown);
+        // Whether a layout from `first` may reach the end of a line, and of the one after it when that is hidden.
+        const auto fits = [&](size_t index) {
+            const PieceLine& end = lines[std::min(index + (justifies ? 1 : 0), lines.size() - 1)];
+            const int32_t to = end.line.start + end.laidOut;
+            return to - from <= kMostUnitsPerLayout && TextSpanCount(request, from, to) <= kMostSpansPerLayout;
+        };
+        while (last + 1 < groupEnd && !cutShort(last) && (shortens || !cutShort(last + 1)) && fits(last + 1)) ++last;
+        const size_t hidden = justifies && last + 1 < lines.size() && fits(last) ? last + 1 : last;
+        int32_t to = lines[hidden].line.start + lines[hidden].laidOut;
         if (!options.wrap) {
             while (to > from && (request.text[to - 1] == u'\r' || request.text[to - 1] == u'\n')) --to;
         }
+        RectF shownVisible = visible, shownCut = cut;
+        if (hidden != last) {
+            shownVisible.bottom = std::min(visible.bottom, top + lines[hidden].line.top);
+            shownCut.bottom = std::min(cut.bottom, top + lines[hidden].line.top);
+        }
         DynArray<TextSpan> spans;
         const TextRequest part = TextPartOf(request, from, to, spans);
-        DrawLaidOut(context, part, TextEngineLayOut(part), {box.left, top + lines[first].line.top}, visible, cut, color,
-                    options);
+        DrawLaidOut(context, part, TextEngineLayOut(part), {box.left, top + lines[first].line.top}, shownVisible,
+                    shownCut, color, options);
     }
 }
 
@@ -222,7 +233,8 @@ float TopOfLines(std::span<const PieceLine> lines, const RectF& box, const TextO
     return lines.empty() ? box.top : TopOf(lines.back().line.bottom, box, options);
 }
 
-// Lays out and draws only the lines of a text that can show, the first of them at `top`.
+// Lays out and draws only the lines of a text that can show, the first of them at `top`, from the start of the group
+// that holds the first that shows.
 void DrawShownLines(DrawContext& context, const TextRequest& request, std::span<const PieceLine> lines, float top,
                     const RectF& box, const RectF& visible, const RectF& cut, Color16 color,
                     const TextOptions& options) {
@@ -231,8 +243,8 @@ void DrawShownLines(DrawContext& context, const TextRequest& request, std::span<
     size_t end = first;
     while (end < lines.size() && top + lines[end].line.top < visible.bottom) ++end;
     if (end == first) return;
-    if (options.horizontal == HAlign::Justified && options.wrap && end < lines.size()) ++end;
-    DrawLongLines(context, request, lines.subspan(first, end - first), top, box, visible, cut, color, options);
+    first -= first % kLinesPerGroup;
+    DrawLongLines(context, request, lines.subspan(first), end - first, top, box, visible, cut, color, options);
 }
 
 // Of a text with runs that starts at the top of its box, only a start that fills the box is looked at, with its runs.

@@ -11,8 +11,8 @@ namespace {
 // A week shows a handful of long descriptions at once: room for a few more, so that they all stay kept.
 constexpr size_t kMostKeptTexts = 8;
 
-// 64-bit FNV-1a, over the units of a text and the look of its spans: two texts that differ anywhere differ here,
-// but for a chance too small to matter. The colours are left out, since the lines do not depend on them.
+// 64-bit FNV-1a, over the look of a text's spans: two that differ anywhere differ here, but for a chance too small to
+// matter. The colours are left out, since the lines do not depend on them.
 struct Hash {
     uint64_t value = 0xcbf29ce484222325;
 
@@ -25,10 +25,9 @@ struct Hash {
     }
 };
 
-// What the lines of a text depend on.
+// What the lines of a text depend on, but for the text itself.
 struct Key {
-    uint64_t hash = 0;  // of the text and its spans
-    size_t length = 0;
+    uint64_t spans = 0;  // a hash of their look
     std::u16string family;
     float size = 0;
     int16_t flags = 0;
@@ -41,22 +40,24 @@ struct Key {
 };
 
 Key KeyOf(const TextRequest& request) {
-    Hash hash;
-    hash.Add(request.text);
+    Hash spans;
     for (const TextSpan& span : request.spans) {
-        hash.Add(static_cast<uint64_t>(span.start) << 32 | static_cast<uint32_t>(span.length));
-        hash.Add(span.family);
-        hash.Add(std::bit_cast<uint32_t>(span.size));
-        hash.Add(static_cast<uint64_t>(span.flags));
+        spans.Add(static_cast<uint64_t>(span.start) << 32 | static_cast<uint32_t>(span.length));
+        spans.Add(span.family);
+        spans.Add(std::bit_cast<uint32_t>(span.size));
+        spans.Add(static_cast<uint64_t>(span.flags));
     }
     const TextView family = FontFamily(request.font);
-    return {hash.value,        request.text.size(), {family.begin(), family.end()},
-            request.font.size, request.font.flags,  request.width,
-            request.wrap,      request.horizontal,  request.lineSpacing};
+    return {spans.value,        {family.begin(), family.end()},
+            request.font.size,  request.font.flags,
+            request.width,      request.wrap,
+            request.horizontal, request.lineSpacing};
 }
 
+// The text is kept and compared whole: that takes a small part of the time that hashing it would take at each draw.
 struct Kept {
     Key key;
+    std::u16string text;
     std::shared_ptr<const KeptLines> lines;
     uint64_t lastUse = 0;
 };
@@ -78,7 +79,8 @@ KeptTexts& Store() {
 std::shared_ptr<const KeptLines> TextKeptLines(const TextRequest& request, const std::function<KeptLines()>& find) {
     KeptTexts& store = Store();
     const Key key = KeyOf(request);
-    const auto same = std::ranges::find(store.texts, key, &Kept::key);
+    const auto same = std::ranges::find_if(
+        store.texts, [&](const Kept& kept) { return kept.key == key && kept.text == request.text; });
     if (same != store.texts.end()) {
         same->lastUse = ++store.uses;
         return same->lines;
@@ -88,7 +90,7 @@ std::shared_ptr<const KeptLines> TextKeptLines(const TextRequest& request, const
         const auto oldest = std::ranges::min_element(store.texts, {}, &Kept::lastUse);
         store.texts.erase(oldest);
     }
-    store.texts.push_back({key, lines, ++store.uses});
+    store.texts.push_back({key, {request.text.begin(), request.text.end()}, lines, ++store.uses});
     return lines;
 }
 

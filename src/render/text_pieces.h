@@ -12,6 +12,10 @@ namespace velto {
 // of the system, and the time to lay out grows with the square of the spans.
 constexpr int32_t kMostUnitsPerLayout = 8192;
 constexpr int32_t kMostSpansPerLayout = 256;
+// The lines of a long text are drawn in groups of this many, each from its first line, whatever part of the text
+// shows: far down a long text the tops of lines are exact only to a fraction of a pixel, and a line placed from
+// another first line could land on another row of pixels.
+constexpr size_t kLinesPerGroup = 16;
 
 // A line of a long text. Its units and top count from the start of the whole text.
 struct PieceLine {

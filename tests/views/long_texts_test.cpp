@@ -43,13 +43,16 @@ protected:
         headless::machine.unitsLaidOut = 0;
         headless::machine.longestLayout = 0;
         shownUnits = 0;
+        longestShown = 0;
         Elements texts = Drawn("text");
         EXPECT_LE(headless::machine.longestLayout, kMostUnitsPerLayout);
         Strings described;
         for (const host::XmlElement& text : texts) {
             std::string line = text.text;
             for (const host::XmlElement& span : text.children) line += span.text;
-            shownUnits += std::ssize(host::ToUtf16(line));
+            const auto units = std::ssize(host::ToUtf16(line));
+            shownUnits += units;
+            longestShown = std::max(longestShown, units);
             described.push_back(text["x"] + " " + text["y"] + " " + line);
         }
         return {described, headless::machine.unitsLaidOut};
@@ -58,7 +61,8 @@ protected:
     // The numbered lines of a description of `count` lines that show, around line `shown`.
     void ExpectShownAround(VAlign align, int32_t shown, int32_t count);
 
-    int64_t shownUnits = 0;  // of the texts of the last export
+    int64_t shownUnits = 0;    // of the texts of the last export
+    int64_t longestShown = 0;  // the units of its longest text
 };
 
 // On both sides of each bound of the code, from a length that overfills the box on.
@@ -137,7 +141,8 @@ TEST_F(LongText, ATitleInAnyAlignmentLaysOutWhatItsBoxShows) {
 
 // A description at the middle or the bottom of its box is placed by the height of all its lines: its first draw finds
 // them all, in one walk, and each draw after it lays out only the lines that show and as much besides as for a short
-// one. Each box has a text of its own, since boxes of one text and width share their lines.
+// one, but for the lines of the group that holds the first line that shows, above it. Each box has a text of its own,
+// since boxes of one text and width share their lines.
 TEST_F(LongText, ADescriptionInAnyAlignmentCostsWhatItsBoxShowsOnRedraw) {
     const auto describeEach = [&](size_t length) {
         for (int32_t key = 1; key <= 5; ++key) Set(key, ApptProperty::Description, Text(1, u'0' + key) + Notes(length));
@@ -172,7 +177,8 @@ TEST_F(LongText, ADescriptionInAnyAlignmentCostsWhatItsBoxShowsOnRedraw) {
                 describeEach(length);
                 const Draws draws = drawTwice();
                 EXPECT_EQ(draws.redrawn, draws.shown) << "as drawn when its lines were found";
-                EXPECT_EQ(draws.beyond, shortDraws.beyond);
+                const auto groupAbove = static_cast<int64_t>(5 * (kLinesPerGroup - 1)) * longestShown;
+                EXPECT_NEAR(draws.beyond, shortDraws.beyond, groupAbove);
                 if (vertical == VAlign::Top) {
                     EXPECT_EQ(draws.first, shortDraws.first) << "only what shows, on any draw";
                 } else {

@@ -377,7 +377,7 @@ TEST(ClippedText, WhatAClipShowsOfATextIsDrawnAsTheWholeText) {
         {Words(300) + u"\r" + Words(2'000), false, {0, 10, 190, 1000}, {0, 10, 80, 60}, {HAlign::Left}, {VAlign::Top}},
         {Text(20'000, u'W'), false, {0, 10, 190, 60}, {0, 30, 120, 60}, {HAlign::Center, HAlign::Right}, kEveryWay},
         {Words(3'000), false, {0, 10, 190, 60}, {0, 60, 190, 60}, {HAlign::Center, HAlign::Right}, kEveryWay},
-        {Words(20'000),
+        {Words(200'000),
          true,
          {0, 10, 190, 1000},
          {400, 20, 170, 620},
