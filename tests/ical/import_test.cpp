@@ -358,8 +358,9 @@ TEST_F(ICalImport, ZoneNamesAndEventsWithoutAnEndMeanWhatTheyMeanElsewhere) {
 // weekdays, days of the year with weekdays, the n-th weekday of a year, positions among days, months and one weekday,
 // lists that limit each other, and monthly and yearly days that the area's zone moves to the next day.
 // whole_rules.ics holds rules that no series holds as they stand, such as the last working day of each month, some of
-// them with a first instance that is left out, cancelled or moved, and series from before 1970, beside single events
-// outside the dates.
+// them with a first instance that is left out, cancelled or moved, series from before 1970, beside single events
+// outside the dates, and weekdays at 17:15 in New York, which are at 23:15 in Berlin but in the weeks between the two
+// zones' changes of clocks.
 TEST_F(ICalImport, ReadsRulesOfEveryShapeAsOtherProgramsDo) {
     for (const std::string sample : {"rules", "whole_rules"}) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
