@@ -111,7 +111,7 @@ const Figure kEvenings("iCalendar: import weekly series that the zone moves a da
                        ImportWeeklyEvenings);
 const Figure kWeekEnds("iCalendar: import the last working day of each week", {100, 1000, 10000}, 225,
                        ImportLastDayOfWeeks);
-const Figure kWorkingDays("iCalendar: import the last working day of each month", {100, 1000, 10000}, 3000,
+const Figure kWorkingDays("iCalendar: import the last working day of each month", {100, 1000, 10000}, 600,
                           ImportLastWorkingDays);
 const Figure kWeeks("iCalendar: import yearly rules of 32 weeks", {10, 100, 1000}, 300, ImportManyWeeks);
 const Figure kExport("iCalendar: export events", kAppointmentCounts, 200, Export);
