@@ -251,7 +251,7 @@ protected:
             Variables variables{{names[9], 0}};
             for (size_t index = 0; index < std::size(parameters); ++index) variables[names[index]] = parameters[index];
             RunCases(cases, variables);
-            return Get<int32_t>(variables, names[9]);
+            return Number(variables.at(names[9]));
         };
     }
 
@@ -348,11 +348,12 @@ private:
         return value;
     }
 
-    // A sum, or two compared.
+    // A sum, or two compared: = is equal and # is not. A record compares equal only to itself, and Null only to Null.
     Value Expression(Reader& reader, Variables& variables) {
         const Value left = Sum(reader, variables);
-        if (!reader.Take("=")) return left;
-        return int32_t{left == Sum(reader, variables)};
+        if (reader.Take("=")) return int32_t{left == Sum(reader, variables)};
+        if (reader.Take("#")) return int32_t{left != Sum(reader, variables)};
+        return left;
     }
 
     Value Sum(Reader& reader, Variables& variables) {
@@ -384,6 +385,7 @@ private:
         }
         const std::string name = reader.Name();
         if (name.empty()) return Fail(reader, "no expression");
+        if (name == "Null") return Entity{};
         if (name == "ds") return Members(reader, Table(reader, variables));
         if (reader.Take("(")) {
             const Value argument = Expression(reader, variables);
@@ -635,7 +637,7 @@ void GuideRecipes::AllDayAppointments(const std::vector<Lines>& blocks) {
 }
 
 // The form method enables the events that the cases answer; the user then draws, moves, deletes and links, and the
-// database has its say in each.
+// database has its say in each but for an imported appointment, which has no record.
 void GuideRecipes::AnsweringTheUser(const std::vector<Lines>& blocks) {
     Show(ViewKind::Days);
     for (const int32_t event : {12, 18}) Call(Cmd::EnableEvent, event, 0);
@@ -682,6 +684,27 @@ void GuideRecipes::AnsweringTheUser(const std::vector<Lines>& blocks) {
         ASSERT_EQ(Call(Cmd::AppointmentExists, kReview), held);
         EXPECT_EQ(ds.Get("Meeting", kReview) != nullptr, held);
     }
+
+    // Imported: an appointment that no record holds is the user's to move and to delete.
+    Variables imported{{"Calendar", area},
+                       {"$file", Blob{"BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:call@example.com\r\n"
+                                      "DTSTART:20250312T140000\r\nDTEND:20250312T150000\r\nSUMMARY:Call\r\n"
+                                      "END:VEVENT\r\nEND:VCALENDAR\r\n"}},
+                       {"$number", 0.0},
+                       {"$title", Text()},
+                       {"$date", Date()}};
+    Run(RecipesOfTheGuide().at("Importing a file").at(0), imported);
+    const int32_t call = -101;  // the first key of an import
+    ASSERT_EQ(Get<Longs>(imported, "$keys"), Longs{call});
+    Draw();
+    const std::string before = Describe(call);
+    Play({On(call), {Later(On(call), Time(2))}});
+    EXPECT_NE(Describe(call), before);
+    EXPECT_EQ(ValuesOf(AreaEvent::Moved), Longs{call});
+    Play({On(call)});
+    host.Send(area, kDeleteKey);
+    EXPECT_EQ(ValuesOf(AreaEvent::Deleting), Longs{call});
+    EXPECT_EQ(Call(Cmd::AppointmentExists, call), 0);
 
     // Linked: the link keeps the id of its record.
     Show(ViewKind::Gantt);
