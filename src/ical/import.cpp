@@ -172,8 +172,11 @@ void StoreApart(ImportContext& context, Appointment& series, const InstanceApart
     if (ArrayContains(series.rule.exceptions, instance.inSeries)) return;  // the file leaves it out
     AddException(series, instance.inSeries);
     const int64_t length = int64_t{series.span.end} - series.span.start;
+    // As an event of the file that starts and ends there would be: from midnight to midnight is whole days.
+    const DateTimeSpan span = SpanOfEvent(instance.own, instance.own + length);
     Appointment* appt = ApptAdd(context.area, {.key = --context.area.appointments.lastImportedKey,
-                                               .span = SpanOfEvent(instance.own, instance.own + length),
+                                               .span = span,
+                                               .allDay = span.startSeconds == 0 && span.endSeconds == kLastSecondOfDay,
                                                .title = series.title.text.view(),
                                                .description = series.description.text.view(),
                                                .location = series.location.view(),
