@@ -48,7 +48,7 @@ ResultCode CmdAddColumn(CalendarArea& area, int32_t id, int32_t width, const USt
                         HAlign alignment) {
     if (IsReservedId(id)) return ResultCode::BadId;
     if (AreaFindColumn(area, id)) return ResultCode::DuplicateColumn;
-    if (width < kNarrowestColumn) return ResultCode::Ok;  // as a narrower width of property 1 is
+    if (width < kNarrowestColumn) return ResultCode::Ok;  // as SetColumnProperty ignores a narrower Width
     if (!InRange(ToNumber(alignment), kAlignments.least, kAlignments.most)) alignment = HAlign::Default;
     ArrayAppend(area.columns,
                 {.id = id, .title = title, .secondTitle = secondTitle, .width = width, .cellAlign = alignment});
