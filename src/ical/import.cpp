@@ -170,7 +170,6 @@ std::optional<LaterStart> StartInTheDates(ImportContext& context, const RuleOrig
 // that another program moved: it shares its series' texts and UID.
 void StoreApart(ImportContext& context, Appointment& series, const InstanceApart& instance) {
     if (ArrayContains(series.rule.exceptions, instance.inSeries)) return;  // the file leaves it out
-    AddException(series, instance.inSeries);
     const int64_t length = int64_t{series.span.end} - series.span.start;
     // As an event of the file that starts and ends there would be: from midnight to midnight is whole days.
     const DateTimeSpan span = SpanOfEvent(instance.own, instance.own + length);
@@ -182,7 +181,8 @@ void StoreApart(ImportContext& context, Appointment& series, const InstanceApart
                                                .location = series.location.view(),
                                                .uid = series.uid.view(),
                                                .calendarId = context.calendarId});
-    if (!appt) return;
+    if (!appt) return;  // then the series goes on showing it, at its own time of day
+    AddException(series, instance.inSeries);
     ArrayAppend(context.created, appt->id);
     context.series[context.series.count - 1].apart.emplace_back(instance.inSeries, appt->id);
     appt->url = series.url;

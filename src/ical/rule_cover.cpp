@@ -17,7 +17,6 @@ namespace {
 using Days = std::vector<int32_t>;
 
 constexpr int32_t kCommonYearLength = 365;
-constexpr int32_t kDaysPerMonthMost = 31;
 
 // The days that the series adds to those wanted, when it shows all of them and adds at most `most`.
 std::optional<Days> AddedDays(const RecurrenceRule& rule, const DaysToShow& wanted, size_t most) {
@@ -158,11 +157,9 @@ RecurrenceRule ChosenDaysOfMonths(const DaysToShow& wanted, Namer offerNames) {
         CalDate month{};
         int64_t count = 0;
     };
-    constexpr int32_t kShortestMonth = 28;
-    std::array<Kind, (kDaysPerMonthMost - kShortestMonth + 1) * kDaysPerWeek> kinds{};
+    std::array<Kind, kMonthKinds> kinds{};
     for (const CalDate month : MonthsOf(wanted, step)) {
-        const int32_t length = DateDaysInMonth(month.month, month.year);
-        Kind& kind = kinds[(length - kShortestMonth) * kDaysPerWeek + DateIsoWeekday(month) - 1];
+        Kind& kind = kinds[MonthKind(month)];
         if (kind.count++ == 0) kind.month = month;
     }
     for (const Kind& kind : kinds) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "model/month_days.h"
 #include "model/recurrence_rule.h"
 
 namespace velto {
@@ -326,17 +327,10 @@ private:
     std::vector<std::optional<Days>> kinds_;
 };
 
+// Whether the month is one of the rule's changes what it chooses too.
 int32_t KindOfMonth(const RuleParts& parts, int32_t month, int32_t year) {
-    constexpr int32_t kShortestMonth = 28;
     const bool named = parts.months.empty() || ArrayContains(parts.months, month);
-    const int32_t lengthKind = DateDaysInMonth(month, year) - kShortestMonth;
-    return (named ? 1 : 0) + 2 * (lengthKind * kDaysPerWeek + WeekdayOf(DayNumber(1, month, year)) - 1);
-}
-
-int32_t KindOfYear(int32_t year) {
-    const int32_t leaps =
-        (DateIsLeapYear(year - 1) ? 1 : 0) + (DateIsLeapYear(year) ? 2 : 0) + (DateIsLeapYear(year + 1) ? 4 : 0);
-    return leaps * kDaysPerWeek + WeekdayOf(DayNumber(1, 1, year)) - 1;
+    return (named ? 1 : 0) + 2 * MonthKind(DateMake(1, month, year));
 }
 
 // Visits the days that the RFC chooses from the start on, set by set, while `visit` asks for more and the years last.
@@ -371,7 +365,7 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
         ChoicesByKind choices;
         for (int64_t year = fileStart.year; year <= lastYear; year += interval) {
             const auto whole = static_cast<int32_t>(year);
-            const Days days = choices.Of(DayNumber(1, 1, whole), KindOfYear(whole),
+            const Days days = choices.Of(DayNumber(1, 1, whole), YearKind(whole),
                                          [&] { return ChooseInYear(parts, whole, fileStart); });
             if (offer(days)) return;
         }

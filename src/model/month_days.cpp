@@ -105,6 +105,17 @@ MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate serie
            IsoWeekDays(entry, month, seriesStart);
 }
 
+int32_t MonthKind(CalDate month) {
+    constexpr int32_t kShortestMonth = 28;
+    return (LengthOf(month) - kShortestMonth) * kDaysPerWeek + DateIsoWeekday(month) - 1;
+}
+
+int32_t YearKind(int32_t year) {
+    const int32_t leaps =
+        (DateIsLeapYear(year - 1) ? 1 : 0) + (DateIsLeapYear(year) ? 2 : 0) + (DateIsLeapYear(year + 1) ? 4 : 0);
+    return leaps * kDaysPerWeek + DateIsoWeekday(DateMake(1, 1, year)) - 1;
+}
+
 MonthDays MonthDayIfExists(CalDate month, int32_t day) {
     return day >= 1 && day <= LengthOf(month) ? MonthDays{1} << day : 0;
 }

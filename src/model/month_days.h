@@ -13,6 +13,15 @@ MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month);
 // What the entry leaves open, the day of a month or the weekday of a week, is that of the series' start.
 MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart);
 
+// What entries choose in a month depends only on its kind: its length and the weekday of its first day, from 0 to
+// kMonthKinds - 1. A month is given by its first day.
+constexpr int32_t kMonthKinds = 4 * kDaysPerWeek;
+int32_t MonthKind(CalDate month);
+// For a yearly rule, on the kind of its year too: whether it and the years beside it are leap years, which place the
+// weeks at its ends, and the weekday of its first day, from 0 to kYearKinds - 1.
+constexpr int32_t kYearKinds = 8 * kDaysPerWeek;
+int32_t YearKind(int32_t year);
+
 // Empty when the month has no such day.
 MonthDays MonthDayIfExists(CalDate month, int32_t day);
 

@@ -120,26 +120,16 @@ public:
 
     MonthDays Of(CalDate month) {
         constexpr int32_t kMonthsWorkedOutEach = 24;
-        constexpr int32_t kShortestMonth = 28;
-        constexpr int32_t kMonthKinds = 4 * kDaysPerWeek;
-        constexpr int32_t kLeapsBeside = 8;
         if (++asked_ <= kMonthsWorkedOutEach) return ChosenDays(frequency_, entries_, month, start_);
         const bool monthly = frequency_ == Frequency::Monthly;
-        if (known_.empty()) known_.assign(monthly ? kMonthKinds : kMonthsPerYear * kLeapsBeside * kDaysPerWeek, -1);
-        const int32_t kind = monthly ? (DateDaysInMonth(month.month, month.year) - kShortestMonth) * kDaysPerWeek +
-                                           DateIsoWeekday(month) - 1
-                                     : (((month.month - 1) * kLeapsBeside + LeapsBeside(month.year)) * kDaysPerWeek +
-                                        DateIsoWeekday(DateMake(1, 1, month.year)) - 1);
+        if (known_.empty()) known_.assign(monthly ? kMonthKinds : kMonthsPerYear * kYearKinds, -1);
+        const int32_t kind = monthly ? MonthKind(month) : (month.month - 1) * kYearKinds + YearKind(month.year);
         int64_t& known = known_[kind];
         if (known < 0) known = ChosenDays(frequency_, entries_, month, start_);
         return static_cast<MonthDays>(known);
     }
 
 private:
-    static int32_t LeapsBeside(int32_t year) {
-        return (DateIsLeapYear(year - 1) ? 1 : 0) + (DateIsLeapYear(year) ? 2 : 0) + (DateIsLeapYear(year + 1) ? 4 : 0);
-    }
-
     Frequency frequency_;
     DynArray<int32_t> entries_;
     CalDate start_;
