@@ -6,6 +6,8 @@
 #include <bit>
 #include <numeric>
 #include <optional>
+#include <queue>
+#include <unordered_map>
 
 #include "core/numbers.h"
 #include "model/month_days.h"
@@ -18,14 +20,28 @@ using Days = std::vector<int32_t>;
 
 constexpr int32_t kCommonYearLength = 365;
 
+// The days to show, with what the candidates ask of each: its date and the last day that a series may show.
+struct Wanted {
+    explicit Wanted(const DaysToShow& shown)
+        : days(shown.days), toTheEnd(shown.toTheEnd), last(toTheEnd ? LastDayOfSeries() : days.back()) {
+        dates.reserve(days.size());
+        for (const int32_t day : days) dates.push_back(DateFromDayNumber(day));
+    }
+
+    const Days& days;
+    bool toTheEnd;
+    int32_t last;
+    std::vector<CalDate> dates;
+};
+
 // The days that the series adds to those wanted, when it shows all of them and adds at most `most`.
-std::optional<Days> AddedDays(const RecurrenceRule& rule, const DaysToShow& wanted, size_t most) {
+std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, size_t most) {
     const Days& days = wanted.days;
-    const int32_t last = wanted.toTheEnd ? LastDayOfSeries() : days.back();
     // Enough to tell: the wanted days after the start, and one more than may be added.
     const auto enough =
         static_cast<int32_t>(std::min<size_t>(days.size() + std::min(most, size_t{INT32_MAX / 2}), INT32_MAX));
-    const DynArray<int32_t> repetitions = SeriesRepetitionDays(rule, DateFromDayNumber(days.front()), last, enough);
+    const DynArray<int32_t> repetitions =
+        SeriesRepetitionDays(rule, DateFromDayNumber(days.front()), wanted.last, enough);
     Days added;
     size_t next = 1;  // the first wanted day that the series has not yet shown; the start is the first instance
     for (const int32_t day : repetitions) {
@@ -41,9 +57,16 @@ std::optional<Days> AddedDays(const RecurrenceRule& rule, const DaysToShow& want
     return added;
 }
 
+// A series that may show the wanted days, with the number of days that it shows from the first to the last, counted
+// without stepping through them. It tells which candidate adds the fewest.
+struct Candidate {
+    RecurrenceRule rule;
+    int64_t shown = 0;
+};
+
 // Where the days end, the series ends; where they go on to the end of the dates, so does the series, which other
 // programs then follow beyond.
-RecurrenceRule Ending(RecurrenceRule rule, const DaysToShow& wanted) {
+RecurrenceRule Ending(RecurrenceRule rule, const Wanted& wanted) {
     rule.count = 0;
     rule.until = wanted.toTheEnd ? CalDate{} : DateFromDayNumber(wanted.days.back());
     return rule;
@@ -51,32 +74,50 @@ RecurrenceRule Ending(RecurrenceRule rule, const DaysToShow& wanted) {
 
 // ---- Series that step by days and weeks ----
 
-// The largest step that reaches every day from the first.
-template <class Place>
-int32_t CommonStep(const Days& days, Place place) {
+// The largest step that reaches every day from the first, placed as `place` tells.
+template <class Items, class Place>
+int32_t CommonStep(const Items& items, Place place) {
     int64_t step = 0;
-    for (const int32_t day : days) step = std::gcd(step, place(day) - place(days.front()));
+    const int64_t first = place(items.front());
+    for (const auto& item : items) step = std::gcd(step, place(item) - first);
     return static_cast<int32_t>(std::clamp<int64_t>(step, 1, INT32_MAX));
 }
 
-RecurrenceRule EveryFewDays(const DaysToShow& wanted) {
-    return Ending({Frequency::Daily, CommonStep(wanted.days, [](int32_t day) { return int64_t{day}; })}, wanted);
+Candidate EveryFewDays(const Wanted& wanted) {
+    const int32_t step = CommonStep(wanted.days, [](int32_t day) { return int64_t{day}; });
+    const int64_t shown = (int64_t{wanted.last} - wanted.days.front()) / step + 1;
+    return {Ending({Frequency::Daily, step}, wanted), shown};
 }
 
-int32_t WeekdayOf(int32_t day) {
-    return DateIsoWeekday(DateFromDayNumber(day));
+// From 1 Monday to 7 Sunday; day 0 is a Thursday.
+int32_t WeekdayOf(int64_t day) {
+    constexpr int32_t kDaysFromMondayToThursday = 3;
+    return static_cast<int32_t>(FloorModulo(day + kDaysFromMondayToThursday, kDaysPerWeek)) + 1;
+}
+
+int64_t MondayOf(int64_t day) {
+    return day - (WeekdayOf(day) - 1);
 }
 
 // Weeks start on Monday, as the series' own do.
-RecurrenceRule EveryFewWeeks(const DaysToShow& wanted) {
-    const auto week = [](int32_t day) { return FloorDivide(day - (WeekdayOf(day) - 1), kDaysPerWeek); };
-    RecurrenceRule rule{Frequency::Weekly, CommonStep(wanted.days, week)};
+Candidate EveryFewWeeks(const Wanted& wanted) {
+    const int32_t step = CommonStep(wanted.days, [](int32_t day) { return FloorDivide(MondayOf(day), kDaysPerWeek); });
+    RecurrenceRule rule{Frequency::Weekly, step};
     bool shown[kDaysPerWeek + 1] = {};
     for (const int32_t day : wanted.days) shown[WeekdayOf(day)] = true;
     for (int32_t weekday = 1; weekday <= kDaysPerWeek; ++weekday) {
         if (shown[weekday]) ArrayAppend(rule.entries, weekday);
     }
-    return Ending(std::move(rule), wanted);
+    // Each week of the series shows its weekdays, but for those of the first week before the first day, and those of
+    // the last after the last.
+    const int64_t first = wanted.days.front();
+    const int64_t weeks = (MondayOf(wanted.last) - MondayOf(first)) / kDaysPerWeek;
+    int64_t count = (weeks / step + 1) * rule.entries.count;
+    for (const int32_t weekday : rule.entries) {
+        count -= weekday < WeekdayOf(first) ? 1 : 0;
+        count -= weeks % step == 0 && weekday > WeekdayOf(wanted.last) ? 1 : 0;
+    }
+    return {Ending(std::move(rule), wanted), count};
 }
 
 // ---- Series that choose days of months and years ----
@@ -90,36 +131,62 @@ struct Choice {
     std::vector<size_t> wanted;  // the places of the wanted days that it names
 };
 
-struct Choices {
+// In the order in which they were first offered, which settles a choice between equals.
+class Choices {
+public:
+    void Offer(int32_t entry, size_t place) {
+        const auto [found, isNew] = places_.try_emplace(entry, all.size());
+        if (isNew) all.push_back({entry});
+        all[found->second].wanted.push_back(place);
+    }
+
     std::vector<Choice> all;
 
-    void Offer(int32_t entry, size_t place) {
-        auto found = std::ranges::find(all, entry, &Choice::entry);
-        if (found == all.end()) found = all.insert(all.end(), {entry});
-        found->wanted.push_back(place);
+private:
+    std::unordered_map<int32_t, size_t> places_;
+};
+
+// Fewer days added for each day named anew, then more days named, then the one offered first.
+struct Ranked {
+    int64_t added;
+    int64_t anew;
+    size_t order;
+
+    friend bool operator<(const Ranked& one, const Ranked& other) {
+        const int64_t oneAdds = one.added * other.anew;
+        const int64_t otherAdds = other.added * one.anew;
+        if (oneAdds != otherAdds) return oneAdds < otherAdds;
+        return one.anew != other.anew ? one.anew > other.anew : one.order < other.order;
     }
 };
 
-DynArray<int32_t> ChooseEntries(std::vector<Choice>& choices, size_t wantedCount) {
+// A choice only gets worse as others name its days, so one that is still the best once its days named anew are
+// counted again is the best of all, without counting the others again.
+DynArray<int32_t> ChooseEntries(const std::vector<Choice>& choices, size_t wantedCount) {
     std::vector<bool> named(wantedCount);
+    const auto countAnew = [&](const Choice& choice) {
+        return std::ranges::count_if(choice.wanted, [&](size_t place) { return !named[place]; });
+    };
+    const auto worse = [](const Ranked& one, const Ranked& other) { return other < one; };
+    std::priority_queue<Ranked, std::vector<Ranked>, decltype(worse)> ranks(worse);
+    for (size_t order = 0; order < choices.size(); ++order) {
+        ranks.push({choices[order].added, std::ssize(choices[order].wanted), order});
+    }
     size_t left = wantedCount;
     DynArray<int32_t> entries;
-    while (left > 0) {
-        Choice* best = nullptr;
-        int64_t bestNew = 0;
-        for (Choice& choice : choices) {
-            const auto anew = std::ranges::count_if(choice.wanted, [&](size_t place) { return !named[place]; });
-            // Fewer days added for each day named anew, and then more days named.
-            const bool better = anew > 0 && (!best || choice.added * bestNew < best->added * anew ||
-                                             (choice.added * bestNew == best->added * anew && anew > bestNew));
-            if (better) {
-                best = &choice;
-                bestNew = anew;
-            }
+    while (left > 0 && !ranks.empty()) {
+        Ranked top = ranks.top();
+        ranks.pop();
+        const Choice& choice = choices[top.order];
+        const int64_t anew = countAnew(choice);
+        if (anew == 0) continue;
+        if (anew != top.anew) {
+            top.anew = anew;
+            ranks.push(top);
+            continue;
         }
-        if (!best) break;
-        ArrayAppend(entries, best->entry);
-        for (const size_t place : best->wanted) {
+        ArrayAppend(entries, choice.entry);
+        for (const size_t place : choice.wanted) {
             left -= named[place] ? 0 : 1;
             named[place] = true;
         }
@@ -136,29 +203,30 @@ CalDate MonthOfIndex(int64_t index) {
     return DateMake(1, FloorModulo(index, kMonthsPerYear) + 1, FloorDivide(index, kMonthsPerYear));
 }
 
-// The months from the first wanted day's to the last, every `step`: those in which the entries may name days.
-std::vector<CalDate> MonthsOf(const DaysToShow& wanted, int32_t step) {
-    const int64_t first = MonthIndex(DateFromDayNumber(wanted.days.front()));
-    const int64_t last = MonthIndex(DateFromDayNumber(wanted.toTheEnd ? LastDayOfSeries() : wanted.days.back()));
-    std::vector<CalDate> months;
-    for (int64_t index = first; index <= last; index += step) months.push_back(MonthOfIndex(index));
-    return months;
+// The days of a month from its first to `day`.
+MonthDays DaysUpTo(int32_t day) {
+    return static_cast<MonthDays>((uint64_t{1} << (day + 1)) - 1);
 }
 
 template <class Namer>
-RecurrenceRule ChosenDaysOfMonths(const DaysToShow& wanted, Namer offerNames) {
-    const int32_t step = CommonStep(wanted.days, [](int32_t day) { return MonthIndex(DateFromDayNumber(day)); });
+Candidate ChosenDaysOfMonths(const Wanted& wanted, Namer offerNames) {
+    const int32_t step = CommonStep(wanted.dates, MonthIndex);
     Choices choices;
     for (size_t place = 0; place < wanted.days.size(); ++place) {
-        offerNames(DateFromDayNumber(wanted.days[place]), [&](int32_t entry) { choices.Offer(entry, place); });
+        offerNames(wanted.dates[place], [&](int32_t entry) { choices.Offer(entry, place); });
     }
-    // What an entry names in a month depends on the month's length and the weekday of its first day alone.
+    // What an entry names in a month depends on the month's length and the weekday of its first day alone: the months
+    // in which the entries may name days, from the first wanted day's to the last, are counted by kind.
     struct Kind {
         CalDate month{};
         int64_t count = 0;
     };
     std::array<Kind, kMonthKinds> kinds{};
-    for (const CalDate month : MonthsOf(wanted, step)) {
+    const CalDate lastDate = DateFromDayNumber(wanted.last);
+    const int64_t firstMonth = MonthIndex(wanted.dates.front());
+    const int64_t lastMonth = MonthIndex(lastDate);
+    for (int64_t index = firstMonth; index <= lastMonth; index += step) {
+        const CalDate month = MonthOfIndex(index);
         Kind& kind = kinds[MonthKind(month)];
         if (kind.count++ == 0) kind.month = month;
     }
@@ -171,11 +239,23 @@ RecurrenceRule ChosenDaysOfMonths(const DaysToShow& wanted, Namer offerNames) {
     for (Choice& choice : choices.all) choice.added -= std::ssize(choice.wanted);
     RecurrenceRule rule{Frequency::Monthly, step};
     rule.entries = ChooseEntries(choices.all, wanted.days.size());
-    return Ending(std::move(rule), wanted);
+    // The days that they name, but for those of the first month before the first day and of the last after the last.
+    const auto namedIn = [&](CalDate month) {
+        MonthDays days = 0;
+        for (const int32_t entry : rule.entries) days |= MonthlyEntryDays(MonthlyEntryUnpack(entry), month);
+        return days;
+    };
+    int64_t shown = 0;
+    for (const Kind& kind : kinds) shown += kind.count == 0 ? 0 : kind.count * std::popcount(namedIn(kind.month));
+    shown -= std::popcount(namedIn(DateSetMonthStart(wanted.dates.front())) & DaysUpTo(wanted.dates.front().day - 1));
+    if ((lastMonth - firstMonth) % step == 0) {
+        shown -= std::popcount(namedIn(DateSetMonthStart(lastDate)) & ~DaysUpTo(lastDate.day));
+    }
+    return {Ending(std::move(rule), wanted), shown};
 }
 
 // Days of the month, from its start or from its end.
-RecurrenceRule DaysOfMonths(const DaysToShow& wanted) {
+Candidate DaysOfMonths(const Wanted& wanted) {
     return ChosenDaysOfMonths(wanted, [](CalDate date, auto offer) {
         offer(MonthlyEntryPack({false, date.day}));
         offer(MonthlyEntryPack({true, DateDaysInMonth(date.month, date.year) + 1 - date.day}));
@@ -184,7 +264,7 @@ RecurrenceRule DaysOfMonths(const DaysToShow& wanted) {
 
 // Weekdays of the month, counted from its start or from its end. An RRULE would take days of the month beside them
 // as days that are both, so the two are not mixed.
-RecurrenceRule WeekdaysOfMonths(const DaysToShow& wanted) {
+Candidate WeekdaysOfMonths(const Wanted& wanted) {
     return ChosenDaysOfMonths(wanted, [](CalDate date, auto offer) {
         const int32_t weekday = DateIsoWeekday(date);
         const int32_t length = DateDaysInMonth(date.month, date.year);
@@ -197,27 +277,53 @@ int32_t YearLength(int32_t year) {
     return DateIsLeapYear(year) ? kCommonYearLength + 1 : kCommonYearLength;
 }
 
-// Days of the year, from its start or from its end.
-RecurrenceRule DaysOfYears(const DaysToShow& wanted) {
-    const auto yearOf = [](int32_t day) { return int64_t{DateFromDayNumber(day).year}; };
-    const int32_t step = CommonStep(wanted.days, yearOf);
+// Days of the year, from its start or from its end. What they name depends on the year's length alone.
+Candidate DaysOfYears(const Wanted& wanted) {
+    const int32_t step = CommonStep(wanted.dates, [](CalDate date) { return int64_t{date.year}; });
     Choices choices;
     for (size_t place = 0; place < wanted.days.size(); ++place) {
-        const CalDate date = DateFromDayNumber(wanted.days[place]);
+        const CalDate date = wanted.dates[place];
         const int32_t dayOfYear = DateDayOfYear(date);
         choices.Offer(YearlyEntryPack({false, dayOfYear}), place);
         choices.Offer(YearlyEntryPack({true, YearLength(date.year) + 1 - dayOfYear}), place);
     }
-    const int64_t lastYear = yearOf(wanted.toTheEnd ? LastDayOfSeries() : wanted.days.back());
-    for (int64_t year = yearOf(wanted.days.front()); year <= lastYear; year += step) {
-        for (Choice& choice : choices.all) {
-            choice.added += YearlyEntryUnpack(choice.entry).dayOfYear <= YearLength(static_cast<int32_t>(year));
-        }
+    const CalDate first = wanted.dates.front();
+    const CalDate last = DateFromDayNumber(wanted.last);
+    int64_t leapYears = 0;
+    int64_t years = 0;
+    for (int32_t year = first.year; year <= last.year; year += step) {
+        ++years;
+        leapYears += DateIsLeapYear(year) ? 1 : 0;
     }
-    for (Choice& choice : choices.all) choice.added -= std::ssize(choice.wanted);
+    for (Choice& choice : choices.all) {
+        const int32_t dayOfYear = YearlyEntryUnpack(choice.entry).dayOfYear;
+        choice.added += dayOfYear <= kCommonYearLength ? years : leapYears;
+        choice.added -= std::ssize(choice.wanted);
+    }
     RecurrenceRule rule{Frequency::Yearly, step};
     rule.entries = ChooseEntries(choices.all, wanted.days.size());
-    return Ending(std::move(rule), wanted);
+    // The days that they name, but for those of the first year before the first day and of the last after the last.
+    const auto namedIn = [&](int32_t length) {
+        std::vector<bool> days(length + 1);
+        for (const int32_t packed : rule.entries) {
+            const YearlyEntry entry = YearlyEntryUnpack(packed);
+            if (entry.dayOfYear <= length) days[entry.fromEnd ? length + 1 - entry.dayOfYear : entry.dayOfYear] = true;
+        }
+        return days;
+    };
+    const auto countBetween = [](const std::vector<bool>& days, int32_t from, int32_t to) {
+        return std::count(days.begin() + from, days.begin() + to + 1, true);
+    };
+    const std::vector<bool> common = namedIn(kCommonYearLength);
+    const std::vector<bool> leap = namedIn(kCommonYearLength + 1);
+    const auto named = [&](int32_t year) -> const std::vector<bool>& { return DateIsLeapYear(year) ? leap : common; };
+    int64_t shown = (years - leapYears) * countBetween(common, 1, kCommonYearLength) +
+                    leapYears * countBetween(leap, 1, kCommonYearLength + 1);
+    shown -= countBetween(named(first.year), 1, DateDayOfYear(first) - 1);
+    if ((last.year - first.year) % step == 0) {
+        shown -= countBetween(named(last.year), DateDayOfYear(last) + 1, YearLength(last.year));
+    }
+    return {Ending(std::move(rule), wanted), shown};
 }
 
 }  // namespace
@@ -226,29 +332,44 @@ int32_t LastDayOfSeries() {
     return DateToDayNumber(DateFromSeconds(kLastTimestamp).date);
 }
 
-RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& wanted, int32_t startSeconds) {
-    if (wanted.days.size() <= 1) {
+RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& days, int32_t startSeconds) {
+    if (days.days.size() <= 1) {
         RecurrenceRule alone = nearest;
         alone.count = 1;
         alone.until = {};
         return alone;
     }
+    const Wanted wanted(days);
     if (AddedDays(nearest, wanted, 0)) return nearest;
+    // Those that add fewer days come first, and among equals the first listed. The days that each one shows are
+    // counted without stepping through them, so that only the one taken is stepped through.
+    Candidate candidates[] = {DaysOfMonths(wanted), WeekdaysOfMonths(wanted), DaysOfYears(wanted),
+                              EveryFewWeeks(wanted), EveryFewDays(wanted)};
+    std::ranges::stable_sort(candidates, {}, &Candidate::shown);
     std::optional<RecurrenceRule> best;
     Days bestAdded;
-    // The nearest series comes last, since it may have many entries that take long to step through, and the other
-    // candidates leave it only a few days to add.
-    const RecurrenceRule candidates[] = {DaysOfMonths(wanted),  WeekdaysOfMonths(wanted), DaysOfYears(wanted),
-                                         EveryFewWeeks(wanted), EveryFewDays(wanted),     Ending(nearest, wanted)};
-    for (const RecurrenceRule& candidate : candidates) {
-        if (best && bestAdded.empty()) break;
-        const size_t most = best ? bestAdded.size() - 1 : SIZE_MAX;
-        if (std::optional<Days> added = AddedDays(candidate, wanted, most)) {
-            best = candidate;
+    for (const Candidate& candidate : candidates) {
+        const auto expected = static_cast<size_t>(std::max<int64_t>(candidate.shown - std::ssize(days.days), 0));
+        if (std::optional<Days> added = AddedDays(candidate.rule, wanted, expected)) {
+            best = candidate.rule;
+            bestAdded = std::move(*added);
+            break;
+        }
+    }
+    // Every few days from the start, the days have a common step, so that series shows them all, whatever it was
+    // counted to add.
+    if (!best) {
+        best = EveryFewDays(wanted).rule;
+        bestAdded = AddedDays(*best, wanted, SIZE_MAX).value_or(Days{});
+    }
+    // The nearest series of before has no count of its own, and is stepped through only to see whether it adds fewer.
+    if (!bestAdded.empty()) {
+        const RecurrenceRule ending = Ending(nearest, wanted);
+        if (std::optional<Days> added = AddedDays(ending, wanted, bestAdded.size() - 1)) {
+            best = ending;
             bestAdded = std::move(*added);
         }
     }
-    // Every few days from the start, the days have a common step, so some series always shows them.
     RecurrenceRule rule = std::move(*best);
     for (const int32_t day : bestAdded) {
         ArrayAppend(rule.exceptions, DateToSeconds(DateFromDayNumber(day), startSeconds));

@@ -445,7 +445,16 @@ bool SameDateEveryYear(CalDate fileStart, CalDate start, int64_t dayShift) {
     });
 }
 
+// Weeks of the year, each on the weekdays given or on every day, are entries of their own; a day shift would move some
+// of their days into the weeks beside them.
+bool WeeksHeldExactly(const RuleParts& parts, int64_t dayShift) {
+    const bool plainWeekdays = std::ranges::all_of(parts.weekdays, [](RuleWeekday day) { return day.ordinal == 0; });
+    return parts.frequency == Frequency::Yearly && dayShift == 0 && !parts.weeks.empty() && plainWeekdays &&
+           parts.months.empty() && parts.yearDays.empty() && parts.monthDays.empty() && parts.setPositions.empty();
+}
+
 bool HeldExactly(const RuleParts& parts, const RuleOrigin& origin) {
+    if (WeeksHeldExactly(parts, origin.dayShift)) return true;
     if (!parts.yearDays.empty() || !parts.months.empty() || !parts.weeks.empty() || !parts.setPositions.empty()) {
         return false;
     }
@@ -575,8 +584,13 @@ std::optional<LaterStart> RuleFromLaterDay(const RuleParts& source, const RuleOr
         const Repetition* kept = std::ranges::find_if(
             next, [&](const Repetition& repetition) { return !isLeftOut(DateToDayNumber(repetition.span.startDate)); });
         if (kept == next.end()) return std::nullopt;
-        if (rule.count > 0) rule.count -= kept->number;
-        return LaterStart{std::move(rule), kept->span.startDate};
+        // A week of the year on the start's weekday follows the start, which another weekday would move.
+        const bool keepsWeekday =
+            source.weeks.empty() || DateIsoWeekday(kept->span.startDate) == DateIsoWeekday(origin.start);
+        if (origin.ownFile || keepsWeekday) {
+            if (rule.count > 0) rule.count -= kept->number;
+            return LaterStart{std::move(rule), kept->span.startDate};
+        }
     }
     DaysToShow days = DaysOfTheRule(source, origin);
     std::erase_if(days.days, [&](int32_t day) { return day < firstDay || isLeftOut(day); });
