@@ -47,6 +47,42 @@ DateTime DateOrNoneFromSeconds(Timestamp timestamp) {
     return timestamp == 0 ? DateTime{} : DateFromSeconds(timestamp);
 }
 
+// Day numbers are counted in years that start on 1 March, so that the leap day comes last, and in eras of 400 years,
+// which repeat: the count needs neither tables nor loops, as series and imports convert days by the thousand.
+constexpr int64_t kDaysFromMarchYearZeroToEpoch = 719468;
+constexpr int64_t kYearsPerEra = 400;
+constexpr int64_t kDaysPerCommonYear = 365;
+constexpr int64_t kDaysPer4Years = 4 * kDaysPerCommonYear + 1;
+constexpr int64_t kDaysPer100Years = 25 * kDaysPer4Years - 1;
+constexpr int32_t kMonthsFromMarchToDecember = 10;
+constexpr int32_t kMarch = 3;
+
+// From March on, the months have 31, 30, 31, 30 and 31 days, five at a time, with 153 days in all; the rounding
+// places each month's first day.
+constexpr int64_t kMonthsPerRun = 5;
+constexpr int64_t kDaysPerRun = 153;
+constexpr int64_t kRunRounding = 2;
+
+// Days before the month, from 1 March.
+constexpr int64_t DaysSinceMarch(int64_t monthSinceMarch) {
+    return (kDaysPerRun * monthSinceMarch + kRunRounding) / kMonthsPerRun;
+}
+
+// Days before the year of the era, from 1 March of its first year.
+constexpr int64_t DaysBeforeYearOfEra(int64_t yearOfEra) {
+    return yearOfEra * kDaysPerCommonYear + yearOfEra / 4 - yearOfEra / 100;
+}
+
+int32_t DayNumberOf(int64_t day, int32_t month, int64_t year) {
+    const int64_t marchYear = year - (month < kMarch ? 1 : 0);
+    const int64_t era = FloorDivide(marchYear, kYearsPerEra);
+    const int64_t yearOfEra = marchYear - era * kYearsPerEra;
+    const int64_t monthSinceMarch = month >= kMarch ? month - kMarch : month + kMonthsFromMarchToDecember - 1;
+    const int64_t dayOfYear = DaysSinceMarch(monthSinceMarch) + day - 1;
+    const int64_t dayOfEra = DaysBeforeYearOfEra(yearOfEra) + dayOfYear;
+    return static_cast<int32_t>(era * kDaysPer400Years + dayOfEra - kDaysFromMarchYearZeroToEpoch);
+}
+
 }  // namespace
 
 CalDate DateMake(int64_t day, int64_t month, int64_t year) {
@@ -70,16 +106,26 @@ int32_t DateDaysInMonth(int32_t month, int32_t year) {
 }
 
 int32_t DateToDayNumber(CalDate date) {
+    if (MonthExists(date.month)) return DayNumberOf(date.day, date.month, date.year);
     return static_cast<int32_t>(YearStart(date.year) + DaysBeforeMonth(date.month, date.year) + date.day - 1);
 }
 
 CalDate DateFromDayNumber(int64_t dayNumber) {
     dayNumber = std::clamp(dayNumber, YearStart(INT16_MIN), YearStart(INT16_MAX + 1) - 1);
-    const int32_t year = YearOfDayNumber(dayNumber);
-    const auto dayInYear = static_cast<int32_t>(dayNumber - YearStart(year));
-    int32_t month = dayInYear / 31 + 1;
-    if (dayInYear >= DaysBeforeMonth(month + 1, year)) ++month;
-    return DateMake(dayInYear - DaysBeforeMonth(month, year) + 1, month, year);
+    const int64_t sinceMarchYearZero = dayNumber + kDaysFromMarchYearZeroToEpoch;
+    const int64_t era = FloorDivide(sinceMarchYearZero, kDaysPer400Years);
+    const int64_t dayOfEra = sinceMarchYearZero - era * kDaysPer400Years;
+    // Without the leap days before it, the day lies in a year of 365 days.
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / (kDaysPer4Years - 1) + dayOfEra / kDaysPer100Years - dayOfEra / (kDaysPer400Years - 1)) /
+        kDaysPerCommonYear;
+    const int64_t dayOfYear = dayOfEra - DaysBeforeYearOfEra(yearOfEra);
+    const int64_t monthSinceMarch = (kMonthsPerRun * dayOfYear + kRunRounding) / kDaysPerRun;
+    const int64_t day = dayOfYear - DaysSinceMarch(monthSinceMarch) + 1;
+    const int64_t month = monthSinceMarch < kMonthsFromMarchToDecember
+                              ? monthSinceMarch + kMarch
+                              : monthSinceMarch - kMonthsFromMarchToDecember + 1;
+    return DateMake(day, month, yearOfEra + era * kYearsPerEra + (month < kMarch ? 1 : 0));
 }
 
 int32_t DateDayOfWeek(CalDate date) {

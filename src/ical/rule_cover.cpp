@@ -7,7 +7,6 @@
 #include <numeric>
 #include <optional>
 #include <queue>
-#include <unordered_map>
 
 #include "core/numbers.h"
 #include "model/month_days.h"
@@ -34,26 +33,23 @@ struct Wanted {
     std::vector<CalDate> dates;
 };
 
-// The days that the series adds to those wanted, when it shows all of them and adds at most `most`.
+// The days that the series adds to those wanted, when it shows all of them and adds at most `most`. It stops at the
+// first day that tells otherwise.
 std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, size_t most) {
     const Days& days = wanted.days;
-    // Enough to tell: the wanted days after the start, and one more than may be added.
-    const auto enough =
-        static_cast<int32_t>(std::min<size_t>(days.size() + std::min(most, size_t{INT32_MAX / 2}), INT32_MAX));
-    const DynArray<int32_t> repetitions =
-        SeriesRepetitionDays(rule, DateFromDayNumber(days.front()), wanted.last, enough);
     Days added;
     size_t next = 1;  // the first wanted day that the series has not yet shown; the start is the first instance
-    for (const int32_t day : repetitions) {
-        if (next < days.size() && day > days[next]) return std::nullopt;
+    bool showsThem = true;
+    SeriesVisitRepetitionDays(rule, DateFromDayNumber(days.front()), wanted.last, [&](int32_t day) {
         if (next < days.size() && day == days[next]) {
             ++next;
         } else {
             added.push_back(day);
-            if (added.size() > most) return std::nullopt;
         }
-    }
-    if (next < days.size()) return std::nullopt;
+        showsThem = (next == days.size() || day < days[next]) && added.size() <= most;
+        return showsThem;
+    });
+    if (!showsThem || next < days.size()) return std::nullopt;
     return added;
 }
 
@@ -135,15 +131,28 @@ struct Choice {
 class Choices {
 public:
     void Offer(int32_t entry, size_t place) {
-        const auto [found, isNew] = places_.try_emplace(entry, all.size());
-        if (isNew) all.push_back({entry});
-        all[found->second].wanted.push_back(place);
+        // Most days are named as the day before them was.
+        if (last_ >= all.size() || all[last_].entry != entry) last_ = Find(entry);
+        all[last_].wanted.push_back(place);
     }
 
     std::vector<Choice> all;
 
 private:
-    std::unordered_map<int32_t, size_t> places_;
+    size_t Find(int32_t entry) {
+        const auto found = std::ranges::lower_bound(places_, entry, {}, &Place::entry);
+        if (found != places_.end() && found->entry == entry) return found->index;
+        places_.insert(found, {entry, all.size()});
+        all.push_back({entry});
+        return all.size() - 1;
+    }
+
+    struct Place {
+        int32_t entry;
+        size_t index;  // in `all`
+    };
+    std::vector<Place> places_;  // by entry
+    size_t last_ = SIZE_MAX;
 };
 
 // Fewer days added for each day named anew, then more days named, then the one offered first.

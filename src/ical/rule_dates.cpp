@@ -158,6 +158,33 @@ bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
     return std::ranges::any_of(parts.weekdays, [&](RuleWeekday item) { return item.weekday == weekday; });
 }
 
+// What a month or a year chooses depends only on its kind: a month's on its length, the weekday of its first day and
+// whether it is one of the rule's months; a year's on whether it and its neighbours are leap years, which place the
+// weeks at its ends, and the weekday of its first day. So each kind is worked out once, as days after its first.
+class ChoicesByKind {
+public:
+    // Each day that the month or year from `first` chooses, in order, while `visit` asks for more.
+    template <class Choose, class Visitor>
+    bool Visit(int32_t first, int32_t kind, const Choose& choose, const Visitor& visit) {
+        if (kind >= std::ssize(kinds_)) kinds_.resize(kind + 1);
+        std::optional<Days>& known = kinds_[kind];
+        if (!known) {
+            known = choose();
+            for (int32_t& day : *known) day -= first;
+        }
+        return std::ranges::all_of(*known, [&](int32_t day) { return visit(day + first); });
+    }
+
+private:
+    std::vector<std::optional<Days>> kinds_;
+};
+
+// Whether the month is one of the rule's changes what it chooses too.
+int32_t KindOfMonth(const RuleParts& parts, int32_t month, int32_t year) {
+    const bool named = parts.months.empty() || ArrayContains(parts.months, month);
+    return (named ? 1 : 0) + 2 * MonthKind(DateMake(1, month, year));
+}
+
 // ---- Dates that name them ----
 
 // Marks days from the start of the year before the cycle to the end of the year after it.
@@ -278,12 +305,17 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
     const int32_t interval = std::max(parts.interval, 1);
     if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
     DayMarks chosen;
+    ChoicesByKind choices;
     for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
         for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
             if (FloorModulo(month - fileStart.month, interval) != 0) continue;
-            for (const int32_t day : ChooseInMonth(parts, month, year, fileStart)) {
-                chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
-            }
+            choices.Visit(
+                DayNumber(1, month, year), KindOfMonth(parts, month, year),
+                [&] { return ChooseInMonth(parts, month, year, fileStart); },
+                [&](int32_t day) {
+                    chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
+                    return true;
+                });
         }
     }
     return DatesOf(chosen, !parts.weekdays.empty());
@@ -305,51 +337,18 @@ std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileSta
 
 namespace {
 
-// What a month or a year chooses depends only on its kind: a month's on its length, the weekday of its first day and
-// whether it is one of the rule's months; a year's on whether it and its neighbours are leap years, which place the
-// weeks at its ends, and the weekday of its first day. So each kind is worked out once, as days after its first.
-class ChoicesByKind {
-public:
-    template <class Choose>
-    Days Of(int32_t first, int32_t kind, const Choose& choose) {
-        if (kind >= std::ssize(kinds_)) kinds_.resize(kind + 1);
-        std::optional<Days>& known = kinds_[kind];
-        if (!known) {
-            known = choose();
-            for (int32_t& day : *known) day -= first;
-        }
-        Days days = *known;
-        for (int32_t& day : days) day += first;
-        return days;
-    }
-
-private:
-    std::vector<std::optional<Days>> kinds_;
-};
-
-// Whether the month is one of the rule's changes what it chooses too.
-int32_t KindOfMonth(const RuleParts& parts, int32_t month, int32_t year) {
-    const bool named = parts.months.empty() || ArrayContains(parts.months, month);
-    return (named ? 1 : 0) + 2 * MonthKind(DateMake(1, month, year));
-}
-
 // Visits the days that the RFC chooses from the start on, set by set, while `visit` asks for more and the years last.
 template <class Visit>
 void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, const Visit& visit) {
     const int32_t startDay = DateToDayNumber(fileStart);
     const int32_t end = DayNumber(1, 1, lastYear + 1);
-    const auto offer = [&](const Days& days) {
-        for (const int32_t day : days) {
-            if (day >= end) return true;
-            if (day >= startDay && !visit(day)) return true;
-        }
-        return false;
-    };
+    // False once no more days are wanted.
+    const auto offer = [&](int32_t day) { return day < end && (day < startDay || visit(day)); };
     const int64_t interval = std::max(parts.interval, 1);
     if (parts.frequency == Frequency::Daily || parts.frequency == Frequency::Weekly) {
         const DaySets sets(parts, fileStart);
         for (int64_t set = sets.firstOfStart; set < end; set += sets.step) {
-            if (offer(sets.Choose(parts, static_cast<int32_t>(set)))) return;
+            if (!std::ranges::all_of(sets.Choose(parts, static_cast<int32_t>(set)), offer)) return;
         }
     } else if (parts.frequency == Frequency::Monthly) {
         ChoicesByKind choices;
@@ -357,17 +356,18 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
              months += interval) {
             const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
             const auto month = static_cast<int32_t>(months % kMonthsPerYear) + 1;
-            const Days days = choices.Of(DayNumber(1, month, year), KindOfMonth(parts, month, year),
-                                         [&] { return ChooseInMonth(parts, month, year, fileStart); });
-            if (offer(days)) return;
+            const bool more = choices.Visit(
+                DayNumber(1, month, year), KindOfMonth(parts, month, year),
+                [&] { return ChooseInMonth(parts, month, year, fileStart); }, offer);
+            if (!more) return;
         }
     } else if (parts.frequency == Frequency::Yearly) {
         ChoicesByKind choices;
         for (int64_t year = fileStart.year; year <= lastYear; year += interval) {
             const auto whole = static_cast<int32_t>(year);
-            const Days days = choices.Of(DayNumber(1, 1, whole), YearKind(whole),
-                                         [&] { return ChooseInYear(parts, whole, fileStart); });
-            if (offer(days)) return;
+            const bool more = choices.Visit(
+                DayNumber(1, 1, whole), YearKind(whole), [&] { return ChooseInYear(parts, whole, fileStart); }, offer);
+            if (!more) return;
         }
     }
 }

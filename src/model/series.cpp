@@ -24,12 +24,14 @@ struct Search {
     int64_t lastShift = INT64_MAX;
     int64_t most = 1;
     DynArray<Step> found{};
+    std::function<bool(int64_t)> visit{};  // where set, takes each shift in place of `found`, while it asks for more
 };
 
 // Takes repetitions in their order; false once no later one can be wanted.
 bool Offer(Search& search, int64_t number, int64_t shift) {
     if (number > search.lastNumber || shift > search.lastShift || search.found.count >= search.most) return false;
     if (number >= search.firstNumber && shift >= search.firstShift) {
+        if (search.visit) return search.visit(shift);
         ArrayAppend(search.found, {static_cast<int32_t>(number), shift});
     }
     return true;
@@ -139,9 +141,10 @@ private:
 
 void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start) {
     ChosenByKind chosen(rule, start);
+    const int32_t startDay = DateToDayNumber(start);
     int64_t number = 0;
     for (CalDate month = DateSetMonthStart(start);; month = NextMonthOfRule(rule, month)) {
-        const int64_t monthShift = ShiftBetween(start, month);
+        const int64_t monthShift = int64_t{DateToDayNumber(month) - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
         for (MonthDays days = chosen.Of(month); days != 0; days &= days - 1) {
             const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
@@ -231,18 +234,16 @@ DynArray<Repetition> SeriesListRepetitions(const RecurrenceRule& rule, const Dat
     return repetitions;
 }
 
-DynArray<int32_t> SeriesRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_t lastDay, int32_t most) {
-    DynArray<int32_t> days;
+void SeriesVisitRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_t lastDay,
+                               const std::function<bool(int32_t)>& visit) {
     const int32_t startDay = DateToDayNumber(start);
-    if (!StepsByDays(rule) || lastDay <= startDay || most < 1) return days;
+    if (!StepsByDays(rule) || lastDay <= startDay) return;
     const DateTimeSpan first = SpanMake({start, 0}, {start, 0});
-    Search search{.lastShift = (int64_t{lastDay} - startDay + 1) * kSecondsPerDay - 1, .most = most};
+    Search search{
+        .lastShift = (int64_t{lastDay} - startDay + 1) * kSecondsPerDay - 1,
+        .most = INT64_MAX,
+        .visit = [&](int64_t shift) { return visit(static_cast<int32_t>(startDay + shift / kSecondsPerDay)); }};
     RunSearch(search, rule, first);
-    ArrayReserve(days, search.found.count);
-    for (const Step& step : search.found) {
-        ArrayAppend(days, static_cast<int32_t>(startDay + step.shift / kSecondsPerDay));
-    }
-    return days;
 }
 
 std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first,

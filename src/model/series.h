@@ -2,6 +2,7 @@
 // A series ends where timestamps do, and has no repetitions when its first instance has no date.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "model/recurrence_rule.h"
@@ -19,9 +20,11 @@ struct Repetition {
 DynArray<Repetition> SeriesListRepetitions(const RecurrenceRule& rule, const DateTimeSpan& first,
                                            const DateTimeSpan& range, int32_t most);
 
-// The days on which the earliest `most` repetitions after the first instance start, up to `lastDay`, for a rule that
-// steps by days or longer: a day number each, ascending. Cheaper than listing their spans, for comparing series.
-DynArray<int32_t> SeriesRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_t lastDay, int32_t most);
+// Visits the day on which each repetition after the first instance starts, up to `lastDay`, for a rule that steps by
+// days or longer: a day number each, ascending, while `visit` asks for more. Cheaper than listing their spans, for
+// comparing series.
+void SeriesVisitRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_t lastDay,
+                               const std::function<bool(int32_t)>& visit);
 
 // Nothing when the series ends earlier. An exception is found like any other repetition.
 std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first, int32_t number);

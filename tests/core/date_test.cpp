@@ -34,6 +34,17 @@ TEST(Date, AgreesWithChronoOverTheWholeTimestampRange) {
     }
 }
 
+// Series from before 1970 and the eras of 400 years before and after year 0 count days alike.
+TEST(Date, CountsDaysAsChronoDoesBeyondTheTimestamps) {
+    constexpr int32_t kDaysAround = 1000000;  // some 2,700 years each way from 1970
+    for (int32_t days = -kDaysAround; days <= kDaysAround; ++days) {
+        const chrono::year_month_day civil{chrono::sys_days{chrono::days(days)}};
+        const CalDate date = DateMake(unsigned{civil.day()}, unsigned{civil.month()}, int{civil.year()});
+        ASSERT_EQ(DateFromDayNumber(days), date);
+        ASSERT_EQ(DateToDayNumber(date), days);
+    }
+}
+
 // Earlier moments give 0, as no date does, and a year before 1970 is not taken for 1970; later ones stop at the end.
 TEST(Date, StaysWithinTheTimestampRange) {
     constexpr int32_t kLastSecond = kLastTimestamp % kSecondsPerDay;  // 06:28:15 on 7 February 2106
