@@ -3,6 +3,7 @@
 #include "model/series.h"
 
 #include <bit>
+#include <functional>
 #include <vector>
 
 #include "core/numbers.h"
@@ -219,7 +220,11 @@ DateTimeSpan RepeatedSpan(const RecurrenceRule& rule, const DateTimeSpan& first,
 DynArray<Repetition> SeriesListRepetitions(const RecurrenceRule& rule, const DateTimeSpan& first,
                                            const DateTimeSpan& range, int32_t most) {
     if (range.start == 0) return {};
-    const DynArray<Timestamp> exceptions = SortedDistinct(rule.exceptions);
+    // An import leaves them in order, and a series may have thousands: they are sorted only when they are not.
+    const bool inOrder = std::ranges::adjacent_find(rule.exceptions, std::greater_equal{}) == rule.exceptions.end();
+    DynArray<Timestamp> sorted;
+    if (!inOrder) sorted = SortedDistinct(rule.exceptions);
+    const DynArray<Timestamp>& exceptions = inOrder ? rule.exceptions : sorted;
     Search search{.firstShift = range.start - EndMoment(rule, first),
                   .lastShift = int64_t{range.end} - 1 - StartMoment(rule, first),
                   .most = int64_t{most} + exceptions.count};
