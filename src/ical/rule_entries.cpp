@@ -212,10 +212,12 @@ int32_t ShiftMonthDay(int32_t day, int64_t days) {
                                                 : (sinceFirst + 1) % kLongestMonth - 1);
 }
 
-// Moved by some days, a day of the month stays one day of every month while it does not pass the 28th from its end
-// of the month.
+// Moved by some days, a day of the month stays one day of every month while it is one to begin with and does not pass
+// the 28th from its end of the month. The 29th is no day of February in most years, where the 28th, the day before
+// it, would be.
 bool ShiftsWithinEveryMonth(int32_t day, int64_t days) {
-    return day > 0 ? day + days <= kDaysOfEveryMonth : day + days >= -kDaysOfEveryMonth;
+    if (day > 0) return day <= kDaysOfEveryMonth && day + days <= kDaysOfEveryMonth;
+    return day >= -kDaysOfEveryMonth && day + days >= -kDaysOfEveryMonth;
 }
 
 // What a monthly rule's entries cannot name: a day that is both of the month and a weekday, a position among days,

@@ -118,7 +118,8 @@ TEST_F(ICalRules, EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow) {
 
 // Rules that other programs write, each with the days that they show of it, on the area's clock in Berlin: a daily
 // rule limited by months, every few days on some weekdays, a yearly Friday the 13th and election day, yearly rules
-// every two years that become dates of the year, and a yearly day of every month.
+// every two years that become dates of the year, a yearly day of every month, and days late in the month that the zone
+// moves.
 TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
     const std::pair<std::string, std::string> kCases[] = {
         {"DTSTART;TZID=Europe/Berlin:20250130T090000\nRRULE:FREQ=DAILY;BYMONTH=1;COUNT=5",
@@ -144,6 +145,11 @@ TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
         {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=WEEKLY;INTERVAL=2147483647;BYMONTH=6", "2025-06-02"},
         {"DTSTART;TZID=Europe/Berlin:20250602T090000\nRRULE:FREQ=MONTHLY;INTERVAL=2147483647;BYDAY=1MO,2TU;BYSETPOS=1",
          "2025-06-02"},
+        // Moved a day by the zone, the 29th and the 29th from the end still have no day in February.
+        {"DTSTART;TZID=Asia/Kolkata:20270129T013000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=29;COUNT=3",
+         "2027-01-28 2027-03-28 2027-04-28"},
+        {"DTSTART;TZID=America/New_York:20270103T200000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=-29;COUNT=3",
+         "2027-01-04 2027-03-04 2027-04-03"},
         // No series holds the 1st and the 20th of a month every seven days: one on those days of each month does,
         // with the days that it adds left out.
         {"DTSTART;TZID=Europe/Berlin:20250101T090000\nRRULE:FREQ=DAILY;INTERVAL=7;BYMONTHDAY=1,20;COUNT=4",
