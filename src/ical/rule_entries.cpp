@@ -220,12 +220,26 @@ bool ShiftsWithinEveryMonth(int32_t day, int64_t days) {
     return day >= -kDaysOfEveryMonth && day + days >= -kDaysOfEveryMonth;
 }
 
+// Moved by some days, a day of the month falls in the month before or after, as the 1st moved back a day does.
+bool MovesIntoOtherMonth(int32_t day, int64_t days) {
+    return day > 0 ? day + days < 1 : day + days > -1;
+}
+
+// Every few months, the months of the series are those of its start on the area's clock: a day that the zone moves
+// into another month than the start's is then in a month that the series passes over.
+bool KeepsMonthsOfStart(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+    if (parts.interval <= 1 || dayShift == 0) return true;
+    if (DateAddDays(fileStart, dayShift).month != fileStart.month) return false;
+    return std::ranges::none_of(parts.monthDays, [&](int32_t day) { return MovesIntoOtherMonth(day, dayShift); });
+}
+
 // What a monthly rule's entries cannot name: a day that is both of the month and a weekday, a position among days,
 // months of a monthly rule, and days that the area's zone moves into other months, or away from the n-th weekday.
-bool NeedsDatesOfYear(const RuleParts& parts, int64_t dayShift) {
-    const bool movesDays = dayShift != 0 && std::ranges::any_of(parts.monthDays, [&](int32_t day) {
-                               return !ShiftsWithinEveryMonth(day, dayShift);
-                           });
+bool NeedsDatesOfYear(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
+    const bool movesDays =
+        dayShift != 0 &&
+        (!KeepsMonthsOfStart(parts, fileStart, dayShift) ||
+         std::ranges::any_of(parts.monthDays, [&](int32_t day) { return !ShiftsWithinEveryMonth(day, dayShift); }));
     const bool movesOrdinals =
         dayShift != 0 && std::ranges::any_of(parts.weekdays, [](RuleWeekday day) { return day.ordinal != 0; });
     return !parts.setPositions.empty() || (!parts.weekdays.empty() && !parts.monthDays.empty()) ||
@@ -463,8 +477,10 @@ bool HeldExactly(const RuleParts& parts, const RuleOrigin& origin) {
     const int64_t shift = origin.dayShift;
     const CalDate fileStart = DateAddDays(origin.start, -shift);
     const bool eachWeekday = std::ranges::all_of(parts.weekdays, [](RuleWeekday day) { return day.ordinal == 0; });
-    const bool daysStayInMonth = std::ranges::all_of(
-        parts.monthDays, [&](int32_t day) { return shift == 0 || ShiftsWithinEveryMonth(day, shift); });
+    const bool daysStayInMonth =
+        KeepsMonthsOfStart(parts, fileStart, shift) && std::ranges::all_of(parts.monthDays, [&](int32_t day) {
+            return shift == 0 || ShiftsWithinEveryMonth(day, shift);
+        });
     // Beyond the fifth, a weekday of the month is none, which an entry cannot say.
     const bool weekdaysFollow =
         std::ranges::all_of(parts.weekdays,
@@ -510,7 +526,7 @@ RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& exac
     exact = !leavesDaysOut && HeldExactly(parts, origin);
     if (rule.frequency == Frequency::Weekly) rule.entries = WeeklyEntries(parts, origin.dayShift);
     if (rule.frequency == Frequency::Monthly) {
-        const bool named = !origin.ownFile && NeedsDatesOfYear(parts, origin.dayShift) &&
+        const bool named = !origin.ownFile && NeedsDatesOfYear(parts, fileStart, origin.dayShift) &&
                            TakeDates(rule, RuleDatesOfMonths(parts, fileStart, origin.dayShift), leavesDaysOut);
         if (named) return rule;
         // A monthly rule of some months, every month, is a yearly one with them.

@@ -150,6 +150,12 @@ TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
          "2027-01-28 2027-03-28 2027-04-28"},
         {"DTSTART;TZID=America/New_York:20270103T200000\nRRULE:FREQ=MONTHLY;BYMONTHDAY=-29;COUNT=3",
          "2027-01-04 2027-03-04 2027-04-03"},
+        // Every few months, a day that the zone moves into the month before or after is not in the months of the
+        // others.
+        {"DTSTART;TZID=Pacific/Chatham:20280101T071500\nRRULE:FREQ=MONTHLY;INTERVAL=6;BYMONTHDAY=1,-15;COUNT=6",
+         "2027-12-31 2028-01-16 2028-06-30 2028-07-16 2028-12-31 2029-01-16"},
+        {"DTSTART;TZID=America/New_York:20260430T200000\nRRULE:FREQ=MONTHLY;INTERVAL=3;BYMONTHDAY=-1,-10;COUNT=6",
+         "2026-05-01 2026-07-23 2026-08-01 2026-10-23 2026-11-01 2027-01-23"},
         // No series holds the 1st and the 20th of a month every seven days: one on those days of each month does,
         // with the days that it adds left out.
         {"DTSTART;TZID=Europe/Berlin:20250101T090000\nRRULE:FREQ=DAILY;INTERVAL=7;BYMONTHDAY=1,20;COUNT=4",
