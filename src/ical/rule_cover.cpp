@@ -19,18 +19,34 @@ using Days = std::vector<int32_t>;
 
 constexpr int32_t kCommonYearLength = 365;
 
-// The days to show, with what the candidates ask of each: its date and the last day that a series may show.
+// From 1 Monday to 7 Sunday; day 0 is a Thursday.
+int32_t WeekdayOf(int64_t day) {
+    constexpr int32_t kDaysFromMondayToThursday = 3;
+    return static_cast<int32_t>(FloorModulo(day + kDaysFromMondayToThursday, kDaysPerWeek)) + 1;
+}
+
+// The days to show, with what the candidates ask of each: its date, its weekday and its month's length, and the last
+// day that a series may show.
 struct Wanted {
     explicit Wanted(const DaysToShow& shown)
         : days(shown.days), toTheEnd(shown.toTheEnd), last(toTheEnd ? LastDayOfSeries() : days.back()) {
         dates.reserve(days.size());
-        for (const int32_t day : days) dates.push_back(DateFromDayNumber(day));
+        weekdays.reserve(days.size());
+        monthLengths.reserve(days.size());
+        for (const int32_t day : days) {
+            const CalDate date = DateFromDayNumber(day);
+            dates.push_back(date);
+            weekdays.push_back(WeekdayOf(day));
+            monthLengths.push_back(DateDaysInMonth(date.month, date.year));
+        }
     }
 
     const Days& days;
     bool toTheEnd;
     int32_t last;
     std::vector<CalDate> dates;
+    std::vector<int32_t> weekdays;
+    std::vector<int32_t> monthLengths;
 };
 
 // The days that the series adds to those wanted, when it shows all of them and adds at most `most`. It stops at the
@@ -75,7 +91,10 @@ template <class Items, class Place>
 int32_t CommonStep(const Items& items, Place place) {
     int64_t step = 0;
     const int64_t first = place(items.front());
-    for (const auto& item : items) step = std::gcd(step, place(item) - first);
+    for (const auto& item : items) {
+        step = std::gcd(step, place(item) - first);
+        if (step == 1) break;
+    }
     return static_cast<int32_t>(std::clamp<int64_t>(step, 1, INT32_MAX));
 }
 
@@ -83,12 +102,6 @@ Candidate EveryFewDays(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.days, [](int32_t day) { return int64_t{day}; });
     const int64_t shown = (int64_t{wanted.last} - wanted.days.front()) / step + 1;
     return {Ending({Frequency::Daily, step}, wanted), shown};
-}
-
-// From 1 Monday to 7 Sunday; day 0 is a Thursday.
-int32_t WeekdayOf(int64_t day) {
-    constexpr int32_t kDaysFromMondayToThursday = 3;
-    return static_cast<int32_t>(FloorModulo(day + kDaysFromMondayToThursday, kDaysPerWeek)) + 1;
 }
 
 int64_t MondayOf(int64_t day) {
@@ -127,32 +140,45 @@ struct Choice {
     std::vector<size_t> wanted;  // the places of the wanted days that it names
 };
 
-// In the order in which they were first offered, which settles a choice between equals.
+// In the order in which they were first offered, which settles a choice between equals. The days of a year offer
+// hundreds of entries, which are found by hashing.
 class Choices {
 public:
-    void Offer(int32_t entry, size_t place) {
-        // Most days are named as the day before them was.
-        if (last_ >= all.size() || all[last_].entry != entry) last_ = Find(entry);
-        all[last_].wanted.push_back(place);
-    }
+    void Offer(int32_t entry, size_t place) { all[Find(entry)].wanted.push_back(place); }
 
     std::vector<Choice> all;
 
 private:
     size_t Find(int32_t entry) {
-        const auto found = std::ranges::lower_bound(places_, entry, {}, &Place::entry);
-        if (found != places_.end() && found->entry == entry) return found->index;
-        places_.insert(found, {entry, all.size()});
-        all.push_back({entry});
-        return all.size() - 1;
+        if (2 * (all.size() + 1) > slots_.size()) Grow();
+        for (size_t slot = SlotOf(entry);; slot = (slot + 1) % slots_.size()) {
+            if (slots_[slot] == kFree) {
+                slots_[slot] = all.size();
+                all.push_back({entry});
+                return all.size() - 1;
+            }
+            if (all[slots_[slot]].entry == entry) return slots_[slot];
+        }
     }
 
-    struct Place {
-        int32_t entry;
-        size_t index;  // in `all`
-    };
-    std::vector<Place> places_;  // by entry
-    size_t last_ = SIZE_MAX;
+    // The high bits of a Fibonacci hash; the table's size is a power of two.
+    size_t SlotOf(int32_t entry) const {
+        constexpr uint32_t kGoldenRatio = 0x9E3779B9u;
+        return (static_cast<uint32_t>(entry) * kGoldenRatio) >> (32 - std::countr_zero(slots_.size()));
+    }
+
+    void Grow() {
+        constexpr size_t kFirstSize = 64;
+        slots_.assign(std::max(kFirstSize, 2 * slots_.size()), kFree);
+        for (size_t index = 0; index < all.size(); ++index) {
+            size_t slot = SlotOf(all[index].entry);
+            while (slots_[slot] != kFree) slot = (slot + 1) % slots_.size();
+            slots_[slot] = index;
+        }
+    }
+
+    static constexpr size_t kFree = SIZE_MAX;
+    std::vector<size_t> slots_;  // the index in `all` of each entry placed there
 };
 
 // Fewer days added for each day named anew, then more days named, then the one offered first.
@@ -217,36 +243,53 @@ MonthDays DaysUpTo(int32_t day) {
     return static_cast<MonthDays>((uint64_t{1} << (day + 1)) - 1);
 }
 
-template <class Namer>
-Candidate ChosenDaysOfMonths(const Wanted& wanted, Namer offerNames) {
-    const int32_t step = CommonStep(wanted.dates, MonthIndex);
-    Choices choices;
-    for (size_t place = 0; place < wanted.days.size(); ++place) {
-        offerNames(wanted.dates[place], [&](int32_t entry) { choices.Offer(entry, place); });
-    }
-    // What an entry names in a month depends on the month's length and the weekday of its first day alone: the months
-    // in which the entries may name days, from the first wanted day's to the last, are counted by kind.
+// The months in which a series every `step` months may name wanted days, from the first wanted day's to the last,
+// counted by kind: what an entry names in a month depends on the month's length and the weekday of its first day
+// alone. Both kinds of monthly candidates step alike.
+struct MonthsOfSeries {
     struct Kind {
-        CalDate month{};
+        CalDate month{};  // the first of its kind
         int64_t count = 0;
     };
-    std::array<Kind, kMonthKinds> kinds{};
-    const CalDate lastDate = DateFromDayNumber(wanted.last);
-    const int64_t firstMonth = MonthIndex(wanted.dates.front());
-    const int64_t lastMonth = MonthIndex(lastDate);
-    for (int64_t index = firstMonth; index <= lastMonth; index += step) {
-        const CalDate month = MonthOfIndex(index);
-        Kind& kind = kinds[MonthKind(month)];
-        if (kind.count++ == 0) kind.month = month;
+
+    explicit MonthsOfSeries(const Wanted& wanted)
+        : step(CommonStep(wanted.dates, MonthIndex)),
+          lastDate(DateFromDayNumber(wanted.last)),
+          first(MonthIndex(wanted.dates.front())),
+          last(MonthIndex(lastDate)) {
+        int32_t firstWeekday = DateIsoWeekday(MonthOfIndex(first));
+        for (int64_t index = first; index <= last; ++index) {
+            const int32_t length = DateDaysInMonth(static_cast<int32_t>(FloorModulo(index, kMonthsPerYear)) + 1,
+                                                   static_cast<int32_t>(FloorDivide(index, kMonthsPerYear)));
+            if ((index - first) % step == 0) {
+                Kind& kind = kinds[MonthKindOf(length, firstWeekday)];
+                if (kind.count++ == 0) kind.month = MonthOfIndex(index);
+            }
+            firstWeekday = (firstWeekday - 1 + length) % kDaysPerWeek + 1;
+        }
     }
-    for (const Kind& kind : kinds) {
+
+    int32_t step;
+    CalDate lastDate;
+    int64_t first;
+    int64_t last;
+    std::array<Kind, kMonthKinds> kinds{};
+};
+
+template <class Namer>
+Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer offerNames) {
+    Choices choices;
+    for (size_t place = 0; place < wanted.days.size(); ++place) {
+        offerNames(place, [&](int32_t entry) { choices.Offer(entry, place); });
+    }
+    for (const MonthsOfSeries::Kind& kind : months.kinds) {
         if (kind.count == 0) continue;
         for (Choice& choice : choices.all) {
             choice.added += kind.count * std::popcount(MonthlyEntryDays(MonthlyEntryUnpack(choice.entry), kind.month));
         }
     }
     for (Choice& choice : choices.all) choice.added -= std::ssize(choice.wanted);
-    RecurrenceRule rule{Frequency::Monthly, step};
+    RecurrenceRule rule{Frequency::Monthly, months.step};
     rule.entries = ChooseEntries(choices.all, wanted.days.size());
     // The days that they name, but for those of the first month before the first day and of the last after the last.
     const auto namedIn = [&](CalDate month) {
@@ -255,30 +298,34 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, Namer offerNames) {
         return days;
     };
     int64_t shown = 0;
-    for (const Kind& kind : kinds) shown += kind.count == 0 ? 0 : kind.count * std::popcount(namedIn(kind.month));
-    shown -= std::popcount(namedIn(DateSetMonthStart(wanted.dates.front())) & DaysUpTo(wanted.dates.front().day - 1));
-    if ((lastMonth - firstMonth) % step == 0) {
-        shown -= std::popcount(namedIn(DateSetMonthStart(lastDate)) & ~DaysUpTo(lastDate.day));
+    for (const MonthsOfSeries::Kind& kind : months.kinds) {
+        shown += kind.count == 0 ? 0 : kind.count * std::popcount(namedIn(kind.month));
+    }
+    const CalDate firstDate = wanted.dates.front();
+    shown -= std::popcount(namedIn(DateSetMonthStart(firstDate)) & DaysUpTo(firstDate.day - 1));
+    if ((months.last - months.first) % months.step == 0) {
+        shown -= std::popcount(namedIn(DateSetMonthStart(months.lastDate)) & ~DaysUpTo(months.lastDate.day));
     }
     return {Ending(std::move(rule), wanted), shown};
 }
 
 // Days of the month, from its start or from its end.
-Candidate DaysOfMonths(const Wanted& wanted) {
-    return ChosenDaysOfMonths(wanted, [](CalDate date, auto offer) {
-        offer(MonthlyEntryPack({false, date.day}));
-        offer(MonthlyEntryPack({true, DateDaysInMonth(date.month, date.year) + 1 - date.day}));
+Candidate DaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
+    return ChosenDaysOfMonths(wanted, months, [&](size_t place, auto offer) {
+        const int32_t day = wanted.dates[place].day;
+        offer(MonthlyEntryPack({false, day}));
+        offer(MonthlyEntryPack({true, wanted.monthLengths[place] + 1 - day}));
     });
 }
 
 // Weekdays of the month, counted from its start or from its end. An RRULE would take days of the month beside them
 // as days that are both, so the two are not mixed.
-Candidate WeekdaysOfMonths(const Wanted& wanted) {
-    return ChosenDaysOfMonths(wanted, [](CalDate date, auto offer) {
-        const int32_t weekday = DateIsoWeekday(date);
-        const int32_t length = DateDaysInMonth(date.month, date.year);
-        offer(MonthlyEntryPack({false, 0, weekday, (date.day - 1) / kDaysPerWeek + 1}));
-        offer(MonthlyEntryPack({true, 0, weekday, (length - date.day) / kDaysPerWeek + 1}));
+Candidate WeekdaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
+    return ChosenDaysOfMonths(wanted, months, [&](size_t place, auto offer) {
+        const int32_t day = wanted.dates[place].day;
+        const int32_t weekday = wanted.weekdays[place];
+        offer(MonthlyEntryPack({false, 0, weekday, (day - 1) / kDaysPerWeek + 1}));
+        offer(MonthlyEntryPack({true, 0, weekday, (wanted.monthLengths[place] - day) / kDaysPerWeek + 1}));
     });
 }
 
@@ -352,7 +399,8 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
     if (AddedDays(nearest, wanted, 0)) return nearest;
     // Those that add fewer days come first, and among equals the first listed. The days that each one shows are
     // counted without stepping through them, so that only the one taken is stepped through.
-    Candidate candidates[] = {DaysOfMonths(wanted), WeekdaysOfMonths(wanted), DaysOfYears(wanted),
+    const MonthsOfSeries months(wanted);
+    Candidate candidates[] = {DaysOfMonths(wanted, months), WeekdaysOfMonths(wanted, months), DaysOfYears(wanted),
                               EveryFewWeeks(wanted), EveryFewDays(wanted)};
     std::ranges::stable_sort(candidates, {}, &Candidate::shown);
     std::optional<RecurrenceRule> best;
@@ -380,8 +428,9 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
         }
     }
     RecurrenceRule rule = std::move(*best);
+    ArrayReserve(rule.exceptions, std::ssize(bestAdded));
     for (const int32_t day : bestAdded) {
-        ArrayAppend(rule.exceptions, DateToSeconds(DateFromDayNumber(day), startSeconds));
+        ArrayAppend(rule.exceptions, Saturate<Timestamp>(int64_t{day} * kSecondsPerDay + startSeconds));
     }
     return rule;
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -187,38 +186,33 @@ int32_t KindOfMonth(const RuleParts& parts, int32_t month, int32_t year) {
 
 // ---- Dates that name them ----
 
-// Marks days from the start of the year before the cycle to the end of the year after it.
+// The days that a rule chooses in the years of the cycle.
 class DayMarks {
 public:
-    DayMarks() : marks_(static_cast<size_t>(DayNumber(31, kMonthsPerYear, kLastYear + 1) - first_ + 1)) {}
+    DayMarks() : marks_(static_cast<size_t>(end_ - first_)) {}
 
     void Mark(int32_t day) {
-        if (Holds(day)) marks_[day - first_] = true;
+        if (day < first_ || day >= end_ || marks_[day - first_]) return;
+        marks_[day - first_] = true;
+        days_.push_back(day);
     }
-    bool IsMarked(int32_t day) const { return Holds(day) && marks_[day - first_]; }
+
+    // Ascending.
+    const Days& InCycle() {
+        std::ranges::sort(days_);
+        return days_;
+    }
 
 private:
-    bool Holds(int32_t day) const { return day >= first_ && day - first_ < std::ssize(marks_); }
-
-    int32_t first_ = DayNumber(1, 1, kFirstYear - 1);
+    int32_t first_ = YearStart(kFirstYear);
+    int32_t end_ = DayNumber(1, 1, kLastYear + 1);
     std::vector<bool> marks_;
+    Days days_;
 };
-
-// The day of a year that an entry of a day of the year names, as the series' search finds it; nothing when it has
-// none there.
-std::optional<int32_t> DayOfEntry(const YearlyEntry& entry, int32_t year) {
-    const int32_t first = YearStart(year);
-    const int32_t length = DateIsLeapYear(year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
-    const int32_t place = FromStart(entry.fromEnd ? -entry.dayOfYear : entry.dayOfYear, length);
-    if (place == 0) return std::nullopt;
-    const int32_t day = first + place - 1;
-    if (entry.weekday != 0 && WeekdayOf(day) != entry.weekday) return std::nullopt;
-    return day;
-}
 
 // An RRULE gives days of the year and weekdays in two lists, each day on each weekday, and so must the entries, or
 // other programs would read more days in them.
-bool IsEveryPair(const std::set<int32_t>& entries) {
+bool IsEveryPair(const std::vector<int32_t>& entries) {
     std::set<int32_t> days;
     std::set<int32_t> weekdays;
     for (const int32_t packed : entries) {
@@ -229,47 +223,77 @@ bool IsEveryPair(const std::set<int32_t>& entries) {
     return entries.size() == days.size() * weekdays.size();
 }
 
-// An entry may only name days that the rule chooses. A date is named from the start of its year or from its end,
-// whichever is the same day in every year, and with its weekday when the rule chooses by weekdays. A day that
-// neither names, such as the day after 29 February, is left out.
-std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
-    std::map<int32_t, bool> valid;
-    const auto isValid = [&](int32_t packed) {
-        const auto [known, isNew] = valid.try_emplace(packed, true);
-        for (int32_t year = kFirstYear; isNew && year <= kLastYear; ++year) {
-            const std::optional<int32_t> day = DayOfEntry(YearlyEntryUnpack(packed), year);
-            if (day && !chosen.IsMarked(*day)) known->second = false;
+// An entry of a day of the year, counted from the start of the year or from its end, and with a weekday or none,
+// names the days of the cycle that have its key.
+struct DayKey {
+    bool fromEnd;
+    int32_t place;    // 1 to 366
+    int32_t weekday;  // 0 for none
+
+    size_t Index() const {
+        return (static_cast<size_t>(fromEnd) * (kDaysPerLeapYear + 1) + place) * (kDaysPerWeek + 1) + weekday;
+    }
+    int32_t Entry() const { return YearlyEntryPack({fromEnd, place, weekday}); }
+};
+
+// The two keys of a day of the cycle: from the start of its year and from its end.
+std::array<DayKey, 2> KeysOf(int32_t day, bool withWeekday) {
+    const CalDate date = DateFromDayNumber(day);
+    const int32_t place = DateDayOfYear(date);
+    const int32_t length = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
+    const int32_t weekday = withWeekday ? WeekdayOf(day) : 0;
+    return {DayKey{false, place, weekday}, DayKey{true, length + 1 - place, weekday}};
+}
+
+constexpr size_t kKeys = 2 * (kDaysPerLeapYear + 1) * (kDaysPerWeek + 1);
+using KeyCounts = std::array<int16_t, kKeys>;
+
+// How many days of the cycle have each key.
+const KeyCounts& DaysOfKeys(bool withWeekday) {
+    static const std::array<KeyCounts, 2> kCounts = [] {
+        std::array<KeyCounts, 2> counts{};
+        for (int32_t day = YearStart(kFirstYear); day < DayNumber(1, 1, kLastYear + 1); ++day) {
+            for (const bool weekdays : {false, true}) {
+                for (const DayKey key : KeysOf(day, weekdays)) ++counts[weekdays][key.Index()];
+            }
         }
-        return known->second;
-    };
-    std::set<int32_t> entries;
-    DayMarks named;
-    const auto take = [&](int32_t packed) {
-        entries.insert(packed);
-        for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
-            if (const std::optional<int32_t> day = DayOfEntry(YearlyEntryUnpack(packed), year)) named.Mark(*day);
-        }
-    };
-    const int32_t end = DayNumber(1, 1, kLastYear + 1);
-    for (int32_t day = YearStart(kFirstYear); day < end; ++day) {
-        if (!chosen.IsMarked(day) || named.IsMarked(day)) continue;
-        const CalDate date = DateFromDayNumber(day);
-        const int32_t weekday = withWeekday ? WeekdayOf(day) : 0;
-        const int32_t fromStart = YearlyEntryPack({false, DateDayOfYear(date), weekday});
-        const int32_t fromEnd = YearlyEntryPack({true, DateDaysBetween(date, DateMake(1, 1, date.year + 1)), weekday});
-        if (isValid(fromStart)) {
-            take(fromStart);
-        } else if (isValid(fromEnd)) {
-            take(fromEnd);
-        }
+        return counts;
+    }();
+    return kCounts[withWeekday];
+}
+
+// An entry may only name days that the rule chooses: all the days of its key. A date is named from the start of its
+// year or from its end, whichever is the same day in every year, and with its weekday when the rule chooses by
+// weekdays. A day that neither names, such as the day after 29 February, is left out.
+std::optional<RuleDates> DatesOf(DayMarks& marks, bool withWeekday) {
+    const Days& chosen = marks.InCycle();
+    KeyCounts chosenOfKeys{};
+    for (const int32_t day : chosen) {
+        for (const DayKey key : KeysOf(day, withWeekday)) ++chosenOfKeys[key.Index()];
+    }
+    const KeyCounts& daysOfKeys = DaysOfKeys(withWeekday);
+    const auto namesOnlyChosen = [&](DayKey key) { return chosenOfKeys[key.Index()] == daysOfKeys[key.Index()]; };
+    std::vector<bool> taken(kKeys);
+    std::vector<int32_t> entries;
+    bool leavesDaysOut = false;
+    for (const int32_t day : chosen) {
+        const auto [fromStart, fromEnd] = KeysOf(day, withWeekday);
+        if (taken[fromStart.Index()] || taken[fromEnd.Index()]) continue;
+        const std::optional<DayKey> key = namesOnlyChosen(fromStart) ? fromStart
+                                          : namesOnlyChosen(fromEnd) ? std::optional{fromEnd}
+                                                                     : std::nullopt;
+        leavesDaysOut = leavesDaysOut || !key;
+        if (!key) continue;
+        taken[key->Index()] = true;
+        entries.push_back(key->Entry());
         if (entries.size() > kMostEntries) return std::nullopt;
     }
-    if (entries.empty() || !IsEveryPair(entries)) return std::nullopt;
+    if (entries.empty()) return std::nullopt;
+    std::ranges::sort(entries);
+    if (!IsEveryPair(entries)) return std::nullopt;
     RuleDates dates;
     for (const int32_t entry : entries) ArrayAppend(dates.entries, entry);
-    for (int32_t day = YearStart(kFirstYear); day < end && !dates.leavesDaysOut; ++day) {
-        dates.leavesDaysOut = chosen.IsMarked(day) && !named.IsMarked(day);
-    }
+    dates.leavesDaysOut = leavesDaysOut;
     return dates;
 }
 

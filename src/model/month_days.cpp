@@ -106,8 +106,7 @@ MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate serie
 }
 
 int32_t MonthKind(CalDate month) {
-    constexpr int32_t kShortestMonth = 28;
-    return (LengthOf(month) - kShortestMonth) * kDaysPerWeek + DateIsoWeekday(month) - 1;
+    return MonthKindOf(LengthOf(month), DateIsoWeekday(month));
 }
 
 int32_t YearKind(int32_t year) {

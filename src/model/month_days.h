@@ -17,6 +17,11 @@ MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate serie
 // kMonthKinds - 1. A month is given by its first day.
 constexpr int32_t kMonthKinds = 4 * kDaysPerWeek;
 int32_t MonthKind(CalDate month);
+// The same, for a month of 28 to 31 days whose first day is on `firstWeekday`, 1 Monday to 7 Sunday.
+constexpr int32_t MonthKindOf(int32_t length, int32_t firstWeekday) {
+    constexpr int32_t kShortestMonth = 28;
+    return (length - kShortestMonth) * kDaysPerWeek + firstWeekday - 1;
+}
 // For a yearly rule, on the kind of its year too: whether it and the years beside it are leap years, which place the
 // weeks at its ends, and the weekday of its first day, from 0 to kYearKinds - 1.
 constexpr int32_t kYearKinds = 8 * kDaysPerWeek;
