@@ -133,7 +133,11 @@ int32_t DateDayOfWeek(CalDate date) {
 }
 
 int32_t DateIsoWeekday(CalDate date) {
-    const int32_t day = DateDayOfWeek(date);
+    return DayNumberIsoWeekday(DateToDayNumber(date));
+}
+
+int32_t DayNumberIsoWeekday(int64_t dayNumber) {
+    const auto day = static_cast<int32_t>(FloorModulo(dayNumber + kEpochDayOfWeek, kDaysPerWeek));
     return day == 0 ? kDaysPerWeek : day;
 }
 

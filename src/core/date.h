@@ -76,6 +76,8 @@ CalDate DateFromDayNumber(int64_t dayNumber);
 int32_t DateDayOfWeek(CalDate date);
 // 1 is Monday, 7 Sunday.
 int32_t DateIsoWeekday(CalDate date);
+// The same, of a day number.
+int32_t DayNumberIsoWeekday(int64_t dayNumber);
 int32_t DateIsoWeek(CalDate date);
 // 1 for 1 January, and for a date that is not set.
 int32_t DateDayOfYear(CalDate date);

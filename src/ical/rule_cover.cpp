@@ -19,12 +19,6 @@ using Days = std::vector<int32_t>;
 
 constexpr int32_t kCommonYearLength = 365;
 
-// From 1 Monday to 7 Sunday; day 0 is a Thursday.
-int32_t WeekdayOf(int64_t day) {
-    constexpr int32_t kDaysFromMondayToThursday = 3;
-    return static_cast<int32_t>(FloorModulo(day + kDaysFromMondayToThursday, kDaysPerWeek)) + 1;
-}
-
 // The days to show, with what the candidates ask of each: its date, its weekday and its month's length, and the last
 // day that a series may show.
 struct Wanted {
@@ -36,7 +30,7 @@ struct Wanted {
         for (const int32_t day : days) {
             const CalDate date = DateFromDayNumber(day);
             dates.push_back(date);
-            weekdays.push_back(WeekdayOf(day));
+            weekdays.push_back(DayNumberIsoWeekday(day));
             monthLengths.push_back(DateDaysInMonth(date.month, date.year));
         }
     }
@@ -105,7 +99,7 @@ Candidate EveryFewDays(const Wanted& wanted) {
 }
 
 int64_t MondayOf(int64_t day) {
-    return day - (WeekdayOf(day) - 1);
+    return day - (DayNumberIsoWeekday(day) - 1);
 }
 
 // Weeks start on Monday, as the series' own do.
@@ -113,7 +107,7 @@ Candidate EveryFewWeeks(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.days, [](int32_t day) { return FloorDivide(MondayOf(day), kDaysPerWeek); });
     RecurrenceRule rule{Frequency::Weekly, step};
     bool shown[kDaysPerWeek + 1] = {};
-    for (const int32_t day : wanted.days) shown[WeekdayOf(day)] = true;
+    for (const int32_t day : wanted.days) shown[DayNumberIsoWeekday(day)] = true;
     for (int32_t weekday = 1; weekday <= kDaysPerWeek; ++weekday) {
         if (shown[weekday]) ArrayAppend(rule.entries, weekday);
     }
@@ -123,8 +117,8 @@ Candidate EveryFewWeeks(const Wanted& wanted) {
     const int64_t weeks = (MondayOf(wanted.last) - MondayOf(first)) / kDaysPerWeek;
     int64_t count = (weeks / step + 1) * rule.entries.count;
     for (const int32_t weekday : rule.entries) {
-        count -= weekday < WeekdayOf(first) ? 1 : 0;
-        count -= weeks % step == 0 && weekday > WeekdayOf(wanted.last) ? 1 : 0;
+        count -= weekday < DayNumberIsoWeekday(first) ? 1 : 0;
+        count -= weeks % step == 0 && weekday > DayNumberIsoWeekday(wanted.last) ? 1 : 0;
     }
     return {Ending(std::move(rule), wanted), count};
 }

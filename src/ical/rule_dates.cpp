@@ -40,12 +40,6 @@ int32_t YearStart(int32_t year) {
     return kStarts[year - kFirstYear];
 }
 
-// 1 January 1970 was a Thursday.
-int32_t WeekdayOf(int32_t dayNumber) {
-    constexpr int32_t kThursday = 4;
-    return static_cast<int32_t>(FloorModulo(dayNumber + kThursday - 1, kDaysPerWeek)) + 1;
-}
-
 // The place from the start of a position that counts from either end; 0 when there is none.
 int32_t FromStart(int32_t position, int64_t count) {
     const int64_t place = position > 0 ? position : count + 1 + position;
@@ -58,10 +52,11 @@ bool MatchesAnyPlace(const DynArray<int32_t>& positions, int32_t place, int32_t 
 
 // A numbered weekday counts among such weekdays from `first` to `last`.
 bool MatchesWeekday(RuleWeekday item, int32_t day, int32_t first, int32_t last) {
-    const int32_t weekday = WeekdayOf(day);
+    const int32_t weekday = DayNumberIsoWeekday(day);
     if (weekday != item.weekday) return false;
     if (item.ordinal == 0) return true;
-    const int32_t firstSuch = first + static_cast<int32_t>(FloorModulo(weekday - WeekdayOf(first), kDaysPerWeek));
+    const int32_t firstSuch =
+        first + static_cast<int32_t>(FloorModulo(weekday - DayNumberIsoWeekday(first), kDaysPerWeek));
     const int32_t count = (last - firstSuch) / kDaysPerWeek + 1;
     return FromStart(item.ordinal, count) == (day - firstSuch) / kDaysPerWeek + 1;
 }
@@ -76,7 +71,7 @@ bool MatchesAnyWeek(const DynArray<int32_t>& weeks, int32_t day) {
     constexpr int32_t kDayInLastWeek = 28;  // of December
     const CalDate date = DateFromDayNumber(day);
     const int32_t week = DateIsoWeek(date);
-    const int32_t weekYear = DateFromDayNumber(day + kThursday - WeekdayOf(day)).year;
+    const int32_t weekYear = DateFromDayNumber(day + kThursday - DayNumberIsoWeekday(day)).year;
     const int32_t weeksInYear = DateIsoWeek(DateMake(kDayInLastWeek, kMonthsPerYear, weekYear));
     return std::ranges::any_of(weeks, [&](int32_t wanted) {
         return wanted > 0 ? week == wanted : weekYear <= date.year && weeksInYear + 1 - week == -wanted;
@@ -152,7 +147,7 @@ bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
     if (!parts.months.empty() && !ArrayContains(parts.months, date.month)) return false;
     if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, date.day, monthLength)) return false;
     if (!parts.yearDays.empty() && !MatchesAnyPlace(parts.yearDays, DateDayOfYear(date), yearLength)) return false;
-    const int32_t weekday = WeekdayOf(day);
+    const int32_t weekday = DayNumberIsoWeekday(day);
     if (parts.weekdays.empty()) return parts.frequency != Frequency::Weekly || weekday == startWeekday;
     return std::ranges::any_of(parts.weekdays, [&](RuleWeekday item) { return item.weekday == weekday; });
 }
@@ -178,10 +173,10 @@ private:
     std::vector<std::optional<Days>> kinds_;
 };
 
-// Whether the month is one of the rule's changes what it chooses too.
-int32_t KindOfMonth(const RuleParts& parts, int32_t month, int32_t year) {
+// Whether the month is one of the rule's changes what it chooses too. `first` is its first day.
+int32_t KindOfMonth(const RuleParts& parts, int32_t month, int32_t year, int32_t first) {
     const bool named = parts.months.empty() || ArrayContains(parts.months, month);
-    return (named ? 1 : 0) + 2 * MonthKind(DateMake(1, month, year));
+    return (named ? 1 : 0) + 2 * MonthKindOf(DateDaysInMonth(month, year), DayNumberIsoWeekday(first));
 }
 
 // ---- Dates that name them ----
@@ -241,7 +236,7 @@ std::array<DayKey, 2> KeysOf(int32_t day, bool withWeekday) {
     const CalDate date = DateFromDayNumber(day);
     const int32_t place = DateDayOfYear(date);
     const int32_t length = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
-    const int32_t weekday = withWeekday ? WeekdayOf(day) : 0;
+    const int32_t weekday = withWeekday ? DayNumberIsoWeekday(day) : 0;
     return {DayKey{false, place, weekday}, DayKey{true, length + 1 - place, weekday}};
 }
 
@@ -310,7 +305,7 @@ struct DaySets {
         : weekly(parts.frequency == Frequency::Weekly),
           length(weekly ? kDaysPerWeek : 1),
           step(int64_t{std::max(parts.interval, 1)} * length),
-          startWeekday(WeekdayOf(DateToDayNumber(fileStart))),
+          startWeekday(DayNumberIsoWeekday(DateToDayNumber(fileStart))),
           firstOfStart(DateToDayNumber(fileStart) - (weekly ? startWeekday - 1 : 0)) {}
 
     Days Choose(const RuleParts& parts, int32_t set) const {
@@ -333,8 +328,9 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
     for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
         for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
             if (FloorModulo(month - fileStart.month, interval) != 0) continue;
+            const int32_t first = DayNumber(1, month, year);
             choices.Visit(
-                DayNumber(1, month, year), KindOfMonth(parts, month, year),
+                first, KindOfMonth(parts, month, year, first),
                 [&] { return ChooseInMonth(parts, month, year, fileStart); },
                 [&](int32_t day) {
                     chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
@@ -380,8 +376,9 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
              months += interval) {
             const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
             const auto month = static_cast<int32_t>(months % kMonthsPerYear) + 1;
+            const int32_t first = DayNumber(1, month, year);
             const bool more = choices.Visit(
-                DayNumber(1, month, year), KindOfMonth(parts, month, year),
+                first, KindOfMonth(parts, month, year, first),
                 [&] { return ChooseInMonth(parts, month, year, fileStart); }, offer);
             if (!more) return;
         }

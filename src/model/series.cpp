@@ -121,12 +121,15 @@ public:
     ChosenByKind(const RecurrenceRule& rule, CalDate start)
         : frequency_(rule.frequency), entries_(SortedDistinct(rule.entries)), start_(start) {}
 
-    MonthDays Of(CalDate month) {
+    // `firstDay` is the day number of the month's first day.
+    MonthDays Of(CalDate month, int32_t firstDay) {
         constexpr int32_t kMonthsWorkedOutEach = 24;
         if (++asked_ <= kMonthsWorkedOutEach) return ChosenDays(frequency_, entries_, month, start_);
         const bool monthly = frequency_ == Frequency::Monthly;
         if (known_.empty()) known_.assign(monthly ? kMonthKinds : kMonthsPerYear * kYearKinds, -1);
-        const int32_t kind = monthly ? MonthKind(month) : (month.month - 1) * kYearKinds + YearKind(month.year);
+        const int32_t kind = monthly
+                                 ? MonthKindOf(DateDaysInMonth(month.month, month.year), DayNumberIsoWeekday(firstDay))
+                                 : (month.month - 1) * kYearKinds + YearKind(month.year);
         int64_t& known = known_[kind];
         if (known < 0) known = ChosenDays(frequency_, entries_, month, start_);
         return static_cast<MonthDays>(known);
@@ -145,9 +148,10 @@ void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start)
     const int32_t startDay = DateToDayNumber(start);
     int64_t number = 0;
     for (CalDate month = DateSetMonthStart(start);; month = NextMonthOfRule(rule, month)) {
-        const int64_t monthShift = int64_t{DateToDayNumber(month) - startDay} * kSecondsPerDay;
+        const int32_t firstDay = DateToDayNumber(month);
+        const int64_t monthShift = int64_t{firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
-        for (MonthDays days = chosen.Of(month); days != 0; days &= days - 1) {
+        for (MonthDays days = chosen.Of(month, firstDay); days != 0; days &= days - 1) {
             const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
             if (shift > 0 && !Offer(search, ++number, shift)) return;
         }
