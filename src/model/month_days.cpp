@@ -53,6 +53,20 @@ MonthDays NamedMonthDays(const YearlyEntry& entry, CalDate month, CalDate series
     return named ? MonthDayIfExists(month, seriesStart.day) : 0;
 }
 
+// What the entries of a yearly rule ask of the month they are tested on, worked out once for all of them.
+struct MonthFacts {
+    explicit MonthFacts(CalDate first, CalDate seriesStart)
+        : month(first),
+          first(DateToDayNumber(first)),
+          length(LengthOf(first)),
+          startWeekday(DateIsoWeekday(seriesStart)) {}
+
+    CalDate month;
+    int32_t first;  // the day number of its first day
+    int32_t length;
+    int32_t startWeekday;  // of the series' start
+};
+
 // The Monday of the first week of an ISO year, the week with 4 January in it.
 int32_t FirstMondayOfWeeks(int32_t weekYear) {
     constexpr int32_t kDayInFirstWeek = 4;
@@ -63,9 +77,10 @@ int32_t FirstMondayOfWeeks(int32_t weekYear) {
 // Counted from the end, a week is one of the ISO year of its Thursday, as from the start; but the days at the end of a
 // year that belong to the first week of the next are counted only as that first week. Without a weekday of its own,
 // the entry takes that of the series' start. The weeks of three ISO years can reach into a month.
-MonthDays IsoWeekDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart) {
+MonthDays IsoWeekDays(const YearlyEntry& entry, const MonthFacts& facts) {
     if (entry.week == 0) return 0;
-    const int32_t weekday = entry.weekday != 0 ? entry.weekday : DateIsoWeekday(seriesStart);
+    const CalDate month = facts.month;
+    const int32_t weekday = entry.weekday != 0 ? entry.weekday : facts.startWeekday;
     if (weekday > kDaysPerWeek) return 0;
     // A rule asks for many entries of one month in a row.
     struct WeekYears {
@@ -80,8 +95,8 @@ MonthDays IsoWeekDays(const YearlyEntry& entry, CalDate month, CalDate seriesSta
             around.mondays[index] = FirstMondayOfWeeks(month.year - 1 + index);
         }
     }
-    const int32_t first = DateToDayNumber(month);
-    const int32_t last = first + LengthOf(month) - 1;
+    const int32_t first = facts.first;
+    const int32_t last = first + facts.length - 1;
     for (int32_t index = 0; index < 3; ++index) {
         const int32_t weekYear = month.year - 1 + index;
         const int32_t weeks = (around.mondays[index + 1] - around.mondays[index]) / kDaysPerWeek;
@@ -102,7 +117,17 @@ MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month) {
 
 MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart) {
     return DayOfYearDays(entry, month) | NamedMonthDays(entry, month, seriesStart) |
-           IsoWeekDays(entry, month, seriesStart);
+           IsoWeekDays(entry, MonthFacts(month, seriesStart));
+}
+
+MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, CalDate seriesStart) {
+    const MonthFacts facts(month, seriesStart);
+    MonthDays days = 0;
+    for (const int32_t packed : entries) {
+        const YearlyEntry entry = YearlyEntryUnpack(packed);
+        days |= DayOfYearDays(entry, month) | NamedMonthDays(entry, month, seriesStart) | IsoWeekDays(entry, facts);
+    }
+    return days;
 }
 
 int32_t MonthKind(CalDate month) {

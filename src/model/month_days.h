@@ -12,6 +12,8 @@ using MonthDays = uint32_t;
 MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month);
 // What the entry leaves open, the day of a month or the weekday of a week, is that of the series' start.
 MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart);
+// The days that any of the packed entries chooses.
+MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, CalDate seriesStart);
 
 // What entries choose in a month depends only on its kind: its length and the weekday of its first day, from 0 to
 // kMonthKinds - 1. A month is given by its first day.

@@ -98,11 +98,9 @@ void SearchSameDay(Search& search, CalDate start, int64_t monthsPerStep) {
 }
 
 MonthDays ChosenDays(Frequency frequency, const DynArray<int32_t>& entries, CalDate month, CalDate start) {
+    if (frequency != Frequency::Monthly) return YearlyEntriesDays(entries, month, start);
     MonthDays days = 0;
-    for (const int32_t entry : entries) {
-        days |= frequency == Frequency::Monthly ? MonthlyEntryDays(MonthlyEntryUnpack(entry), month)
-                                                : YearlyEntryDays(YearlyEntryUnpack(entry), month, start);
-    }
+    for (const int32_t entry : entries) days |= MonthlyEntryDays(MonthlyEntryUnpack(entry), month);
     return days;
 }
 
