@@ -25,14 +25,17 @@ struct Search {
     int64_t lastShift = INT64_MAX;
     int64_t most = 1;
     DynArray<Step> found{};
-    std::function<bool(int64_t)> visit{};  // where set, takes each shift in place of `found`, while it asks for more
+    // Where set, takes the day of each repetition in place of `found`, while it asks for more: the day of the first
+    // instance is `firstDay`, and a shift is a whole number of days.
+    const std::function<bool(int32_t)>* visitDay = nullptr;
+    int32_t firstDay = 0;
 };
 
 // Takes repetitions in their order; false once no later one can be wanted.
 bool Offer(Search& search, int64_t number, int64_t shift) {
     if (number > search.lastNumber || shift > search.lastShift || search.found.count >= search.most) return false;
     if (number >= search.firstNumber && shift >= search.firstShift) {
-        if (search.visit) return search.visit(shift);
+        if (search.visitDay) return (*search.visitDay)(static_cast<int32_t>(search.firstDay + shift / kSecondsPerDay));
         ArrayAppend(search.found, {static_cast<int32_t>(number), shift});
     }
     return true;
@@ -104,10 +107,19 @@ MonthDays ChosenDays(Frequency frequency, const DynArray<int32_t>& entries, CalD
     return days;
 }
 
-CalDate NextMonthOfRule(const RecurrenceRule& rule, CalDate month) {
-    if (rule.frequency == Frequency::Monthly) return DateAddMonths(month, IntervalOf(rule));
-    const int64_t skippedYears = month.month == kMonthsPerYear ? IntervalOf(rule) - 1 : 0;
-    return DateAddMonths(month, 1 + skippedYears * kMonthsPerYear);
+// Months are counted from January of year 0, so that the first of the next one needs no clamping.
+int64_t MonthIndexOf(CalDate month) {
+    return int64_t{month.year} * kMonthsPerYear + month.month - 1;
+}
+
+CalDate FirstOfMonth(int64_t index) {
+    return DateMake(1, FloorModulo(index, kMonthsPerYear) + 1, FloorDivide(index, kMonthsPerYear));
+}
+
+int64_t NextMonthOfRule(const RecurrenceRule& rule, int64_t month) {
+    if (rule.frequency == Frequency::Monthly) return month + IntervalOf(rule);
+    const int64_t skippedYears = FloorModulo(month, kMonthsPerYear) == kMonthsPerYear - 1 ? IntervalOf(rule) - 1 : 0;
+    return month + 1 + skippedYears * kMonthsPerYear;
 }
 
 // What the entries choose in a month depends only on its kind: for a monthly rule its length and the weekday of its
@@ -145,7 +157,8 @@ void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start)
     ChosenByKind chosen(rule, start);
     const int32_t startDay = DateToDayNumber(start);
     int64_t number = 0;
-    for (CalDate month = DateSetMonthStart(start);; month = NextMonthOfRule(rule, month)) {
+    for (int64_t index = MonthIndexOf(start);; index = NextMonthOfRule(rule, index)) {
+        const CalDate month = FirstOfMonth(index);
         const int32_t firstDay = DateToDayNumber(month);
         const int64_t monthShift = int64_t{firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
@@ -246,10 +259,10 @@ void SeriesVisitRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_
     const int32_t startDay = DateToDayNumber(start);
     if (!StepsByDays(rule) || lastDay <= startDay) return;
     const DateTimeSpan first = SpanMake({start, 0}, {start, 0});
-    Search search{
-        .lastShift = (int64_t{lastDay} - startDay + 1) * kSecondsPerDay - 1,
-        .most = INT64_MAX,
-        .visit = [&](int64_t shift) { return visit(static_cast<int32_t>(startDay + shift / kSecondsPerDay)); }};
+    Search search{.lastShift = (int64_t{lastDay} - startDay + 1) * kSecondsPerDay - 1,
+                  .most = INT64_MAX,
+                  .visitDay = &visit,
+                  .firstDay = startDay};
     RunSearch(search, rule, first);
 }
 
