@@ -115,11 +115,6 @@ MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month) {
            WeekdayDays(month, entry.weekday, entry.ordinal, entry.fromEnd);
 }
 
-MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart) {
-    return DayOfYearDays(entry, month) | NamedMonthDays(entry, month, seriesStart) |
-           IsoWeekDays(entry, MonthFacts(month, seriesStart));
-}
-
 MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, CalDate seriesStart) {
     const MonthFacts facts(month, seriesStart);
     MonthDays days = 0;
@@ -128,10 +123,6 @@ MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, Cal
         days |= DayOfYearDays(entry, month) | NamedMonthDays(entry, month, seriesStart) | IsoWeekDays(entry, facts);
     }
     return days;
-}
-
-int32_t MonthKind(CalDate month) {
-    return MonthKindOf(LengthOf(month), DateIsoWeekday(month));
 }
 
 int32_t YearKind(int32_t year) {

@@ -10,16 +10,13 @@ using MonthDays = uint32_t;
 
 // A month is given by its first day. Fields outside their ranges choose nothing.
 MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month);
-// What the entry leaves open, the day of a month or the weekday of a week, is that of the series' start.
-MonthDays YearlyEntryDays(const YearlyEntry& entry, CalDate month, CalDate seriesStart);
-// The days that any of the packed entries chooses.
+// The days that any of the packed yearly entries chooses. What an entry leaves open, the day of a month or the
+// weekday of a week, is that of the series' start.
 MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, CalDate seriesStart);
 
 // What entries choose in a month depends only on its kind: its length and the weekday of its first day, from 0 to
-// kMonthKinds - 1. A month is given by its first day.
+// kMonthKinds - 1, for a month of 28 to 31 days whose first day is on `firstWeekday`, 1 Monday to 7 Sunday.
 constexpr int32_t kMonthKinds = 4 * kDaysPerWeek;
-int32_t MonthKind(CalDate month);
-// The same, for a month of 28 to 31 days whose first day is on `firstWeekday`, 1 Monday to 7 Sunday.
 constexpr int32_t MonthKindOf(int32_t length, int32_t firstWeekday) {
     constexpr int32_t kShortestMonth = 28;
     return (length - kShortestMonth) * kDaysPerWeek + firstWeekday - 1;
