@@ -566,6 +566,37 @@ DaysToShow DaysOfTheRule(const RuleParts& parts, const RuleOrigin& origin) {
     return shown;
 }
 
+// Our own file names days on the clock of the area that wrote it: where the area's zone moves its start to another
+// day, it shows the days that its series shows in the file's zone, moved by as many days.
+DaysToShow DaysOfOwnSeries(const RuleParts& parts, const RuleOrigin& origin) {
+    const int64_t shift = origin.dayShift;
+    const RuleOrigin inFile{DateAddDays(origin.start, -shift), 0, true, origin.startSeconds};
+    RuleParts source = parts;
+    if (DateIsSet(source.until)) source.until = DateAddDays(source.until, -shift);
+    bool exact = false;
+    const RecurrenceRule written = NearestRule(source, inFile, exact);
+    const int32_t lastDay = LastDayOfSeries();
+    DaysToShow shown{{DateToDayNumber(origin.start)}};
+    SeriesVisitRepetitionDays(written, inFile.start, Saturate<int32_t>(lastDay - shift), [&](int32_t day) {
+        const int64_t inArea = day + shift;
+        if (inArea <= lastDay) shown.days.push_back(static_cast<int32_t>(inArea));
+        return true;
+    });
+    const bool counted = written.count > 0 && std::ssize(shown.days) >= written.count;
+    const bool untilBeforeEnd = DateIsSet(written.until) && DateToDayNumber(written.until) + shift < lastDay;
+    shown.toTheEnd = !counted && !untilBeforeEnd;
+    return shown;
+}
+
+// Our own files are read as they were written, unless the area's zone moves their days.
+bool ReadAsWritten(const RuleOrigin& origin) {
+    return origin.ownFile && origin.dayShift == 0;
+}
+
+DaysToShow DaysShown(const RuleParts& parts, const RuleOrigin& origin) {
+    return origin.ownFile ? DaysOfOwnSeries(parts, origin) : DaysOfTheRule(parts, origin);
+}
+
 }  // namespace
 
 RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
@@ -581,8 +612,8 @@ RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
 RecurrenceRule RuleFromParts(const RuleParts& source, const RuleOrigin& origin) {
     bool exact = false;
     RecurrenceRule rule = NearestRule(source, origin, exact);
-    if (origin.ownFile || exact || rule.frequency == Frequency::None) return rule;
-    return RuleShowingDays(rule, DaysOfTheRule(source, origin), origin.startSeconds);
+    if (ReadAsWritten(origin) || exact || rule.frequency == Frequency::None) return rule;
+    return RuleShowingDays(rule, DaysShown(source, origin), origin.startSeconds);
 }
 
 // A series that holds the rule exactly shows the same days from any of its instances on, with fewer to come.
@@ -591,7 +622,7 @@ std::optional<LaterStart> RuleFromLaterDay(const RuleParts& source, const RuleOr
     bool exact = false;
     RecurrenceRule rule = NearestRule(source, origin, exact);
     const auto isLeftOut = [&](int32_t day) { return std::ranges::binary_search(leftOut, day); };
-    if (exact || origin.ownFile) {
+    if (exact || ReadAsWritten(origin)) {
         const DateTimeSpan first = SpanMake({origin.start, origin.startSeconds}, {origin.start, origin.startSeconds});
         const CalDate from = DateFromDayNumber(std::max(firstDay, DateToDayNumber(origin.start) + 1));
         // The first second of 1970 stands for no time.
@@ -605,12 +636,12 @@ std::optional<LaterStart> RuleFromLaterDay(const RuleParts& source, const RuleOr
         // A week of the year on the start's weekday follows the start, which another weekday would move.
         const bool keepsWeekday =
             source.weeks.empty() || DateIsoWeekday(kept->span.startDate) == DateIsoWeekday(origin.start);
-        if (origin.ownFile || keepsWeekday) {
+        if (ReadAsWritten(origin) || keepsWeekday) {
             if (rule.count > 0) rule.count -= kept->number;
             return LaterStart{std::move(rule), kept->span.startDate};
         }
     }
-    DaysToShow days = DaysOfTheRule(source, origin);
+    DaysToShow days = DaysShown(source, origin);
     std::erase_if(days.days, [&](int32_t day) { return day < firstDay || isLeftOut(day); });
     if (days.days.empty()) return std::nullopt;
     const CalDate start = DateFromDayNumber(days.days.front());

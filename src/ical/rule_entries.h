@@ -25,7 +25,8 @@ struct RuleOrigin {
 };
 
 // A series that shows the rule's days, with exceptions for those that its entries add where they cannot name the
-// rule's days alone. Our own files are read as they were written.
+// rule's days alone. Our own files are read as they were written, and where the area's zone moves their start to
+// another day, show the days of the file's zone moved as far.
 RecurrenceRule RuleFromParts(const RuleParts& parts, const RuleOrigin& origin);
 
 // Where the file leaves out the first instances of a series, or they lie before 1970, the series starts at the first

@@ -504,6 +504,40 @@ TEST_F(ICalRoundTrip, OurClampedDaysAndWeekNumbersSurvive) {
     }
 }
 
+// Our entries name days on the clock of the area that wrote the file. Written at 20:00 in Los Angeles, each instance
+// is on the next day in Berlin, even where the rule's days there are not those of any series, as the Saturday after
+// the last Friday of a month is not always the last Saturday.
+TEST_F(ICalRoundTrip, OurFileReadWhereItsDaysMoveShowsTheSameInstants) {
+    constexpr int32_t kOn31st = 31;
+    const std::tuple<Date, Frequency, Longs, int32_t> kCases[] = {
+        {{14, 5, 2025}, Frequency::Yearly, {InYear(2, kWednesday, 5)}, 1},
+        {{14, 5, 2025}, Frequency::Yearly, {Week(20)}, 1},
+        {{7, 1, 2024}, Frequency::Yearly, {Month(1), Week(1)}, 1},
+        {{31, 1, 2025}, Frequency::Monthly, {InMonth(-1, kFriday)}, 1},
+        {{31, 1, 2025}, Frequency::Monthly, {kOn31st}, 1},
+        {{2, 6, 2025}, Frequency::Weekly, {kMonday, kSunday}, 2},
+    };
+    for (const auto& [start, frequency, entries, interval] : kCases) {
+        Call(Cmd::SetTimeZone, u"America/Los_Angeles");
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        Add(1, {start, Time(20)}, {start, Time(21)});
+        SetRule(1, frequency, entries);
+        Call(Cmd::SetRecurrenceInterval, 1, interval);
+        Call(Cmd::SetRecurrenceCount, 1, 12);
+        std::string nextDays;
+        for (const std::string& day : Instances(*All()[0], true)) {
+            const CalDate date = DateMake(std::stoi(day.substr(8)), std::stoi(day.substr(5, 2)), std::stoi(day));
+            nextDays += Show({DateAddDays(date, 1), 0}).substr(0, day.size()) + "\n";
+        }
+        const std::string file = Export();
+        Call(Cmd::SetTimeZone, u"Europe/Berlin");
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ASSERT_EQ(Import(file), ResultCode::Ok);
+        // Those in the weeks when only one of the two zones keeps summer time are appointments of their own.
+        EXPECT_EQ(Shown(true), nextDays) << file;
+    }
+}
+
 TEST_F(ICalRoundTrip, RandomAppointmentsSurvive) {
     constexpr int32_t kCount = 100;
     for (const Text zone : {u"Europe/Berlin", u"America/Los_Angeles", u"Australia/Sydney"}) {
