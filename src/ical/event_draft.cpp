@@ -1,6 +1,7 @@
 // Reading the properties of an event.
 #include "ical/event_draft.h"
 
+#include "ical/export.h"
 #include "ical/text_value.h"
 
 namespace velto {
@@ -69,6 +70,20 @@ ResultCode ReadSequence(std::string_view value, EventDraft& event) {
     return ResultCode::Ok;
 }
 
+// Whole numbers separated by commas. A list that holds anything else is none, and the series is read from its RRULE.
+void ReadWrittenEntries(std::string_view value, DynArray<int32_t>& entries) {
+    ArrayClear(entries);
+    while (!value.empty()) {
+        std::string_view item = ICalTakeItem(value, ',');
+        const bool negative = item.starts_with('-');
+        if (negative) item.remove_prefix(1);
+        const std::string_view digits = item;
+        const int64_t magnitude = ICalTakeNumber(item);
+        if (digits.empty() || !item.empty() || magnitude > INT32_MAX) return ArrayClear(entries);
+        ArrayAppend(entries, static_cast<int32_t>(negative ? -magnitude : magnitude));
+    }
+}
+
 }  // namespace
 
 ResultCode EventReadProperty(EventDraft& event, const ContentLine& line, ImportZones& zones) {
@@ -82,6 +97,7 @@ ResultCode EventReadProperty(EventDraft& event, const ContentLine& line, ImportZ
     if (name == "DURATION") return ReadDuration(value, event);
     if (name == "RRULE") return RRuleParse(value, zones.area, event.rule);
     if (name == "EXDATE") return ICalParseExdate(line, zones, event.exceptions);
+    if (name == kICalEntriesProperty) ReadWrittenEntries(value, event.writtenEntries);
     if (name == "SEQUENCE") return ReadSequence(value, event);
     if (name == "STATUS") event.cancelled = value == "CANCELLED";
     if (name == "PRIORITY") event.priority = Saturate<int32_t>(ICalTakeNumber(value));

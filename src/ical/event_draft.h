@@ -25,6 +25,7 @@ struct EventDraft {
     int32_t priority = 0;
     std::optional<int32_t> sequence;
     RuleParts rule;
+    DynArray<int32_t> writtenEntries;  // of our own files, beside the RRULE
     DynArray<ZonedTime> exceptions;
 };
 

@@ -222,11 +222,22 @@ RecurrenceRule RuleGivingItsStart(const RecurrenceRule& rule, const DateTimeSpan
     return written;
 }
 
+void WriteEntries(ByteArray& out, const DynArray<int32_t>& entries) {
+    BytesAppendChars(out, kICalEntriesProperty);
+    ArrayAppend(out, ':');
+    for (int32_t index = 0; index < entries.count; ++index) {
+        if (index > 0) ArrayAppend(out, ',');
+        ICalWriteNumber(out, entries[index]);
+    }
+    EndLine(out);
+}
+
 void WriteSeries(ExportContext& context, const Appointment& appt) {
     const RecurrenceRule written = RuleGivingItsStart(appt.rule, appt.span);
     BytesAppendChars(context.out, "RRULE:");
     RRuleWrite(context.out, RuleToParts(written, appt.span.startDate), context.zone, appt.allDay);
     EndLine(context.out);
+    if (!ListsHoldEntries(written, appt.span.startDate)) WriteEntries(context.out, written.entries);
     ICalWriteExdates(context, written, appt.allDay);
 }
 

@@ -256,6 +256,7 @@ ResultCode FinishEvent(ImportContext& context) {
     const std::optional<WideTime> end = EndOf(context.event, start, context.zones.area);
     if (!end) return ResultCode::ICalBadEnd;
     if (series) {
+        if (context.ownFile) event.rule.writtenEntries = std::move(event.writtenEntries);
         ReadSeries(context, start, *end);
     } else {
         ICalStoreEvent(context, SpanOfEvent(start, *end));

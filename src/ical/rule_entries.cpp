@@ -5,8 +5,10 @@
 #include <numeric>
 
 #include "core/numbers.h"
+#include "core/utf8.h"
 #include "ical/rule_cover.h"
 #include "ical/rule_dates.h"
+#include "ical/zones/zone_names.h"
 #include "model/series.h"
 
 namespace velto {
@@ -501,11 +503,45 @@ bool HeldExactly(const RuleParts& parts, const RuleOrigin& origin) {
     // clang-format on
 }
 
+// The lists of a rule as an RRULE line gives them, which leaves out what it cannot write.
+RuleParts ListsAsWritten(const RuleParts& parts) {
+    RuleParts lists = parts;
+    lists.count = 0;
+    lists.until = {};
+    ByteArray line;
+    RRuleWrite(line, lists, kUtcZone, false);
+    RuleParts read;
+    RRuleParse(BytesAsChars(line), kUtcZone, read);
+    return read;
+}
+
+bool SameLists(const RuleParts& one, const RuleParts& other) {
+    const auto same = [](const auto& items, const auto& others) { return std::ranges::equal(items, others); };
+    return same(one.weekdays, other.weekdays) && same(one.monthDays, other.monthDays) &&
+           same(one.yearDays, other.yearDays) && same(one.months, other.months) && same(one.weeks, other.weeks) &&
+           same(one.setPositions, other.setPositions);
+}
+
+bool HasEntries(Frequency frequency) {
+    return frequency == Frequency::Weekly || frequency == Frequency::Monthly || frequency == Frequency::Yearly;
+}
+
+// The entries that our file gives beside its RRULE are taken where they still give its lists: a program that changed
+// the rule and kept the property would otherwise have its change undone.
+bool WrittenEntriesHold(const RuleParts& parts, CalDate fileStart) {
+    if (parts.writtenEntries.empty() || !HasEntries(parts.frequency)) return false;
+    const RecurrenceRule written{.frequency = parts.frequency, .entries = parts.writtenEntries};
+    return SameLists(ListsAsWritten(RuleToParts(written, fileStart)), parts);
+}
+
 // The series that holds the rule, or the nearest one. `exact` tells that its days are known to be the rule's.
 RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& exact) {
     const CalDate fileStart = DateAddDays(origin.start, -origin.dayShift);
     bool leavesDaysOut = false;
     exact = false;
+    if (origin.ownFile && WrittenEntriesHold(parts, fileStart)) {
+        return {parts.frequency, parts.interval, parts.until, parts.count, std::move(parts.writtenEntries)};
+    }
     if (!origin.ownFile && DaysNeedDates(parts)) {
         RecurrenceRule rule{parts.frequency, parts.interval, parts.until, parts.count};
         if (TakeDates(rule, RuleDatesOfDays(parts, fileStart, origin.dayShift), leavesDaysOut)) return rule;
@@ -597,6 +633,20 @@ DaysToShow DaysShown(const RuleParts& parts, const RuleOrigin& origin) {
     return origin.ownFile ? DaysOfOwnSeries(parts, origin) : DaysOfTheRule(parts, origin);
 }
 
+// A weekday of a weekly rule, and a day or a weekday of a monthly one, are each an item that reads back as the entry:
+// so are nearly all series, which need not be read back to be sure.
+bool EachEntryAnItem(const RecurrenceRule& rule) {
+    if (rule.frequency == Frequency::Weekly) return std::ranges::all_of(rule.entries, IsWeekday);
+    if (rule.frequency != Frequency::Monthly) return false;
+    constexpr int32_t kLongestMonth = 31;
+    return std::ranges::all_of(rule.entries, [](int32_t packed) {
+        const MonthlyEntry entry = MonthlyEntryUnpack(packed);
+        if (entry.weekday == 0) return entry.ordinal == 0 && entry.day >= 1 && entry.day <= kLongestMonth;
+        return entry.day == 0 && IsWeekday(entry.weekday) && entry.ordinal <= kMostWeekdaysPerMonth &&
+               (entry.ordinal != 0 || !entry.fromEnd);
+    });
+}
+
 }  // namespace
 
 RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
@@ -605,6 +655,19 @@ RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start) {
     if (rule.frequency == Frequency::Monthly) ListMonthly(rule.entries, parts);
     if (rule.frequency == Frequency::Yearly) ListYearly(rule.entries, start, parts);
     return parts;
+}
+
+bool ListsHoldEntries(const RecurrenceRule& rule, CalDate start) {
+    if (!HasEntries(rule.frequency) || rule.entries.empty() || EachEntryAnItem(rule)) return true;
+    const auto distinct = [](const DynArray<int32_t>& entries) {
+        std::vector<int32_t> sorted(entries.begin(), entries.end());
+        std::ranges::sort(sorted);
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        return sorted;
+    };
+    RuleParts lists = ListsAsWritten(RuleToParts(rule, start));
+    bool exact = false;
+    return distinct(NearestRule(std::move(lists), {start, 0, true}, exact).entries) == distinct(rule.entries);
 }
 
 // Where no series holds the rule as it is, the nearest one that shows all of its days shows them, with the days that it

@@ -14,6 +14,9 @@ namespace velto {
 // The series starts on `start`, in the zone in which it is written.
 RuleParts RuleToParts(const RecurrenceRule& rule, CalDate start);
 
+// Whether our own files read the RRULE of these entries back as them: some series have no RRULE for theirs.
+bool ListsHoldEntries(const RecurrenceRule& rule, CalDate start);
+
 // A start that falls on another day in the area's zone than in the file's takes the days of its series along:
 // `dayShift` is by how many days. Rules that count weeks, months or years cannot always follow, since a day may cross
 // into the next.

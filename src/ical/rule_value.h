@@ -27,6 +27,8 @@ struct RuleParts {
     DynArray<int32_t> months{};
     DynArray<int32_t> weeks{};
     DynArray<int32_t> setPositions{};
+    // Our own files: the entries of a series, which they give beside its RRULE where no lists name them.
+    DynArray<int32_t> writtenEntries{};
 };
 
 // Both leave out the items that lie outside their range; reading also skips the parts that it does not know.

@@ -426,8 +426,13 @@ protected:
         const int32_t weekday = Between(kMonday, kSunday), ordinal = Between(-5, 5), month = Between(1, 12);
         if (frequency == Frequency::Weekly) return weekday;
         if (frequency == Frequency::Monthly) return Between(0, 1) ? InMonth(ordinal, weekday) : EitherEnd(31);
-        return Longs{InYear(ordinal, weekday, month), EitherEnd(366), Month(month),
-                     Week(Between(1, 53))}[Between(0, 3)];
+        const int32_t week = Between(1, 53);
+        return Longs{InYear(ordinal, weekday, month),
+                     EitherEnd(366),
+                     Month(month),
+                     Week(week),
+                     OnDay(EitherEnd(366), weekday),
+                     YearlyEntryPack({.weekday = weekday, .week = week})}[Between(0, 5)];
     }
 
     // Never in the small hours, some of which the clocks skip.
@@ -486,12 +491,22 @@ private:
     std::mt19937 random_{5545};
 };
 
-// Other programs read these rules otherwise, and so would we in their files.
+// Other programs read these rules otherwise, and so would we in their files. Some entries have no RRULE at all: a
+// month on the start's day beside a week on a weekday, days of the year on different weekdays beside one on any,
+// weeks on different weekdays, and entries that name no day.
 TEST_F(ICalRoundTrip, OurClampedDaysAndWeekNumbersSurvive) {
+    constexpr int32_t kNoWeekday = 0, kSixthThursday = 6;
     const std::tuple<Date, Frequency, Longs> kCases[] = {
         {{31, 1, 2025}, Frequency::Monthly, {}},
         {{29, 2, 2024}, Frequency::Yearly, {}},
         {{14, 5, 2025}, Frequency::Yearly, {Week(20), InYear(1, kWednesday, 5)}},
+        {{8, 1, 2024}, Frequency::Yearly, {Month(1), YearlyEntryPack({.weekday = kSunday, .week = 1})}},
+        {{14, 5, 2025}, Frequency::Yearly, {OnDay(100, kMonday), OnDay(-20, kFriday), OnDay(50, kNoWeekday)}},
+        {{14, 5, 2025},
+         Frequency::Yearly,
+         {YearlyEntryPack({.weekday = kMonday, .week = 4}), YearlyEntryPack({.weekday = kFriday, .week = 30})}},
+        {{3, 4, 2025}, Frequency::Monthly, {InMonth(kSixthThursday, kThursday)}},
+        {{3, 4, 2025}, Frequency::Weekly, {kNoWeekday}},
     };
     for (const auto& [start, frequency, entries] : kCases) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
@@ -501,6 +516,33 @@ TEST_F(ICalRoundTrip, OurClampedDaysAndWeekNumbersSurvive) {
         ASSERT_EQ(Import(Export()), ResultCode::Ok);
         ASSERT_EQ(All().count, 2);
         EXPECT_EQ(Carried(*All()[1]), Carried(*All()[0])) << ToNumber(frequency);
+    }
+}
+
+// A program that changes the RRULE of our file and keeps the entries beside it has its change shown; the entries in
+// another program's file, or a list of them that holds anything but numbers, are passed over.
+TEST_F(ICalRoundTrip, TheEntriesBesideTheRuleAreTakenWhereTheyStillGiveIt) {
+    const Longs entries{Month(1), YearlyEntryPack({.weekday = kSunday, .week = 1})};
+    Add(1, {{8, 1, 2024}, Time(10)}, {{8, 1, 2024}, Time(11)});
+    SetRule(1, Frequency::Yearly, entries);
+    const Longs written = DistinctEntries(All()[0]->rule);
+    const std::string file = Export();
+    ASSERT_NE(file.find("\nX-VELTO-RECURRENCE-DAYS:"), file.npos);
+    const auto edited = [&](const std::string& from, const std::string& to) {
+        std::string copy = file;
+        return copy.replace(copy.find(from), from.size(), to);
+    };
+    const std::pair<std::string, bool> kFiles[] = {
+        {file, true},
+        {edited(";BYWEEKNO=1", ";BYWEEKNO=2"), false},
+        {edited(" Velto ", " Other "), false},
+        {edited("RECURRENCE-DAYS:", "RECURRENCE-DAYS:x,"), false},
+    };
+    for (const auto& [changed, taken] : kFiles) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ASSERT_EQ(Import(changed), ResultCode::Ok);
+        ASSERT_EQ(All().count, 1);
+        EXPECT_EQ(DistinctEntries(All()[0]->rule) == written, taken) << changed;
     }
 }
 
