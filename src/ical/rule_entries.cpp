@@ -446,10 +446,11 @@ bool TakeDates(RecurrenceRule& rule, std::optional<RuleDates> dates, bool& leave
 
 // Rules whose series shows the rule's own days, the day shift included, so that no comparison is needed: this keeps
 // the import of many plain series quick. The lists are those left once what entries name directly has been read.
+// Every few weeks counts from the start's week, so the start must stay in its week as well as the weekdays.
 bool WeekdaysStayInTheirWeek(const RuleParts& parts, CalDate fileStart, int64_t dayShift) {
     const auto stays = [&](int32_t weekday) { return weekday + dayShift >= 1 && weekday + dayShift <= kDaysPerWeek; };
-    if (parts.weekdays.empty()) return stays(DateIsoWeekday(fileStart));
-    return std::ranges::all_of(parts.weekdays, [&](RuleWeekday day) { return stays(day.weekday); });
+    return stays(DateIsoWeekday(fileStart)) &&
+           std::ranges::all_of(parts.weekdays, [&](RuleWeekday day) { return stays(day.weekday); });
 }
 
 // A date moved by some days is one date again in every year, unless February's length comes in between.

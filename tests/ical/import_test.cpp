@@ -144,6 +144,22 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
     EXPECT_EQ(When(appt), "2024-01-08 02:00:00 to 2024-01-08 03:00:00");
 }
 
+// Every few weeks counts from the week of the start, which a Sunday evening in Los Angeles moves into the next week of
+// Berlin's: the series keeps the weeks of the file. The days are those that recurring_ical_events shows.
+TEST_F(ICalImport, EveryFewWeeksFromAStartThatTheZoneMovesIntoTheNextWeek) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"20130609T200000\nRRULE:FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,FR;UNTIL=20130801T000000Z",
+         "2013-06-10\n2013-06-26\n2013-06-29\n2013-07-17\n2013-07-20\n"},
+        {"20090906T200000\nRRULE:FREQ=WEEKLY;INTERVAL=3;BYDAY=SA;UNTIL=20091101T000000Z",
+         "2009-09-07\n2009-09-27\n2009-10-18\n"},
+    };
+    for (const auto& [start, days] : kCases) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ImportEvent("DTSTART;TZID=America/Los_Angeles:" + start + "\nDURATION:PT1H");
+        EXPECT_EQ(Shown(true), days) << start;
+    }
+}
+
 TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
     const auto moved = [](const std::string& uid, const std::string& original, const std::string& status = "") {
         return Event("UID:" + uid + "\nDTSTART:20250310T120000\nDURATION:PT1H\nRECURRENCE-ID:" + original + status);
