@@ -44,13 +44,14 @@ struct Wanted {
 };
 
 // The days that the series adds to those wanted, when it shows all of them and adds at most `most`. It stops at the
-// first day that tells otherwise.
+// first day that tells otherwise. A series that goes on after the last wanted day, as one that keeps the COUNT of a
+// file whose first instances it no longer shows, adds those days too.
 std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, size_t most) {
     const Days& days = wanted.days;
     Days added;
     size_t next = 1;  // the first wanted day that the series has not yet shown; the start is the first instance
     bool showsThem = true;
-    SeriesVisitRepetitionDays(rule, DateFromDayNumber(days.front()), wanted.last, [&](int32_t day) {
+    SeriesVisitRepetitionDays(rule, DateFromDayNumber(days.front()), LastDayOfSeries(), [&](int32_t day) {
         if (next < days.size() && day == days[next]) {
             ++next;
         } else {

@@ -160,6 +160,22 @@ TEST_F(ICalImport, EveryFewWeeksFromAStartThatTheZoneMovesIntoTheNextWeek) {
     }
 }
 
+// A series that no longer starts at the file's start, since its first instances are shown apart at another time of day
+// or lie before 1970, shows no more instances than the file's COUNT gives. The days are those of recurring_ical_events.
+TEST_F(ICalImport, ASeriesThatStartsLaterKeepsTheEndOfItsCount) {
+    const std::pair<std::string, std::string> kCases[] = {
+        {"Pacific/Chatham:20250226T211500\nRRULE:FREQ=YEARLY;BYMONTH=2,4,5;BYMONTHDAY=26,-30;COUNT=6",
+         "2025-02-26\n2025-04-01\n2025-04-26\n2025-05-02\n2025-05-26\n2026-02-26\n"},
+        {"Europe/Berlin:19690131T090000\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1;COUNT=14",
+         "1970-01-30\n1970-02-27\n"},
+    };
+    for (const auto& [start, days] : kCases) {
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ImportEvent("DTSTART;TZID=" + start + "\nDURATION:PT1H");
+        EXPECT_EQ(Shown(true), days) << start;
+    }
+}
+
 TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
     const auto moved = [](const std::string& uid, const std::string& original, const std::string& status = "") {
         return Event("UID:" + uid + "\nDTSTART:20250310T120000\nDURATION:PT1H\nRECURRENCE-ID:" + original + status);
