@@ -144,38 +144,6 @@ TEST_F(ICalImport, MovesASeriesIntoTheAreasZone) {
     EXPECT_EQ(When(appt), "2024-01-08 02:00:00 to 2024-01-08 03:00:00");
 }
 
-// Every few weeks counts from the week of the start, which a Sunday evening in Los Angeles moves into the next week of
-// Berlin's: the series keeps the weeks of the file. The days are those that recurring_ical_events shows.
-TEST_F(ICalImport, EveryFewWeeksFromAStartThatTheZoneMovesIntoTheNextWeek) {
-    const std::pair<std::string, std::string> kCases[] = {
-        {"20130609T200000\nRRULE:FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,FR;UNTIL=20130801T000000Z",
-         "2013-06-10\n2013-06-26\n2013-06-29\n2013-07-17\n2013-07-20\n"},
-        {"20090906T200000\nRRULE:FREQ=WEEKLY;INTERVAL=3;BYDAY=SA;UNTIL=20091101T000000Z",
-         "2009-09-07\n2009-09-27\n2009-10-18\n"},
-    };
-    for (const auto& [start, days] : kCases) {
-        Call(Cmd::ClearCalendar, kDefaultCalendarId);
-        ImportEvent("DTSTART;TZID=America/Los_Angeles:" + start + "\nDURATION:PT1H");
-        EXPECT_EQ(Shown(true), days) << start;
-    }
-}
-
-// A series that no longer starts at the file's start, since its first instances are shown apart at another time of day
-// or lie before 1970, shows no more instances than the file's COUNT gives. The days are those of recurring_ical_events.
-TEST_F(ICalImport, ASeriesThatStartsLaterKeepsTheEndOfItsCount) {
-    const std::pair<std::string, std::string> kCases[] = {
-        {"Pacific/Chatham:20250226T211500\nRRULE:FREQ=YEARLY;BYMONTH=2,4,5;BYMONTHDAY=26,-30;COUNT=6",
-         "2025-02-26\n2025-04-01\n2025-04-26\n2025-05-02\n2025-05-26\n2026-02-26\n"},
-        {"Europe/Berlin:19690131T090000\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1;COUNT=14",
-         "1970-01-30\n1970-02-27\n"},
-    };
-    for (const auto& [start, days] : kCases) {
-        Call(Cmd::ClearCalendar, kDefaultCalendarId);
-        ImportEvent("DTSTART;TZID=" + start + "\nDURATION:PT1H");
-        EXPECT_EQ(Shown(true), days) << start;
-    }
-}
-
 TEST_F(ICalImport, AMovedInstanceLeavesOnlyASeriesOfItsFile) {
     const auto moved = [](const std::string& uid, const std::string& original, const std::string& status = "") {
         return Event("UID:" + uid + "\nDTSTART:20250310T120000\nDURATION:PT1H\nRECURRENCE-ID:" + original + status);

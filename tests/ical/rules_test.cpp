@@ -160,6 +160,20 @@ TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
         // with the days that it adds left out.
         {"DTSTART;TZID=Europe/Berlin:20250101T090000\nRRULE:FREQ=DAILY;INTERVAL=7;BYMONTHDAY=1,20;COUNT=4",
          "2025-01-01 2025-08-20 2025-10-01 2026-04-01"},
+        // Every few weeks counts from the start's week, which a Sunday evening in Los Angeles moves into the next
+        // week of Berlin's: the series keeps the weeks of the file.
+        {"DTSTART;TZID=America/Los_Angeles:20130609T200000\n"
+         "RRULE:FREQ=WEEKLY;INTERVAL=3;BYDAY=TU,FR;UNTIL=20130801T000000Z",
+         "2013-06-10 2013-06-26 2013-06-29 2013-07-17 2013-07-20"},
+        {"DTSTART;TZID=America/"
+         "Los_Angeles:20090906T200000\nRRULE:FREQ=WEEKLY;INTERVAL=3;BYDAY=SA;UNTIL=20091101T000000Z",
+         "2009-09-07 2009-09-27 2009-10-18"},
+        // A series that starts later than the file, as its first instances are shown apart at another time of day or
+        // lie before 1970, shows no more than the file's COUNT gives.
+        {"DTSTART;TZID=Pacific/Chatham:20250226T211500\nRRULE:FREQ=YEARLY;BYMONTH=2,4,5;BYMONTHDAY=26,-30;COUNT=6",
+         "2025-02-26 2025-04-01 2025-04-26 2025-05-02 2025-05-26 2026-02-26"},
+        {"DTSTART;TZID=Europe/Berlin:19690131T090000\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1;COUNT=14",
+         "1970-01-30 1970-02-27"},
     };
     for (const auto& [lines, days] : kCases) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
