@@ -75,7 +75,8 @@ DynArray<Timestamp> StartsIn(const RecurrenceRule& rule, const DateTimeSpan& fir
     atStart.end = atStart.start;
     atStart.endDate = atStart.startDate;
     atStart.endSeconds = atStart.startSeconds;
-    const DateTimeSpan range = SpanFromTimes(static_cast<Timestamp>(from), static_cast<Timestamp>(to - 1));
+    // The range ends before its end, as the stretch does.
+    const DateTimeSpan range = SpanFromTimes(static_cast<Timestamp>(from), static_cast<Timestamp>(to));
     for (const Repetition& repetition : SeriesListRepetitions(rule, atStart, range, most)) {
         if (starts.count == most) break;
         ArrayAppend(starts, repetition.span.start);

@@ -360,7 +360,7 @@ TEST_F(ICalImport, ZoneNamesAndEventsWithoutAnEndMeanWhatTheyMeanElsewhere) {
 // whole_rules.ics holds rules that no series holds as they stand, such as the last working day of each month, some of
 // them with a first instance that is left out, cancelled or moved, series from before 1970, beside single events
 // outside the dates, and weekdays at 17:15 in New York, which are at 23:15 in Berlin but in the weeks between the two
-// zones' changes of clocks.
+// zones' changes of clocks; and series whose last instance falls in such weeks, from New York and the Chatham Islands.
 TEST_F(ICalImport, ReadsRulesOfEveryShapeAsOtherProgramsDo) {
     for (const std::string sample : {"rules", "whole_rules"}) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
