@@ -1,6 +1,8 @@
 // Reading the properties of an event.
 #include "ical/event_draft.h"
 
+#include <charconv>
+
 #include "ical/export.h"
 #include "ical/text_value.h"
 
@@ -74,13 +76,12 @@ ResultCode ReadSequence(std::string_view value, EventDraft& event) {
 void ReadWrittenEntries(std::string_view value, DynArray<int32_t>& entries) {
     ArrayClear(entries);
     while (!value.empty()) {
-        std::string_view item = ICalTakeItem(value, ',');
-        const bool negative = item.starts_with('-');
-        if (negative) item.remove_prefix(1);
-        const std::string_view digits = item;
-        const int64_t magnitude = ICalTakeNumber(item);
-        if (digits.empty() || !item.empty() || magnitude > INT32_MAX) return ArrayClear(entries);
-        ArrayAppend(entries, static_cast<int32_t>(negative ? -magnitude : magnitude));
+        const std::string_view item = ICalTakeItem(value, ',');
+        const char* const end = item.data() + item.size();
+        int32_t entry = 0;
+        const auto [stop, error] = std::from_chars(item.data(), end, entry);
+        if (item.empty() || error != std::errc{} || stop != end) return ArrayClear(entries);
+        ArrayAppend(entries, entry);
     }
 }
 

@@ -507,6 +507,8 @@ TEST_F(ICalRoundTrip, OurClampedDaysAndWeekNumbersSurvive) {
          {YearlyEntryPack({.weekday = kMonday, .week = 4}), YearlyEntryPack({.weekday = kFriday, .week = 30})}},
         {{3, 4, 2025}, Frequency::Monthly, {InMonth(kSixthThursday, kThursday)}},
         {{3, 4, 2025}, Frequency::Weekly, {kNoWeekday}},
+        {{14, 5, 2025}, Frequency::Yearly, {Week(20), INT32_MIN}},
+        {{3, 4, 2025}, Frequency::Monthly, {InMonth(1, kThursday), INT32_MIN}},
     };
     for (const auto& [start, frequency, entries] : kCases) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
@@ -520,7 +522,7 @@ TEST_F(ICalRoundTrip, OurClampedDaysAndWeekNumbersSurvive) {
 }
 
 // A program that changes the RRULE of our file and keeps the entries beside it has its change shown; the entries in
-// another program's file, or a list of them that holds anything but numbers, are passed over.
+// another program's file, or a list of them that holds anything but numbers of entries, are passed over.
 TEST_F(ICalRoundTrip, TheEntriesBesideTheRuleAreTakenWhereTheyStillGiveIt) {
     const Longs entries{Month(1), YearlyEntryPack({.weekday = kSunday, .week = 1})};
     Add(1, {{8, 1, 2024}, Time(10)}, {{8, 1, 2024}, Time(11)});
@@ -537,6 +539,7 @@ TEST_F(ICalRoundTrip, TheEntriesBesideTheRuleAreTakenWhereTheyStillGiveIt) {
         {edited(";BYWEEKNO=1", ";BYWEEKNO=2"), false},
         {edited(" Velto ", " Other "), false},
         {edited("RECURRENCE-DAYS:", "RECURRENCE-DAYS:x,"), false},
+        {edited("RECURRENCE-DAYS:", "RECURRENCE-DAYS:-2147483649,"), false},
     };
     for (const auto& [changed, taken] : kFiles) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
