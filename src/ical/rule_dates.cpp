@@ -308,9 +308,10 @@ struct DaySets {
           startWeekday(DayNumberIsoWeekday(DateToDayNumber(fileStart))),
           firstOfStart(DateToDayNumber(fileStart) - (weekly ? startWeekday - 1 : 0)) {}
 
-    Days Choose(const RuleParts& parts, int32_t set) const {
+    // Of the days from `from` on: other programs take the start's set, and so its positions, from the start on.
+    Days Choose(const RuleParts& parts, int32_t set, int32_t from = INT32_MIN) const {
         Days days;
-        for (int32_t day = set; day < set + length; ++day) {
+        for (int32_t day = std::max(set, from); day < set + length; ++day) {
             if (KeepsDay(parts, day, startWeekday)) days.push_back(day);
         }
         return PickPositions(std::move(days), parts.setPositions);
@@ -357,7 +358,8 @@ std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileSta
 
 namespace {
 
-// Visits the days that the RFC chooses from the start on, set by set, while `visit` asks for more and the years last.
+// Visits the days that the rule chooses from the start on, as other programs read it, set by set, while `visit` asks
+// for more and the years last.
 template <class Visit>
 void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, const Visit& visit) {
     const int32_t startDay = DateToDayNumber(fileStart);
@@ -368,7 +370,7 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
     if (parts.frequency == Frequency::Daily || parts.frequency == Frequency::Weekly) {
         const DaySets sets(parts, fileStart);
         for (int64_t set = sets.firstOfStart; set < end; set += sets.step) {
-            if (!std::ranges::all_of(sets.Choose(parts, static_cast<int32_t>(set)), offer)) return;
+            if (!std::ranges::all_of(sets.Choose(parts, static_cast<int32_t>(set), startDay), offer)) return;
         }
     } else if (parts.frequency == Frequency::Monthly) {
         ChoicesByKind choices;

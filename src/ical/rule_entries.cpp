@@ -3,6 +3,8 @@
 
 #include <array>
 #include <numeric>
+#include <set>
+#include <vector>
 
 #include "core/numbers.h"
 #include "core/utf8.h"
@@ -156,6 +158,30 @@ bool ReadDailyAsWeekly(RuleParts& parts, CalDate fileStart) {
     parts.interval = static_cast<int32_t>(period / kDaysPerWeek);
     parts.weekdays = std::move(inFirstWeek);
     return !inOtherWeeks;
+}
+
+// The weekdays that positions pick among those from `first` on.
+std::set<int32_t> PickedWeekdays(const DynArray<int32_t>& positions, const std::set<int32_t>& weekdays, int32_t first) {
+    const std::vector<int32_t> days(weekdays.lower_bound(first), weekdays.end());
+    const auto count = static_cast<int32_t>(days.size());
+    std::set<int32_t> picked;
+    for (const int32_t position : positions) {
+        const int32_t place = position > 0 ? position : count + 1 + position;
+        if (place >= 1 && place <= count) picked.insert(days[place - 1]);
+    }
+    return picked;
+}
+
+// Other programs take the start's week from the start on, and count its positions among the days left; a weekly series
+// holds the rule only where they pick the days that the whole week would pick from the start on.
+bool FirstWeekPicksAlike(const RuleParts& parts, CalDate fileStart) {
+    if (parts.frequency != Frequency::Weekly || parts.setPositions.empty() || parts.weekdays.empty()) return true;
+    std::set<int32_t> weekdays;
+    for (const RuleWeekday day : parts.weekdays) weekdays.insert(day.weekday);
+    const int32_t startWeekday = DateIsoWeekday(fileStart);
+    std::set<int32_t> whole = PickedWeekdays(parts.setPositions, weekdays, 1);
+    std::erase_if(whole, [&](int32_t weekday) { return weekday < startWeekday; });
+    return whole == PickedWeekdays(parts.setPositions, weekdays, startWeekday);
 }
 
 // A weekly rule's set is the same weekdays each week, from Monday on, so positions among them are some of them.
@@ -550,7 +576,7 @@ RecurrenceRule NearestRule(RuleParts parts, const RuleOrigin& origin, bool& exac
         rule.frequency = Frequency::Daily;
         return rule;
     }
-    leavesDaysOut = !ReadDailyAsWeekly(parts, fileStart);
+    leavesDaysOut = !ReadDailyAsWeekly(parts, fileStart) || !FirstWeekPicksAlike(parts, fileStart);
     ApplySetPositionsToWeek(parts);
     ReadDailyAsMonthly(parts);
     if (parts.frequency == Frequency::Monthly) ApplySetPositionsToWeekday(parts);

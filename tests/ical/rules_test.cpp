@@ -119,7 +119,7 @@ TEST_F(ICalRules, EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow) {
 // Rules that other programs write, each with the days that they show of it, on the area's clock in Berlin: a daily
 // rule limited by months, every few days on some weekdays, a yearly Friday the 13th and election day, yearly rules
 // every two years that become dates of the year, a yearly day of every month, and days late in the month that the zone
-// moves.
+// moves. Our file of each shows the same days.
 TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
     const std::pair<std::string, std::string> kCases[] = {
         {"DTSTART;TZID=Europe/Berlin:20250130T090000\nRRULE:FREQ=DAILY;BYMONTH=1;COUNT=5",
@@ -174,6 +174,12 @@ TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
          "2025-02-26 2025-04-01 2025-04-26 2025-05-02 2025-05-26 2026-02-26"},
         {"DTSTART;TZID=Europe/Berlin:19690131T090000\nRRULE:FREQ=MONTHLY;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1;COUNT=14",
          "1970-01-30 1970-02-27"},
+        // Positions in the start's week count among its days from the start on, which may pick more of them than
+        // the whole week would, or others.
+        {"DTSTART;TZID=Europe/Berlin:20271012T090000\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU,SA;BYSETPOS=-2,2;COUNT=4",
+         "2027-10-12 2027-10-16 2027-10-19 2027-10-26"},
+        {"DTSTART;TZID=Europe/Berlin:20260617T090000\nRRULE:FREQ=WEEKLY;BYDAY=SU,WE,TU;BYSETPOS=-2,3;COUNT=3",
+         "2026-06-17 2026-06-24 2026-06-28"},
     };
     for (const auto& [lines, days] : kCases) {
         Call(Cmd::ClearCalendar, kDefaultCalendarId);
@@ -181,6 +187,10 @@ TEST_F(ICalRules, ReadsTheRulesThatOtherProgramsWriteAsTheyDo) {
         std::string expected = days + "\n";
         std::ranges::replace(expected, ' ', '\n');
         EXPECT_EQ(Shown(true), expected) << lines;
+        const std::string file = Export();
+        Call(Cmd::ClearCalendar, kDefaultCalendarId);
+        ASSERT_EQ(Import(file), ResultCode::Ok) << file;
+        EXPECT_EQ(Shown(true), expected) << file;
     }
 }
 
