@@ -3,6 +3,7 @@
 
     tools/rule_grammar.py [--seed N] [--count N] [FILE]    writes the cases, by default tests/ical/samples/rules.cases
     tools/rule_grammar.py --check                           fails when the cases of the tests are out of date
+    tools/rule_grammar.py --exports EXPORTS [FILE]          lists the cases whose export other programs read otherwise
 
 Each rule has a FREQ from DAILY to YEARLY, an INTERVAL or none, a COUNT or an UNTIL, and any of the parts that a series
 can hold: BYDAY with and without positions, BYMONTHDAY from both ends, BYMONTH, BYYEARDAY, BYWEEKNO and BYSETPOS, where
@@ -15,7 +16,8 @@ Each case is written as the zone of the area, the events of one series, and the 
 icalendar, dateutil and zoneinfo show on the area's clock, as tools/ical_occurrences.py lists them. The test
 ICalRules.EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow imports each case, compares, and compares again after
 reading Velto's own export back; VELTO_RULE_CASES=FILE makes it read another file of cases, such as one with more of
-them.
+them. With VELTO_RULE_EXPORTS=EXPORTS the test also writes its export of each case there, and --exports lists the cases
+whose export other programs read to other days than the case's own.
 
 Every case must show exactly the days that other programs show: no day that the source lacks, and none fewer. Each
 case also says whether its first instance is left out or moved, as the series then starts later.
@@ -179,16 +181,19 @@ def event_lines(case, rule, instances, zone, all_day, draw):
     return events, first_left_out
 
 
-def expected_days(events, area):
-    """The day of each start on the area's clock, as tools/ical_occurrences.py lists them for a sample."""
+def days_of_file(text, area):
+    """The day of each start of a file on the area's clock, as tools/ical_occurrences.py lists them for a sample."""
     ical_occurrences.AREA_ZONE = ZoneInfo(area)
     ical_occurrences.DAYS_ONLY_NOW = True
-    calendar = icalendar.Calendar.from_ical("\r\n".join(
-        ["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Example//Cases//EN"] + [line for event in events for line in event] +
-        ["END:VCALENDAR", ""]))
-    parsed = calendar.walk("VEVENT")
+    parsed = icalendar.Calendar.from_ical(text).walk("VEVENT")
     moved = ical_occurrences.moved_instances(parsed)
     return sorted(line for event in parsed for line in ical_occurrences.occurrences(event, moved))
+
+
+def expected_days(events, area):
+    return days_of_file("\r\n".join(
+        ["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Example//Cases//EN"] + [line for event in events for line in event] +
+        ["END:VCALENDAR", ""]), area)
 
 
 def cases(seed, wanted_count):
@@ -218,11 +223,40 @@ def write(out, seed, count):
         out.write("DAYS\n" + "".join(day + "\n" for day in days) + "END\n")
 
 
+# As the test compares them: the days of the years that the cases list.
+LISTED_UNTIL = str(FIRST_YEAR_NOT_LISTED)
+
+
+def read_exports(cases_file, exports_file):
+    """The cases whose export by Velto other programs read to other days than the case's."""
+    listed = {}
+    name = None
+    for line in cases_file.read_text().splitlines():
+        if line.startswith("CASE "):
+            name = " ".join(line.split()[:2])
+            listed[name] = []
+        elif name and line[:4].isdigit() and line < LISTED_UNTIL:
+            listed[name].append(line)
+    differ = 0
+    for block in exports_file.read_text().split("END CASE\n")[:-1]:
+        header, _, text = block.partition("\n")
+        words = header.split()
+        name, area = " ".join(words[:2]), words[-1]
+        seen = [day for day in days_of_file(text, area) if day < LISTED_UNTIL] if text.strip() else []
+        if seen != sorted(listed[name]):
+            differ += 1
+            lacking = sorted(set(listed[name]) - set(seen))
+            added = sorted(set(seen) - set(listed[name]))
+            print(f"{name} in {area}: lacks {' '.join(lacking) or 'none'}; adds {' '.join(added) or 'none'}")
+    print(f"{differ} of {len(listed)} exports show other days")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, default=DEFAULT_SEED)
     parser.add_argument("--count", type=int, default=DEFAULT_COUNT)
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--exports", type=Path, help="the exports that VELTO_RULE_EXPORTS wrote of the cases in FILE")
     parser.add_argument("file", nargs="?", type=Path, default=DEFAULT_FILE)
     arguments = parser.parse_args()
     if arguments.check:
@@ -231,6 +265,9 @@ def main():
         write(text, DEFAULT_SEED, DEFAULT_COUNT)
         if not DEFAULT_FILE.exists() or DEFAULT_FILE.read_text() != text.getvalue():
             sys.exit(f"Out of date: {DEFAULT_FILE.name}; run tools/rule_grammar.py")
+        return
+    if arguments.exports:
+        read_exports(arguments.file, arguments.exports)
         return
     with arguments.file.open("w") as out:
         write(out, arguments.seed, arguments.count)

@@ -1,6 +1,7 @@
 // Series over the whole grammar of RRULE parts, against the days that other programs show of them.
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "tests/ical/ical_fixture.h"
@@ -17,6 +18,14 @@ struct RuleCase {
     std::string events;
     std::string days;
 };
+
+// Where VELTO_RULE_EXPORTS names a file, each case's export is written there too, for tools/rule_grammar.py --exports
+// to read as other programs do.
+std::unique_ptr<std::ofstream> ExportsFile() {
+    const char* name = std::getenv("VELTO_RULE_EXPORTS");
+    if (name == nullptr || *name == '\0') return nullptr;
+    return std::make_unique<std::ofstream>(name, std::ios::binary);
+}
 
 std::string CasesText() {
     const char* other = std::getenv("VELTO_RULE_CASES");
@@ -93,6 +102,7 @@ TEST_F(ICalRules, EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow) {
     const std::vector<RuleCase> cases = ReadCases(CasesText());
     ASSERT_FALSE(cases.empty());
     int showOtherDays = 0, loseDays = 0, differAfterExport = 0;
+    const std::unique_ptr<std::ofstream> exports = ExportsFile();
     for (const RuleCase& rules : cases) {
         const std::string shown = ShownAfterImport(rules, File(rules.events));
         const bool adds = !Lacking(shown, ListedYears(rules.days)).empty();
@@ -106,6 +116,7 @@ TEST_F(ICalRules, EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow) {
                           << shown;
         }
         const std::string file = Export();
+        if (exports) *exports << rules.name << " " << rules.area << "\n" << file << "END CASE\n";
         const std::string readBack = ShownAfterImport(rules, file);
         if (readBack != shown && ++differAfterExport <= kMostShown) {
             ADD_FAILURE() << rules.name << " read back from\n" << file << "first:\n" << shown << "then:\n" << readBack;
