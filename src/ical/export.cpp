@@ -171,11 +171,6 @@ void ICalWriteExdates(ExportContext& context, const RecurrenceRule& rule, bool a
 
 // ---- A start that the rule does not give ----
 
-// A day of the year alone, counted from its start or its end, without weekday, month or week.
-bool IsDayOfYear(const YearlyEntry& entry) {
-    return entry.dayOfYear != 0 && entry.weekday == 0 && entry.ordinal == 0 && entry.month == 0 && entry.week == 0;
-}
-
 bool NamesDay(const YearlyEntry& entry, CalDate date) {
     const int32_t fromStart = DateDayOfYear(date);
     const int32_t fromEnd = (DateIsLeapYear(date.year) ? 366 : 365) - fromStart + 1;
@@ -201,7 +196,7 @@ RecurrenceRule RuleGivingItsStart(const RecurrenceRule& rule, const DateTimeSpan
     if (rule.frequency != Frequency::Yearly || rule.entries.empty() || !DateIsSet(first.startDate)) return rule;
     for (const int32_t packed : rule.entries) {
         const YearlyEntry entry = YearlyEntryUnpack(packed);
-        if (!IsDayOfYear(entry) || NamesDay(entry, first.startDate)) return rule;
+        if (!YearlyEntryIsDayOfYear(entry) || NamesDay(entry, first.startDate)) return rule;
     }
     RecurrenceRule written = rule;
     ArrayAppend(written.entries, YearlyEntryPack({false, DateDayOfYear(first.startDate)}));

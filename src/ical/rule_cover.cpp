@@ -384,12 +384,8 @@ int32_t LastDayOfSeries() {
 }
 
 RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& days, int32_t startSeconds) {
-    if (days.days.size() <= 1) {
-        RecurrenceRule alone = nearest;
-        alone.count = 1;
-        alone.until = {};
-        return alone;
-    }
+    // The start alone needs no entries, and other programs read entries that lack it as another day.
+    if (days.days.size() <= 1) return {.frequency = nearest.frequency, .interval = nearest.interval, .count = 1};
     const Wanted wanted(days);
     if (AddedDays(nearest, wanted, 0)) return nearest;
     // Those that add fewer days come first, and among equals the first listed. The days that each one shows are

@@ -20,7 +20,8 @@ struct DaysToShow {
 int32_t LastDayOfSeries();
 
 // `nearest` is kept as it is where it shows exactly the days; it is tried first among the series that may. The
-// exceptions are at `startSeconds` of their days. Without any day, the series is its start alone.
+// exceptions are at `startSeconds` of their days. Without any day after the start, the series is its start alone,
+// without entries.
 RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& days, int32_t startSeconds);
 
 }  // namespace velto

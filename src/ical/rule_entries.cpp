@@ -3,6 +3,7 @@
 
 #include <array>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -64,6 +65,44 @@ void AppendOnce(DynArray<T>& items, const T& item) {
     if (!ArrayContains(items, item)) ArrayAppend(items, item);
 }
 
+// A date is the same day of every year when it is counted from the end that has no leap day in between; a day of the
+// month counted from its end is so too, but for February's. 29 February and days that a month lacks have none.
+std::optional<YearlyEntry> SameDayOfEveryYear(int32_t day, int32_t month) {
+    constexpr int32_t kCommonYear = 2001;
+    const CalDate date = DateMake(day > 0 ? day : DateDaysInMonth(month, kCommonYear) + 1 + day, month, kCommonYear);
+    if (!DateExists(date)) return std::nullopt;
+    const bool fromEnd = month > kFebruary || (month == kFebruary && day < 0);
+    const int32_t daysToNewYear = DateDaysBetween(date, DateMake(1, kJanuary, kCommonYear + 1));
+    return YearlyEntry{fromEnd, fromEnd ? daysToNewYear : DateDayOfYear(date)};
+}
+
+// A month on the start's day of the month, with nothing else.
+bool IsMonthAlone(const YearlyEntry& entry) {
+    return IsMonth(entry.month) && entry.weekday == 0 && entry.ordinal == 0 && entry.dayOfYear == 0 && entry.week == 0;
+}
+
+// Beside days of the year, an RRULE's months limit those days, where each of our months adds its start's day: other
+// programs would lose those. Where a series has only days of the year and months, each month is written as the day of
+// the year that it names every year, and other programs read the same days; our own files give the entries beside.
+Entries MonthsAsDaysOfYear(const Entries& entries, CalDate start) {
+    bool hasDaysOfYear = false;
+    Entries written;
+    for (const int32_t packed : entries) {
+        const YearlyEntry entry = YearlyEntryUnpack(packed);
+        if (YearlyEntryIsDayOfYear(entry)) {
+            hasDaysOfYear = true;
+            ArrayAppend(written, packed);
+            continue;
+        }
+        if (!IsMonthAlone(entry)) return entries;
+        const int32_t month = entry.fromEnd ? kDecember + 1 - entry.month : entry.month;
+        const std::optional<YearlyEntry> day = SameDayOfEveryYear(start.day, month);
+        if (!day) return entries;
+        ArrayAppend(written, YearlyEntryPack(*day));
+    }
+    return hasDaysOfYear ? written : entries;
+}
+
 // A week number or a day of the year may require a weekday, which goes into BYDAY beside them, where an RRULE means
 // the same: the days of both lists. A week number without one matches the start's weekday, whereas alone in an RRULE
 // it means each day of the week; so when one does, that weekday goes last, where our own files look for it.
@@ -72,7 +111,7 @@ void ListYearly(const Entries& entries, CalDate start, RuleParts& parts) {
     RuleParts unpaired;
     RuleParts withWeekday;
     bool weeksTakeStartDay = false;
-    for (const int32_t packed : entries) {
+    for (const int32_t packed : MonthsAsDaysOfYear(entries, start)) {
         const YearlyEntry entry = YearlyEntryUnpack(packed);
         const RuleWeekday day{entry.weekday, Signed(entry.ordinal, entry.fromEnd)};
         const bool limitsDays = entry.dayOfYear != 0 || IsWeek(entry.week);
@@ -325,15 +364,11 @@ void AddWeekdayOfYear(Entries& entries, RuleWeekday day) {
     }
 }
 
-// A date is the same day of every year when it is counted from the end that has no leap day in between.
 void AddDate(Entries& entries, int32_t day, int32_t month, CalDate start) {
-    constexpr int32_t kCommonYear = 2001;
     if (day == start.day) return AddMonth(entries, month);
-    const CalDate date = DateMake(day > 0 ? day : DateDaysInMonth(month, kCommonYear) + 1 + day, month, kCommonYear);
-    if (!DateExists(date)) return;
-    const bool fromEnd = month > kFebruary || (month == kFebruary && day < 0);
-    const int32_t daysToNewYear = DateDaysBetween(date, DateMake(1, kJanuary, kCommonYear + 1));
-    ArrayAppend(entries, YearlyEntryPack({fromEnd, fromEnd ? daysToNewYear : DateDayOfYear(date)}));
+    if (const std::optional<YearlyEntry> entry = SameDayOfEveryYear(day, month)) {
+        ArrayAppend(entries, YearlyEntryPack(*entry));
+    }
 }
 
 // Our own files give a weekday with each month, in step.

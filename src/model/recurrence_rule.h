@@ -75,4 +75,9 @@ constexpr int32_t YearlyEntryPack(const YearlyEntry& entry) {
            (entry.fromEnd ? -1 : 1);
 }
 
+// A day of the year alone, counted from its start or its end, without weekday, month or week.
+constexpr bool YearlyEntryIsDayOfYear(const YearlyEntry& entry) {
+    return entry.dayOfYear != 0 && entry.weekday == 0 && entry.ordinal == 0 && entry.month == 0 && entry.week == 0;
+}
+
 }  // namespace velto
