@@ -1,6 +1,7 @@
 // Turning the entries of a series into the lists of an RRULE, and back.
 #include "ical/rule_entries.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <optional>
@@ -103,10 +104,55 @@ Entries MonthsAsDaysOfYear(const Entries& entries, CalDate start) {
     return hasDaysOfYear ? written : entries;
 }
 
+// The n-th weekdays of a year, up to the fourth from either end, are weekdays of January or December; beyond, each is
+// one of seven days of the year on that weekday. Where the series has them in more than one month, or on days of the
+// year of more than one weekday, BYMONTH and BYYEARDAY beside BYDAY would give each weekday in each of those: when they
+// are all such n-th weekdays, BYDAY names them alone, as other programs read it.
+std::optional<DynArray<RuleWeekday>> WeekdaysOfTheYear(const Entries& entries) {
+    constexpr int32_t kWholeWeeksPerMonth = 4;
+    constexpr uint32_t kWholeSeven = (1u << kDaysPerWeek) - 1;
+    struct Seven {
+        RuleWeekday day;
+        uint32_t places = 0;  // of its days of the year, a bit each
+    };
+    DynArray<RuleWeekday> weekdays;
+    std::vector<Seven> sevens;
+    std::set<int32_t> months;
+    std::set<int32_t> weekdaysOfDays;
+    for (const int32_t packed : entries) {
+        const YearlyEntry entry = YearlyEntryUnpack(packed);
+        if (entry.week != 0 || !IsWeekday(entry.weekday)) return std::nullopt;
+        if (entry.dayOfYear == 0) {
+            const int32_t month = entry.fromEnd ? kDecember : kJanuary;
+            if (entry.month != month || entry.ordinal < 1 || entry.ordinal > kWholeWeeksPerMonth) return std::nullopt;
+            months.insert(month);
+            AppendOnce(weekdays, RuleWeekday{entry.weekday, Signed(entry.ordinal, entry.fromEnd)});
+            continue;
+        }
+        if (entry.month != 0 || entry.ordinal != 0) return std::nullopt;
+        weekdaysOfDays.insert(entry.weekday);
+        const RuleWeekday day{entry.weekday, Signed((entry.dayOfYear - 1) / kDaysPerWeek + 1, entry.fromEnd)};
+        auto seven = std::ranges::find(sevens, day, &Seven::day);
+        if (seven == sevens.end()) seven = sevens.insert(sevens.end(), {day});
+        seven->places |= 1u << ((entry.dayOfYear - 1) % kDaysPerWeek);
+    }
+    const bool asWritten = weekdaysOfDays.empty() ? months.size() <= 1 : months.empty() && weekdaysOfDays.size() == 1;
+    if (asWritten) return std::nullopt;
+    for (const Seven& seven : sevens) {
+        if (seven.places != kWholeSeven) return std::nullopt;
+        AppendOnce(weekdays, seven.day);
+    }
+    return weekdays;
+}
+
 // A week number or a day of the year may require a weekday, which goes into BYDAY beside them, where an RRULE means
 // the same: the days of both lists. A week number without one matches the start's weekday, whereas alone in an RRULE
 // it means each day of the week; so when one does, that weekday goes last, where our own files look for it.
 void ListYearly(const Entries& entries, CalDate start, RuleParts& parts) {
+    if (std::optional<DynArray<RuleWeekday>> weekdays = WeekdaysOfTheYear(entries)) {
+        parts.weekdays = std::move(*weekdays);
+        return;
+    }
     const RuleWeekday startDay{DateIsoWeekday(start)};
     RuleParts unpaired;
     RuleParts withWeekday;
