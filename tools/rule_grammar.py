@@ -3,7 +3,8 @@
 
     tools/rule_grammar.py [--seed N] [--count N] [FILE]    writes the cases, by default tests/ical/samples/rules.cases
     tools/rule_grammar.py --check                           fails when the cases of the tests are out of date
-    tools/rule_grammar.py --exports EXPORTS [FILE]          lists the cases whose export other programs read otherwise
+    tools/rule_grammar.py --exports EXPORTS [FILE]          lists the cases whose export other programs read otherwise,
+                                                            and fails if there are any
 
 Each rule has a FREQ from DAILY to YEARLY, an INTERVAL or none, a COUNT or an UNTIL, and any of the parts that a series
 can hold: BYDAY with and without positions, BYMONTHDAY from both ends, BYMONTH, BYYEARDAY, BYWEEKNO and BYSETPOS, where
@@ -17,7 +18,7 @@ icalendar, dateutil and zoneinfo show on the area's clock, as tools/ical_occurre
 ICalRules.EveryRuleOfTheGrammarShowsTheDaysThatOtherProgramsShow imports each case, compares, and compares again after
 reading Velto's own export back; VELTO_RULE_CASES=FILE makes it read another file of cases, such as one with more of
 them. With VELTO_RULE_EXPORTS=EXPORTS the test also writes its export of each case there, and --exports lists the cases
-whose export other programs read to other days than the case's own.
+whose export other programs read to other days than the case's own; `./dev test` does both, and fails on any.
 
 Every case must show exactly the days that other programs show: no day that the source lacks, and none fewer. Each
 case also says whether its first instance is left out or moved, as the series then starts later.
@@ -249,6 +250,7 @@ def read_exports(cases_file, exports_file):
             added = sorted(set(seen) - set(listed[name]))
             print(f"{name} in {area}: lacks {' '.join(lacking) or 'none'}; adds {' '.join(added) or 'none'}")
     print(f"{differ} of {len(listed)} exports show other days")
+    return differ
 
 
 def main():
@@ -267,7 +269,8 @@ def main():
             sys.exit(f"Out of date: {DEFAULT_FILE.name}; run tools/rule_grammar.py")
         return
     if arguments.exports:
-        read_exports(arguments.file, arguments.exports)
+        if read_exports(arguments.file, arguments.exports):
+            sys.exit(1)
         return
     with arguments.file.open("w") as out:
         write(out, arguments.seed, arguments.count)
