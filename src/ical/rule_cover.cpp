@@ -64,6 +64,27 @@ std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, 
     return added;
 }
 
+// A series shows its start whatever its entries choose, but other programs read a start that the rule lacks each their
+// own way: one that they would all read alike names its start too.
+bool EntriesNameStart(const RecurrenceRule& rule, CalDate start) {
+    if (rule.entries.empty()) return true;
+    const CalDate month = DateSetMonthStart(start);
+    MonthDays days = 0;
+    switch (rule.frequency) {
+    case Frequency::Weekly:
+        return ArrayContains(rule.entries, DateIsoWeekday(start));
+    case Frequency::Monthly:
+        for (const int32_t entry : rule.entries) days |= MonthlyEntryDays(MonthlyEntryUnpack(entry), month);
+        break;
+    case Frequency::Yearly:
+        days = YearlyEntriesDays(rule.entries, month, start);
+        break;
+    default:
+        return true;
+    }
+    return (days >> start.day & 1) != 0;
+}
+
 // A series that may show the wanted days, with the number of days that it shows from the first to the last, counted
 // without stepping through them. It tells which candidate adds the fewest.
 struct Candidate {
@@ -387,7 +408,8 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
     // The start alone needs no entries, and other programs read entries that lack it as another day.
     if (days.days.size() <= 1) return {.frequency = nearest.frequency, .interval = nearest.interval, .count = 1};
     const Wanted wanted(days);
-    if (AddedDays(nearest, wanted, 0)) return nearest;
+    const bool nearestNamesStart = !days.startOfRule || EntriesNameStart(nearest, wanted.dates.front());
+    if (nearestNamesStart && AddedDays(nearest, wanted, 0)) return nearest;
     // Those that add fewer days come first, and among equals the first listed. The days that each one shows are
     // counted without stepping through them, so that only the one taken is stepped through.
     const MonthsOfSeries months(wanted);
@@ -411,7 +433,7 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
         bestAdded = AddedDays(*best, wanted, SIZE_MAX).value_or(Days{});
     }
     // The nearest series of before has no count of its own, and is stepped through only to see whether it adds fewer.
-    if (!bestAdded.empty()) {
+    if (!bestAdded.empty() && nearestNamesStart) {
         const RecurrenceRule ending = Ending(nearest, wanted);
         if (std::optional<Days> added = AddedDays(ending, wanted, bestAdded.size() - 1)) {
             best = ending;

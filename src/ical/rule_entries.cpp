@@ -700,6 +700,7 @@ DaysToShow DaysOfTheRule(const RuleParts& parts, const RuleOrigin& origin) {
     const int32_t lastDay = LastDayOfSeries();
     const DynArray<int32_t> days = RuleDays(source, fileStart, DateFromDayNumber(lastDay).year, INT32_MAX);
     DaysToShow shown{{startDay}};
+    shown.startOfRule = !days.empty() && days[0] == DateToDayNumber(fileStart);
     for (const int32_t day : days) {
         const int64_t inArea = day + origin.dayShift;
         if (inArea > startDay && inArea <= lastDay) shown.days.push_back(static_cast<int32_t>(inArea));
@@ -815,6 +816,8 @@ std::optional<LaterStart> RuleFromLaterDay(const RuleParts& source, const RuleOr
     DaysToShow days = DaysShown(source, origin);
     std::erase_if(days.days, [&](int32_t day) { return day < firstDay || isLeftOut(day); });
     if (days.days.empty()) return std::nullopt;
+    // The series starts on one of the days that follow its start.
+    days.startOfRule = true;
     const CalDate start = DateFromDayNumber(days.days.front());
     return LaterStart{RuleShowingDays(rule, days, origin.startSeconds), start};
 }
