@@ -17,20 +17,30 @@ int32_t PlaceFromStart(int32_t place, bool fromEnd, int32_t count) {
     return fromEnd ? count + 1 - place : place;
 }
 
-int32_t FirstDayOnWeekday(CalDate month, int32_t weekday) {
-    return static_cast<int32_t>(FloorModulo(weekday - DateIsoWeekday(month), kDaysPerWeek)) + 1;
+// Empty when a month of `length` days has no such day.
+MonthDays DayIfWithin(int32_t day, int32_t length) {
+    return day >= 1 && day <= length ? MonthDays{1} << day : 0;
+}
+
+// The days on the weekday in a month of `length` days whose first day is on `firstWeekday`: each of them, or the one
+// at `ordinal`.
+MonthDays WeekdayDaysOf(int32_t length, int32_t firstWeekday, int32_t weekday, int32_t ordinal, bool fromEnd) {
+    if (weekday < 1 || weekday > kDaysPerWeek) return 0;
+    const auto first = static_cast<int32_t>(FloorModulo(weekday - firstWeekday, kDaysPerWeek)) + 1;
+    const int32_t count = (length - first) / kDaysPerWeek + 1;
+    const auto dayAt = [&](int32_t place) { return DayIfWithin(first + (place - 1) * kDaysPerWeek, length); };
+    if (ordinal != 0) {
+        const int32_t place = PlaceFromStart(ordinal, fromEnd, count);
+        return place >= 1 && place <= count ? dayAt(place) : 0;
+    }
+    MonthDays days = 0;
+    for (int32_t place = 1; place <= count; ++place) days |= dayAt(place);
+    return days;
 }
 
 MonthDays WeekdayDays(CalDate month, int32_t weekday, int32_t ordinal, bool fromEnd) {
     if (weekday < 1 || weekday > kDaysPerWeek) return 0;
-    const int32_t first = FirstDayOnWeekday(month, weekday);
-    const int32_t count = (LengthOf(month) - first) / kDaysPerWeek + 1;
-    MonthDays days = 0;
-    for (int32_t place = 1; place <= count; ++place) {
-        if (ordinal != 0 && place != PlaceFromStart(ordinal, fromEnd, count)) continue;
-        days |= MonthDayIfExists(month, first + (place - 1) * kDaysPerWeek);
-    }
-    return days;
+    return WeekdayDaysOf(LengthOf(month), DateIsoWeekday(month), weekday, ordinal, fromEnd);
 }
 
 // A weekday beside the day of the year limits it to that weekday.
@@ -111,7 +121,8 @@ MonthDays IsoWeekDays(const YearlyEntry& entry, const MonthFacts& facts) {
 }  // namespace
 
 MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month) {
-    return MonthDayIfExists(month, PlaceFromStart(entry.day, entry.fromEnd, LengthOf(month))) |
+    const int32_t length = LengthOf(month);
+    return DayIfWithin(PlaceFromStart(entry.day, entry.fromEnd, length), length) |
            WeekdayDays(month, entry.weekday, entry.ordinal, entry.fromEnd);
 }
 
@@ -132,7 +143,7 @@ int32_t YearKind(int32_t year) {
 }
 
 MonthDays MonthDayIfExists(CalDate month, int32_t day) {
-    return day >= 1 && day <= LengthOf(month) ? MonthDays{1} << day : 0;
+    return DayIfWithin(day, LengthOf(month));
 }
 
 }  // namespace velto
