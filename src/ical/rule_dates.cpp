@@ -51,18 +51,17 @@ bool MatchesAnyPlace(const DynArray<int32_t>& positions, int32_t place, int32_t 
 }
 
 // A numbered weekday counts among such weekdays from `first` to `last`.
-bool MatchesWeekday(RuleWeekday item, int32_t day, int32_t first, int32_t last) {
-    const int32_t weekday = DayNumberIsoWeekday(day);
-    if (weekday != item.weekday) return false;
-    if (item.ordinal == 0) return true;
-    const int32_t firstSuch =
-        first + static_cast<int32_t>(FloorModulo(weekday - DayNumberIsoWeekday(first), kDaysPerWeek));
-    const int32_t count = (last - firstSuch) / kDaysPerWeek + 1;
-    return FromStart(item.ordinal, count) == (day - firstSuch) / kDaysPerWeek + 1;
-}
-
 bool MatchesAnyWeekday(const DynArray<RuleWeekday>& items, int32_t day, int32_t first, int32_t last) {
-    return std::ranges::any_of(items, [&](RuleWeekday item) { return MatchesWeekday(item, day, first, last); });
+    const int32_t weekday = DayNumberIsoWeekday(day);
+    const auto matches = [&](RuleWeekday item) {
+        if (weekday != item.weekday) return false;
+        if (item.ordinal == 0) return true;
+        const int32_t firstSuch =
+            first + static_cast<int32_t>(FloorModulo(weekday - DayNumberIsoWeekday(first), kDaysPerWeek));
+        const int32_t count = (last - firstSuch) / kDaysPerWeek + 1;
+        return FromStart(item.ordinal, count) == (day - firstSuch) / kDaysPerWeek + 1;
+    };
+    return std::ranges::any_of(items, matches);
 }
 
 // Counted from the end, a week is one of the ISO year of its Thursday, as the series' own weeks are.
@@ -231,13 +230,33 @@ struct DayKey {
     int32_t Entry() const { return YearlyEntryPack({fromEnd, place, weekday}); }
 };
 
+// Where a day of the cycle lies in its year and in its week, worked out once for all the days of the cycle, which each
+// rule's search asks for by the hundred.
+struct PlaceOfDay {
+    int16_t place;   // in its year, from 1
+    int16_t length;  // of its year
+    int8_t weekday;
+};
+
+const PlaceOfDay& PlaceInCycle(int32_t day) {
+    static const std::vector<PlaceOfDay> kPlaces = [] {
+        std::vector<PlaceOfDay> places;
+        for (int32_t each = YearStart(kFirstYear); each < DayNumber(1, 1, kLastYear + 1); ++each) {
+            const CalDate date = DateFromDayNumber(each);
+            places.push_back({static_cast<int16_t>(DateDayOfYear(date)),
+                              static_cast<int16_t>(DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1),
+                              static_cast<int8_t>(DayNumberIsoWeekday(each))});
+        }
+        return places;
+    }();
+    return kPlaces[static_cast<size_t>(day - YearStart(kFirstYear))];
+}
+
 // The two keys of a day of the cycle: from the start of its year and from its end.
 std::array<DayKey, 2> KeysOf(int32_t day, bool withWeekday) {
-    const CalDate date = DateFromDayNumber(day);
-    const int32_t place = DateDayOfYear(date);
-    const int32_t length = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
-    const int32_t weekday = withWeekday ? DayNumberIsoWeekday(day) : 0;
-    return {DayKey{false, place, weekday}, DayKey{true, length + 1 - place, weekday}};
+    const PlaceOfDay& where = PlaceInCycle(day);
+    const int32_t weekday = withWeekday ? where.weekday : 0;
+    return {DayKey{false, where.place, weekday}, DayKey{true, where.length + 1 - where.place, weekday}};
 }
 
 constexpr size_t kKeys = 2 * (kDaysPerLeapYear + 1) * (kDaysPerWeek + 1);
