@@ -152,19 +152,34 @@ Candidate EveryFewWeeks(const Wanted& wanted) {
 // the nearest cover that such a choice finds, which is exact wherever entries can be.
 struct Choice {
     int32_t entry = 0;
-    int64_t added = 0;           // days that it names and that are not wanted
-    std::vector<size_t> wanted;  // the places of the wanted days that it names
+    int64_t added = 0;   // days that it names and that are not wanted
+    int64_t wanted = 0;  // wanted days that it names
 };
 
 // In the order in which they were first offered, which settles a choice between equals. The days of a year offer
 // hundreds of entries, which are found by hashing.
 class Choices {
 public:
-    void Offer(int32_t entry, size_t place) { all[Find(entry)].wanted.push_back(place); }
+    // Each wanted day names itself in two ways, one counted from the start and one from the end, which follow from
+    // the day's kind alone: `kind` is below `kinds`, and the days of one kind offer the same two entries, which are
+    // looked up once. The choices come in the order of the entries' first offers all the same.
+    explicit Choices(size_t kinds) : known_(kinds, {kUnknown, kUnknown}) {}
+
+    // The wanted days are offered in their order, each once.
+    void Offer(size_t kind, const std::array<int32_t, 2>& entries) {
+        std::array<size_t, 2>& indices = known_[kind];
+        if (indices[0] == kUnknown) indices = {Find(entries[0]), Find(entries[1])};
+        for (const size_t index : indices) ++all[index].wanted;
+        ofPlace.push_back(indices);
+    }
 
     std::vector<Choice> all;
+    std::vector<std::array<size_t, 2>> ofPlace;  // the indices in `all` of the two that name each wanted day
 
 private:
+    static constexpr size_t kUnknown = SIZE_MAX;
+    std::vector<std::array<size_t, 2>> known_;  // the indices in `all` of the entries that each kind offers
+
     size_t Find(int32_t entry) {
         if (2 * (all.size() + 1) > slots_.size()) Grow();
         for (size_t slot = SlotOf(entry);; slot = (slot + 1) % slots_.size()) {
@@ -213,34 +228,48 @@ struct Ranked {
 
 // A choice only gets worse as others name its days, so one that is still the best once its days named anew are
 // counted again is the best of all, without counting the others again.
-DynArray<int32_t> ChooseEntries(const std::vector<Choice>& choices, size_t wantedCount) {
+DynArray<int32_t> ChooseEntries(const Choices& offered) {
+    const std::vector<Choice>& choices = offered.all;
+    const size_t wantedCount = offered.ofPlace.size();
+    // The places of the wanted days that each choice names, in their order, one run after another.
+    std::vector<size_t> runStart(choices.size() + 1);
+    for (size_t order = 0; order < choices.size(); ++order) {
+        runStart[order + 1] = runStart[order] + static_cast<size_t>(choices[order].wanted);
+    }
+    std::vector<size_t> placesOf(runStart.back());
+    std::vector<size_t> filled(runStart.begin(), runStart.end() - 1);
+    for (size_t place = 0; place < wantedCount; ++place) {
+        for (const size_t order : offered.ofPlace[place]) placesOf[filled[order]++] = place;
+    }
+    // How many wanted days each choice names that no chosen one does, kept as days are named.
+    std::vector<int64_t> anewOf(choices.size());
+    for (size_t order = 0; order < choices.size(); ++order) anewOf[order] = choices[order].wanted;
     std::vector<bool> named(wantedCount);
-    const auto countAnew = [&](const Choice& choice) {
-        return std::ranges::count_if(choice.wanted, [&](size_t place) { return !named[place]; });
+    size_t left = wantedCount;
+    const auto name = [&](size_t place) {
+        if (named[place]) return;
+        named[place] = true;
+        --left;
+        for (const size_t order : offered.ofPlace[place]) --anewOf[order];
     };
     const auto worse = [](const Ranked& one, const Ranked& other) { return other < one; };
     std::priority_queue<Ranked, std::vector<Ranked>, decltype(worse)> ranks(worse);
     for (size_t order = 0; order < choices.size(); ++order) {
-        ranks.push({choices[order].added, std::ssize(choices[order].wanted), order});
+        ranks.push({choices[order].added, choices[order].wanted, order});
     }
-    size_t left = wantedCount;
     DynArray<int32_t> entries;
     while (left > 0 && !ranks.empty()) {
         Ranked top = ranks.top();
         ranks.pop();
-        const Choice& choice = choices[top.order];
-        const int64_t anew = countAnew(choice);
+        const int64_t anew = anewOf[top.order];
         if (anew == 0) continue;
         if (anew != top.anew) {
             top.anew = anew;
             ranks.push(top);
             continue;
         }
-        ArrayAppend(entries, choice.entry);
-        for (const size_t place : choice.wanted) {
-            left -= named[place] ? 0 : 1;
-            named[place] = true;
-        }
+        ArrayAppend(entries, choices[top.order].entry);
+        for (size_t at = runStart[top.order]; at < runStart[top.order + 1]; ++at) name(placesOf[at]);
     }
     std::ranges::sort(entries);
     return entries;
@@ -292,11 +321,24 @@ struct MonthsOfSeries {
     std::array<Kind, kMonthKinds> kinds{};
 };
 
+// A wanted day's kind for the entries of months: its day, its month's length and its weekday, which together say how
+// it is named from either end of its month.
+constexpr size_t kShortestMonth = 28;
+constexpr size_t kLongestMonth = 31;
+constexpr size_t kDaysOfMonthKinds = (kLongestMonth - kShortestMonth + 1) * (kLongestMonth + 1) * (kDaysPerWeek + 1);
+
+size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
+    const size_t length = static_cast<size_t>(wanted.monthLengths[place]) - kShortestMonth;
+    const auto day = static_cast<size_t>(wanted.dates[place].day);
+    return (length * (kLongestMonth + 1) + day) * (kDaysPerWeek + 1) + static_cast<size_t>(wanted.weekdays[place]);
+}
+
+// `entriesOf` gives the two entries that name the wanted day at a place.
 template <class Namer>
-Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer offerNames) {
-    Choices choices;
+Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer entriesOf) {
+    Choices choices(kDaysOfMonthKinds);
     for (size_t place = 0; place < wanted.days.size(); ++place) {
-        offerNames(place, [&](int32_t entry) { choices.Offer(entry, place); });
+        choices.Offer(DayOfMonthKind(wanted, place), entriesOf(place));
     }
     for (const MonthsOfSeries::Kind& kind : months.kinds) {
         if (kind.count == 0) continue;
@@ -304,9 +346,9 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
             choice.added += kind.count * std::popcount(MonthlyEntryDays(MonthlyEntryUnpack(choice.entry), kind.month));
         }
     }
-    for (Choice& choice : choices.all) choice.added -= std::ssize(choice.wanted);
+    for (Choice& choice : choices.all) choice.added -= choice.wanted;
     RecurrenceRule rule{Frequency::Monthly, months.step};
-    rule.entries = ChooseEntries(choices.all, wanted.days.size());
+    rule.entries = ChooseEntries(choices);
     // The days that they name, but for those of the first month before the first day and of the last after the last.
     const auto namedIn = [&](CalDate month) {
         MonthDays days = 0;
@@ -327,21 +369,21 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
 
 // Days of the month, from its start or from its end.
 Candidate DaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
-    return ChosenDaysOfMonths(wanted, months, [&](size_t place, auto offer) {
+    return ChosenDaysOfMonths(wanted, months, [&](size_t place) {
         const int32_t day = wanted.dates[place].day;
-        offer(MonthlyEntryPack({false, day}));
-        offer(MonthlyEntryPack({true, wanted.monthLengths[place] + 1 - day}));
+        return std::array{MonthlyEntryPack({false, day}),
+                          MonthlyEntryPack({true, wanted.monthLengths[place] + 1 - day})};
     });
 }
 
 // Weekdays of the month, counted from its start or from its end. An RRULE would take days of the month beside them
 // as days that are both, so the two are not mixed.
 Candidate WeekdaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
-    return ChosenDaysOfMonths(wanted, months, [&](size_t place, auto offer) {
+    return ChosenDaysOfMonths(wanted, months, [&](size_t place) {
         const int32_t day = wanted.dates[place].day;
         const int32_t weekday = wanted.weekdays[place];
-        offer(MonthlyEntryPack({false, 0, weekday, (day - 1) / kDaysPerWeek + 1}));
-        offer(MonthlyEntryPack({true, 0, weekday, (wanted.monthLengths[place] - day) / kDaysPerWeek + 1}));
+        return std::array{MonthlyEntryPack({false, 0, weekday, (day - 1) / kDaysPerWeek + 1}),
+                          MonthlyEntryPack({true, 0, weekday, (wanted.monthLengths[place] - day) / kDaysPerWeek + 1})};
     });
 }
 
@@ -352,12 +394,15 @@ int32_t YearLength(int32_t year) {
 // Days of the year, from its start or from its end. What they name depends on the year's length alone.
 Candidate DaysOfYears(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.dates, [](CalDate date) { return int64_t{date.year}; });
-    Choices choices;
+    // A day's kind is its day of the year in a common or a leap year.
+    constexpr size_t kPlacesPerYear = kCommonYearLength + 2;  // from 0 to the leap day
+    Choices choices(2 * kPlacesPerYear);
     for (size_t place = 0; place < wanted.days.size(); ++place) {
         const CalDate date = wanted.dates[place];
         const int32_t dayOfYear = DateDayOfYear(date);
-        choices.Offer(YearlyEntryPack({false, dayOfYear}), place);
-        choices.Offer(YearlyEntryPack({true, YearLength(date.year) + 1 - dayOfYear}), place);
+        const int32_t length = YearLength(date.year);
+        const size_t kind = (DateIsLeapYear(date.year) ? kPlacesPerYear : 0) + static_cast<size_t>(dayOfYear);
+        choices.Offer(kind, {YearlyEntryPack({false, dayOfYear}), YearlyEntryPack({true, length + 1 - dayOfYear})});
     }
     const CalDate first = wanted.dates.front();
     const CalDate last = DateFromDayNumber(wanted.last);
@@ -370,10 +415,10 @@ Candidate DaysOfYears(const Wanted& wanted) {
     for (Choice& choice : choices.all) {
         const int32_t dayOfYear = YearlyEntryUnpack(choice.entry).dayOfYear;
         choice.added += dayOfYear <= kCommonYearLength ? years : leapYears;
-        choice.added -= std::ssize(choice.wanted);
+        choice.added -= choice.wanted;
     }
     RecurrenceRule rule{Frequency::Yearly, step};
-    rule.entries = ChooseEntries(choices.all, wanted.days.size());
+    rule.entries = ChooseEntries(choices);
     // The days that they name, but for those of the first year before the first day and of the last after the last.
     const auto namedIn = [&](int32_t length) {
         std::vector<bool> days(length + 1);
