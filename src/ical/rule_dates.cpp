@@ -393,11 +393,14 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
         }
     } else if (parts.frequency == Frequency::Monthly) {
         ChoicesByKind choices;
+        // Every month, each starts where the one before ends.
+        std::optional<int32_t> nextFirst;
         for (int64_t months = fileStart.month - 1; fileStart.year + months / kMonthsPerYear <= lastYear;
              months += interval) {
             const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
             const auto month = static_cast<int32_t>(months % kMonthsPerYear) + 1;
-            const int32_t first = DayNumber(1, month, year);
+            const int32_t first = nextFirst ? *nextFirst : DayNumber(1, month, year);
+            if (interval == 1) nextFirst = first + DateDaysInMonth(month, year);
             const bool more = choices.Visit(
                 first, KindOfMonth(parts, month, year, first),
                 [&] { return ChooseInMonth(parts, month, year, fileStart); }, offer);

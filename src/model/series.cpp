@@ -157,15 +157,21 @@ void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start)
     ChosenByKind chosen(rule, start);
     const int32_t startDay = DateToDayNumber(start);
     int64_t number = 0;
-    for (int64_t index = MonthIndexOf(start);; index = NextMonthOfRule(rule, index)) {
-        const CalDate month = FirstOfMonth(index);
-        const int32_t firstDay = DateToDayNumber(month);
+    CalDate month = FirstOfMonth(MonthIndexOf(start));
+    int32_t firstDay = DateToDayNumber(month);
+    for (int64_t index = MonthIndexOf(start);;) {
         const int64_t monthShift = int64_t{firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
         for (MonthDays days = chosen.Of(month, firstDay); days != 0; days &= days - 1) {
             const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
             if (shift > 0 && !Offer(search, ++number, shift)) return;
         }
+        // The next month of the series starts where this one ends, unless the rule passes over months.
+        const int64_t next = NextMonthOfRule(rule, index);
+        const int32_t length = DateDaysInMonth(month.month, month.year);
+        month = FirstOfMonth(next);
+        firstDay = next == index + 1 ? firstDay + length : DateToDayNumber(month);
+        index = next;
     }
 }
 
