@@ -18,6 +18,13 @@ namespace {
 using Days = std::vector<int32_t>;
 
 constexpr int32_t kCommonYearLength = 365;
+constexpr int32_t kShortestMonth = 28;
+constexpr int32_t kLongestMonth = 31;
+
+CalDate NextMonth(CalDate month) {
+    return month.month == kMonthsPerYear ? CalDate{1, 1, static_cast<int16_t>(month.year + 1)}
+                                         : CalDate{1, static_cast<int16_t>(month.month + 1), month.year};
+}
 
 // The days to show, with what the candidates ask of each: its date, its weekday and its month's length, and the last
 // day that a series may show.
@@ -27,11 +34,27 @@ struct Wanted {
         dates.reserve(days.size());
         weekdays.reserve(days.size());
         monthLengths.reserve(days.size());
+        // Wanted days often lie a month or so apart: the date of each is then stepped from the month of the one
+        // before, and others are converted.
+        constexpr int32_t kMonthsStepped = 2;
+        CalDate month{};
+        int32_t monthFirst = 0;  // the day number of its first day
+        int32_t length = 0;
         for (const int32_t day : days) {
-            const CalDate date = DateFromDayNumber(day);
-            dates.push_back(date);
+            if (dates.empty() || day < monthFirst || day - monthFirst >= kMonthsStepped * kLongestMonth) {
+                const CalDate date = DateFromDayNumber(day);
+                month = DateSetMonthStart(date);
+                monthFirst = day - (date.day - 1);
+                length = DateDaysInMonth(date.month, date.year);
+            }
+            while (day - monthFirst >= length) {
+                monthFirst += length;
+                month = NextMonth(month);
+                length = DateDaysInMonth(month.month, month.year);
+            }
+            dates.push_back({static_cast<int16_t>(day - monthFirst + 1), month.month, month.year});
             weekdays.push_back(DayNumberIsoWeekday(day));
-            monthLengths.push_back(DateDaysInMonth(date.month, date.year));
+            monthLengths.push_back(length);
         }
     }
 
@@ -163,7 +186,7 @@ public:
     // Each wanted day names itself in two ways, one counted from the start and one from the end, which follow from
     // the day's kind alone: `kind` is below `kinds`, and the days of one kind offer the same two entries, which are
     // looked up once. The choices come in the order of the entries' first offers all the same.
-    explicit Choices(size_t kinds) : known_(kinds, {kUnknown, kUnknown}) {}
+    Choices(size_t kinds, size_t wantedCount) : known_(kinds, {kUnknown, kUnknown}) { ofPlace.reserve(wantedCount); }
 
     // The wanted days are offered in their order, each once.
     void Offer(size_t kind, const std::array<int32_t, 2>& entries) {
@@ -303,13 +326,15 @@ struct MonthsOfSeries {
           first(MonthIndex(wanted.dates.front())),
           last(MonthIndex(lastDate)) {
         int32_t firstWeekday = DateIsoWeekday(MonthOfIndex(first));
+        int64_t sinceStep = 0;  // months since the last of the series
         for (int64_t index = first; index <= last; ++index) {
             const int32_t length = DateDaysInMonth(static_cast<int32_t>(FloorModulo(index, kMonthsPerYear)) + 1,
                                                    static_cast<int32_t>(FloorDivide(index, kMonthsPerYear)));
-            if ((index - first) % step == 0) {
+            if (sinceStep == 0) {
                 Kind& kind = kinds[MonthKindOf(length, firstWeekday)];
                 if (kind.count++ == 0) kind.month = MonthOfIndex(index);
             }
+            sinceStep = sinceStep + 1 == step ? 0 : sinceStep + 1;
             firstWeekday = (firstWeekday - 1 + length) % kDaysPerWeek + 1;
         }
     }
@@ -323,12 +348,10 @@ struct MonthsOfSeries {
 
 // A wanted day's kind for the entries of months: its day, its month's length and its weekday, which together say how
 // it is named from either end of its month.
-constexpr size_t kShortestMonth = 28;
-constexpr size_t kLongestMonth = 31;
 constexpr size_t kDaysOfMonthKinds = (kLongestMonth - kShortestMonth + 1) * (kLongestMonth + 1) * (kDaysPerWeek + 1);
 
 size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
-    const size_t length = static_cast<size_t>(wanted.monthLengths[place]) - kShortestMonth;
+    const auto length = static_cast<size_t>(wanted.monthLengths[place] - kShortestMonth);
     const auto day = static_cast<size_t>(wanted.dates[place].day);
     return (length * (kLongestMonth + 1) + day) * (kDaysPerWeek + 1) + static_cast<size_t>(wanted.weekdays[place]);
 }
@@ -336,7 +359,7 @@ size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
 // `entriesOf` gives the two entries that name the wanted day at a place.
 template <class Namer>
 Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer entriesOf) {
-    Choices choices(kDaysOfMonthKinds);
+    Choices choices(kDaysOfMonthKinds, wanted.days.size());
     for (size_t place = 0; place < wanted.days.size(); ++place) {
         choices.Offer(DayOfMonthKind(wanted, place), entriesOf(place));
     }
@@ -396,7 +419,7 @@ Candidate DaysOfYears(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.dates, [](CalDate date) { return int64_t{date.year}; });
     // A day's kind is its day of the year in a common or a leap year.
     constexpr size_t kPlacesPerYear = kCommonYearLength + 2;  // from 0 to the leap day
-    Choices choices(2 * kPlacesPerYear);
+    Choices choices(2 * kPlacesPerYear, wanted.days.size());
     for (size_t place = 0; place < wanted.days.size(); ++place) {
         const CalDate date = wanted.dates[place];
         const int32_t dayOfYear = DateDayOfYear(date);
