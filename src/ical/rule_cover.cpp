@@ -363,10 +363,14 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
     for (size_t place = 0; place < wanted.days.size(); ++place) {
         choices.Offer(DayOfMonthKind(wanted, place), entriesOf(place));
     }
+    const auto lengthOf = [](CalDate month) { return DateDaysInMonth(month.month, month.year); };
     for (const MonthsOfSeries::Kind& kind : months.kinds) {
         if (kind.count == 0) continue;
+        const int32_t length = lengthOf(kind.month);
+        const int32_t firstWeekday = DateIsoWeekday(kind.month);
         for (Choice& choice : choices.all) {
-            choice.added += kind.count * std::popcount(MonthlyEntryDays(MonthlyEntryUnpack(choice.entry), kind.month));
+            const MonthlyEntry entry = MonthlyEntryUnpack(choice.entry);
+            choice.added += kind.count * std::popcount(MonthlyEntryDaysIn(entry, length, firstWeekday));
         }
     }
     for (Choice& choice : choices.all) choice.added -= choice.wanted;
@@ -374,8 +378,12 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
     rule.entries = ChooseEntries(choices);
     // The days that they name, but for those of the first month before the first day and of the last after the last.
     const auto namedIn = [&](CalDate month) {
+        const int32_t length = lengthOf(month);
+        const int32_t firstWeekday = DateIsoWeekday(month);
         MonthDays days = 0;
-        for (const int32_t entry : rule.entries) days |= MonthlyEntryDays(MonthlyEntryUnpack(entry), month);
+        for (const int32_t entry : rule.entries) {
+            days |= MonthlyEntryDaysIn(MonthlyEntryUnpack(entry), length, firstWeekday);
+        }
         return days;
     };
     int64_t shown = 0;

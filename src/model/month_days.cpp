@@ -121,9 +121,12 @@ MonthDays IsoWeekDays(const YearlyEntry& entry, const MonthFacts& facts) {
 }  // namespace
 
 MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month) {
-    const int32_t length = LengthOf(month);
+    return MonthlyEntryDaysIn(entry, LengthOf(month), DateIsoWeekday(month));
+}
+
+MonthDays MonthlyEntryDaysIn(const MonthlyEntry& entry, int32_t length, int32_t firstWeekday) {
     return DayIfWithin(PlaceFromStart(entry.day, entry.fromEnd, length), length) |
-           WeekdayDays(month, entry.weekday, entry.ordinal, entry.fromEnd);
+           WeekdayDaysOf(length, firstWeekday, entry.weekday, entry.ordinal, entry.fromEnd);
 }
 
 MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, CalDate seriesStart) {

@@ -10,6 +10,9 @@ using MonthDays = uint32_t;
 
 // A month is given by its first day. Fields outside their ranges choose nothing.
 MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month);
+// The same, in a month of `length` days whose first day is on `firstWeekday`, 1 Monday to 7 Sunday: for testing many
+// entries on a month.
+MonthDays MonthlyEntryDaysIn(const MonthlyEntry& entry, int32_t length, int32_t firstWeekday);
 // The days that any of the packed yearly entries chooses. What an entry leaves open, the day of a month or the
 // weekday of a week, is that of the series' start.
 MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, CalDate seriesStart);
