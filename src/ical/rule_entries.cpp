@@ -701,6 +701,7 @@ DaysToShow DaysOfTheRule(const RuleParts& parts, const RuleOrigin& origin) {
     const DynArray<int32_t> days = RuleDays(source, fileStart, DateFromDayNumber(lastDay).year, INT32_MAX);
     DaysToShow shown{{startDay}};
     shown.startOfRule = !days.empty() && days[0] == DateToDayNumber(fileStart);
+    shown.days.reserve(static_cast<size_t>(days.count) + 1);
     for (const int32_t day : days) {
         const int64_t inArea = day + origin.dayShift;
         if (inArea > startDay && inArea <= lastDay) shown.days.push_back(static_cast<int32_t>(inArea));

@@ -131,15 +131,14 @@ public:
     ChosenByKind(const RecurrenceRule& rule, CalDate start)
         : frequency_(rule.frequency), entries_(SortedDistinct(rule.entries)), start_(start) {}
 
-    // `firstDay` is the day number of the month's first day.
-    MonthDays Of(CalDate month, int32_t firstDay) {
+    // `firstDay` is the day number of the month's first day, and `length` its number of days.
+    MonthDays Of(CalDate month, int32_t firstDay, int32_t length) {
         constexpr int32_t kMonthsWorkedOutEach = 24;
         if (++asked_ <= kMonthsWorkedOutEach) return ChosenDays(frequency_, entries_, month, start_);
         const bool monthly = frequency_ == Frequency::Monthly;
         if (known_.empty()) known_.assign(monthly ? kMonthKinds : kMonthsPerYear * kYearKinds, -1);
-        const int32_t kind = monthly
-                                 ? MonthKindOf(DateDaysInMonth(month.month, month.year), DayNumberIsoWeekday(firstDay))
-                                 : (month.month - 1) * kYearKinds + YearKind(month.year);
+        const int32_t kind = monthly ? MonthKindOf(length, DayNumberIsoWeekday(firstDay))
+                                     : (month.month - 1) * kYearKinds + YearKind(month.year);
         int64_t& known = known_[kind];
         if (known < 0) known = ChosenDays(frequency_, entries_, month, start_);
         return static_cast<MonthDays>(known);
@@ -162,13 +161,13 @@ void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start)
     for (int64_t index = MonthIndexOf(start);;) {
         const int64_t monthShift = int64_t{firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
-        for (MonthDays days = chosen.Of(month, firstDay); days != 0; days &= days - 1) {
+        const int32_t length = DateDaysInMonth(month.month, month.year);
+        for (MonthDays days = chosen.Of(month, firstDay, length); days != 0; days &= days - 1) {
             const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
             if (shift > 0 && !Offer(search, ++number, shift)) return;
         }
         // The next month of the series starts where this one ends, unless the rule passes over months.
         const int64_t next = NextMonthOfRule(rule, index);
-        const int32_t length = DateDaysInMonth(month.month, month.year);
         month = FirstOfMonth(next);
         firstDay = next == index + 1 ? firstDay + length : DateToDayNumber(month);
         index = next;
