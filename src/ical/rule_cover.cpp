@@ -184,24 +184,32 @@ struct Choice {
 class Choices {
 public:
     // Each wanted day names itself in two ways, one counted from the start and one from the end, which follow from
-    // the day's kind alone: `kind` is below `kinds`, and the days of one kind offer the same two entries, which are
-    // looked up once. The choices come in the order of the entries' first offers all the same.
-    Choices(size_t kinds, size_t wantedCount) : known_(kinds, {kUnknown, kUnknown}) { ofPlace.reserve(wantedCount); }
+    // the day's kind alone: `kind` is below `kinds`. The days of one kind offer the same two entries, which are looked
+    // up once, and are named or not alike. The choices come in the order of the entries' first offers all the same.
+    explicit Choices(size_t kinds) : groupOfKind_(kinds, kNoGroup) {}
 
-    // The wanted days are offered in their order, each once.
     void Offer(size_t kind, const std::array<int32_t, 2>& entries) {
-        std::array<size_t, 2>& indices = known_[kind];
-        if (indices[0] == kUnknown) indices = {Find(entries[0]), Find(entries[1])};
-        for (const size_t index : indices) ++all[index].wanted;
-        ofPlace.push_back(indices);
+        size_t& group = groupOfKind_[kind];
+        if (group == kNoGroup) {
+            group = groups.size();
+            groups.push_back({{Find(entries[0]), Find(entries[1])}});
+        }
+        ++groups[group].days;
+        for (const size_t index : groups[group].choices) ++all[index].wanted;
     }
 
+    // Wanted days of one kind, in the order in which the kinds were first offered.
+    struct Group {
+        std::array<size_t, 2> choices;  // the indices in `all` of the two that name them
+        int64_t days = 0;
+    };
+
     std::vector<Choice> all;
-    std::vector<std::array<size_t, 2>> ofPlace;  // the indices in `all` of the two that name each wanted day
+    std::vector<Group> groups;
 
 private:
-    static constexpr size_t kUnknown = SIZE_MAX;
-    std::vector<std::array<size_t, 2>> known_;  // the indices in `all` of the entries that each kind offers
+    static constexpr size_t kNoGroup = SIZE_MAX;
+    std::vector<size_t> groupOfKind_;  // the index in `groups` of each kind offered
 
     size_t Find(int32_t entry) {
         if (2 * (all.size() + 1) > slots_.size()) Grow();
@@ -253,27 +261,29 @@ struct Ranked {
 // counted again is the best of all, without counting the others again.
 DynArray<int32_t> ChooseEntries(const Choices& offered) {
     const std::vector<Choice>& choices = offered.all;
-    const size_t wantedCount = offered.ofPlace.size();
-    // The places of the wanted days that each choice names, in their order, one run after another.
+    const std::vector<Choices::Group>& groups = offered.groups;
+    // The groups of wanted days that each choice names, one run after another.
     std::vector<size_t> runStart(choices.size() + 1);
-    for (size_t order = 0; order < choices.size(); ++order) {
-        runStart[order + 1] = runStart[order] + static_cast<size_t>(choices[order].wanted);
+    for (const Choices::Group& group : groups) {
+        for (const size_t order : group.choices) ++runStart[order + 1];
     }
-    std::vector<size_t> placesOf(runStart.back());
+    std::partial_sum(runStart.begin(), runStart.end(), runStart.begin());
+    std::vector<size_t> groupsOf(runStart.back());
     std::vector<size_t> filled(runStart.begin(), runStart.end() - 1);
-    for (size_t place = 0; place < wantedCount; ++place) {
-        for (const size_t order : offered.ofPlace[place]) placesOf[filled[order]++] = place;
+    for (size_t group = 0; group < groups.size(); ++group) {
+        for (const size_t order : groups[group].choices) groupsOf[filled[order]++] = group;
     }
     // How many wanted days each choice names that no chosen one does, kept as days are named.
     std::vector<int64_t> anewOf(choices.size());
     for (size_t order = 0; order < choices.size(); ++order) anewOf[order] = choices[order].wanted;
-    std::vector<bool> named(wantedCount);
-    size_t left = wantedCount;
-    const auto name = [&](size_t place) {
-        if (named[place]) return;
-        named[place] = true;
-        --left;
-        for (const size_t order : offered.ofPlace[place]) --anewOf[order];
+    std::vector<bool> named(groups.size());
+    int64_t left = 0;
+    for (const Choices::Group& group : groups) left += group.days;
+    const auto name = [&](size_t group) {
+        if (named[group]) return;
+        named[group] = true;
+        left -= groups[group].days;
+        for (const size_t order : groups[group].choices) anewOf[order] -= groups[group].days;
     };
     const auto worse = [](const Ranked& one, const Ranked& other) { return other < one; };
     std::priority_queue<Ranked, std::vector<Ranked>, decltype(worse)> ranks(worse);
@@ -292,7 +302,7 @@ DynArray<int32_t> ChooseEntries(const Choices& offered) {
             continue;
         }
         ArrayAppend(entries, choices[top.order].entry);
-        for (size_t at = runStart[top.order]; at < runStart[top.order + 1]; ++at) name(placesOf[at]);
+        for (size_t at = runStart[top.order]; at < runStart[top.order + 1]; ++at) name(groupsOf[at]);
     }
     std::ranges::sort(entries);
     return entries;
@@ -359,7 +369,7 @@ size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
 // `entriesOf` gives the two entries that name the wanted day at a place.
 template <class Namer>
 Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer entriesOf) {
-    Choices choices(kDaysOfMonthKinds, wanted.days.size());
+    Choices choices(kDaysOfMonthKinds);
     for (size_t place = 0; place < wanted.days.size(); ++place) {
         choices.Offer(DayOfMonthKind(wanted, place), entriesOf(place));
     }
@@ -427,7 +437,7 @@ Candidate DaysOfYears(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.dates, [](CalDate date) { return int64_t{date.year}; });
     // A day's kind is its day of the year in a common or a leap year.
     constexpr size_t kPlacesPerYear = kCommonYearLength + 2;  // from 0 to the leap day
-    Choices choices(2 * kPlacesPerYear, wanted.days.size());
+    Choices choices(2 * kPlacesPerYear);
     for (size_t place = 0; place < wanted.days.size(); ++place) {
         const CalDate date = wanted.dates[place];
         const int32_t dayOfYear = DateDayOfYear(date);
