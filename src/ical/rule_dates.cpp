@@ -345,10 +345,10 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
     if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
     DayMarks chosen;
     ChoicesByKind choices;
+    int32_t first = DayNumber(1, 1, kFirstYear - 1);  // of each month in turn, which starts where the one before ends
     for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
-        for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
+        for (int32_t month = 1; month <= kMonthsPerYear; first += DateDaysInMonth(month, year), ++month) {
             if (FloorModulo(month - fileStart.month, interval) != 0) continue;
-            const int32_t first = DayNumber(1, month, year);
             choices.Visit(
                 first, KindOfMonth(parts, month, year, first),
                 [&] { return ChooseInMonth(parts, month, year, fileStart); },

@@ -102,8 +102,10 @@ void SearchSameDay(Search& search, CalDate start, int64_t monthsPerStep) {
 
 MonthDays ChosenDays(Frequency frequency, const DynArray<int32_t>& entries, CalDate month, CalDate start) {
     if (frequency != Frequency::Monthly) return YearlyEntriesDays(entries, month, start);
+    const int32_t length = DateDaysInMonth(month.month, month.year);
+    const int32_t firstWeekday = DateIsoWeekday(month);
     MonthDays days = 0;
-    for (const int32_t entry : entries) days |= MonthlyEntryDays(MonthlyEntryUnpack(entry), month);
+    for (const int32_t entry : entries) days |= MonthlyEntryDaysIn(MonthlyEntryUnpack(entry), length, firstWeekday);
     return days;
 }
 
