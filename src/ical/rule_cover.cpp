@@ -183,19 +183,19 @@ struct Choice {
 // hundreds of entries, which are found by hashing.
 class Choices {
 public:
-    // Each wanted day names itself in two ways, one counted from the start and one from the end, which follow from
-    // the day's kind alone: `kind` is below `kinds`. The days of one kind offer the same two entries, which are looked
-    // up once, and are named or not alike. The choices come in the order of the entries' first offers all the same.
-    explicit Choices(size_t kinds) : groupOfKind_(kinds, kNoGroup) {}
-
-    void Offer(size_t kind, const std::array<int32_t, 2>& entries) {
-        size_t& group = groupOfKind_[kind];
-        if (group == kNoGroup) {
-            group = groups.size();
-            groups.push_back({{Find(entries[0]), Find(entries[1])}});
+    // Each wanted day is named in two ways, one counted from the start and one from the end, which follow from the
+    // day's kind alone: `name(place)` gives the kind of the wanted day at each place, below `kinds`, and those two
+    // entries. The days of one kind are looked up once, and are named or not alike. The choices come in the order of
+    // the entries' first offers all the same.
+    template <class Name>
+    Choices(size_t kinds, size_t wantedCount, Name name) : groupOfKind_(kinds, kNoGroup) {
+        for (size_t place = 0; place < wantedCount; ++place) {
+            const auto [kind, entries] = name(place);
+            Offer(kind, entries);
         }
-        ++groups[group].days;
-        for (const size_t index : groups[group].choices) ++all[index].wanted;
+        for (const Group& group : groups) {
+            for (const size_t index : group.choices) all[index].wanted += group.days;
+        }
     }
 
     // Wanted days of one kind, in the order in which the kinds were first offered.
@@ -208,6 +208,15 @@ public:
     std::vector<Group> groups;
 
 private:
+    void Offer(size_t kind, const std::array<int32_t, 2>& entries) {
+        size_t& group = groupOfKind_[kind];
+        if (group == kNoGroup) {
+            group = groups.size();
+            groups.push_back({{Find(entries[0]), Find(entries[1])}});
+        }
+        ++groups[group].days;
+    }
+
     static constexpr size_t kNoGroup = SIZE_MAX;
     std::vector<size_t> groupOfKind_;  // the index in `groups` of each kind offered
 
@@ -369,10 +378,9 @@ size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
 // `entriesOf` gives the two entries that name the wanted day at a place.
 template <class Namer>
 Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer entriesOf) {
-    Choices choices(kDaysOfMonthKinds);
-    for (size_t place = 0; place < wanted.days.size(); ++place) {
-        choices.Offer(DayOfMonthKind(wanted, place), entriesOf(place));
-    }
+    Choices choices(kDaysOfMonthKinds, wanted.days.size(), [&](size_t place) {
+        return std::pair{DayOfMonthKind(wanted, place), entriesOf(place)};
+    });
     const auto lengthOf = [](CalDate month) { return DateDaysInMonth(month.month, month.year); };
     for (const MonthsOfSeries::Kind& kind : months.kinds) {
         if (kind.count == 0) continue;
@@ -437,14 +445,14 @@ Candidate DaysOfYears(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.dates, [](CalDate date) { return int64_t{date.year}; });
     // A day's kind is its day of the year in a common or a leap year.
     constexpr size_t kPlacesPerYear = kCommonYearLength + 2;  // from 0 to the leap day
-    Choices choices(2 * kPlacesPerYear);
-    for (size_t place = 0; place < wanted.days.size(); ++place) {
+    Choices choices(2 * kPlacesPerYear, wanted.days.size(), [&](size_t place) {
         const CalDate date = wanted.dates[place];
         const int32_t dayOfYear = DateDayOfYear(date);
         const int32_t length = YearLength(date.year);
         const size_t kind = (DateIsLeapYear(date.year) ? kPlacesPerYear : 0) + static_cast<size_t>(dayOfYear);
-        choices.Offer(kind, {YearlyEntryPack({false, dayOfYear}), YearlyEntryPack({true, length + 1 - dayOfYear})});
-    }
+        return std::pair{
+            kind, std::array{YearlyEntryPack({false, dayOfYear}), YearlyEntryPack({true, length + 1 - dayOfYear})}};
+    });
     const CalDate first = wanted.dates.front();
     const CalDate last = DateFromDayNumber(wanted.last);
     int64_t leapYears = 0;
