@@ -102,7 +102,10 @@ bool DateIsLeapYear(int32_t year) {
 }
 
 int32_t DateDaysInMonth(int32_t month, int32_t year) {
-    return MonthExists(month) ? DaysBeforeMonth(month + 1, year) - DaysBeforeMonth(month, year) : 0;
+    // Searches ask for the length of each month they pass.
+    constexpr int32_t kCommonMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (!MonthExists(month)) return 0;
+    return kCommonMonthLengths[month - 1] + (month == kFebruary && DateIsLeapYear(year) ? 1 : 0);
 }
 
 int32_t DateToDayNumber(CalDate date) {
