@@ -50,9 +50,8 @@ bool MatchesAnyPlace(const DynArray<int32_t>& positions, int32_t place, int32_t 
     return std::ranges::any_of(positions, [&](int32_t position) { return FromStart(position, count) == place; });
 }
 
-// A numbered weekday counts among such weekdays from `first` to `last`.
-bool MatchesAnyWeekday(const DynArray<RuleWeekday>& items, int32_t day, int32_t first, int32_t last) {
-    const int32_t weekday = DayNumberIsoWeekday(day);
+// A numbered weekday counts among such weekdays from `first` to `last`. `weekday` is the day's.
+bool MatchesAnyWeekday(const DynArray<RuleWeekday>& items, int32_t day, int32_t weekday, int32_t first, int32_t last) {
     const auto matches = [&](RuleWeekday item) {
         if (weekday != item.weekday) return false;
         if (item.ordinal == 0) return true;
@@ -98,11 +97,12 @@ Days ChooseInMonth(const RuleParts& parts, int32_t month, int32_t year, CalDate 
     const int32_t last = first + length - 1;
     const bool hasDays = !parts.monthDays.empty() || !parts.weekdays.empty();
     Days days;
-    for (int32_t day = first; day <= last; ++day) {
+    for (int32_t day = first, weekday = DayNumberIsoWeekday(first); day <= last;
+         ++day, weekday = weekday % kDaysPerWeek + 1) {
         const int32_t place = day - first + 1;
         if (!hasDays && place != fileStart.day) continue;
         if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, place, length)) continue;
-        if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, first, last)) continue;
+        if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, weekday, first, last)) continue;
         days.push_back(day);
     }
     return PickPositions(std::move(days), parts.setPositions);
@@ -131,7 +131,10 @@ Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
             if (!parts.weeks.empty() && !MatchesAnyWeek(parts.weeks, day)) continue;
             const int32_t spanFirst = inMonths ? monthFirst : first;
             const int32_t spanLast = inMonths ? monthFirst + length - 1 : last;
-            if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, spanFirst, spanLast)) continue;
+            if (!parts.weekdays.empty() &&
+                !MatchesAnyWeekday(parts.weekdays, day, DayNumberIsoWeekday(day), spanFirst, spanLast)) {
+                continue;
+            }
             days.push_back(day);
         }
     }
