@@ -124,6 +124,18 @@ int64_t NextMonthOfRule(const RecurrenceRule& rule, int64_t month) {
     return month + 1 + skippedYears * kMonthsPerYear;
 }
 
+// The length of the month of `index`, as that of its first day's date, which is not made for it.
+int32_t LengthOfMonth(int64_t index) {
+    return DateDaysInMonth(static_cast<int32_t>(FloorModulo(index, kMonthsPerYear)) + 1,
+                           Saturate<int16_t>(FloorDivide(index, kMonthsPerYear)));
+}
+
+// For a yearly rule, the kind of the month of `index`: its place in the year and its year's kind.
+int32_t KindInYears(int64_t index) {
+    const CalDate month = FirstOfMonth(index);
+    return (month.month - 1) * kYearKinds + YearKind(month.year);
+}
+
 // What the entries choose in a month depends only on its kind: for a monthly rule its length and the weekday of its
 // first day; for a yearly rule its place in the year, whether its year and the years beside it are leap years, which
 // place the weeks at the ends of the year, and the weekday of the year's first day. A long search works out each kind
@@ -133,16 +145,16 @@ public:
     ChosenByKind(const RecurrenceRule& rule, CalDate start)
         : frequency_(rule.frequency), entries_(SortedDistinct(rule.entries)), start_(start) {}
 
-    // `firstDay` is the day number of the month's first day, and `length` its number of days.
-    MonthDays Of(CalDate month, int32_t firstDay, int32_t length) {
+    // The month of `index`, whose first day is `firstDay` and which has `length` days. Its date is made only where
+    // its days are worked out, or its year's kind is wanted.
+    MonthDays Of(int64_t index, int32_t firstDay, int32_t length) {
         constexpr int32_t kMonthsWorkedOutEach = 24;
-        if (++asked_ <= kMonthsWorkedOutEach) return ChosenDays(frequency_, entries_, month, start_);
+        if (++asked_ <= kMonthsWorkedOutEach) return ChosenDays(frequency_, entries_, FirstOfMonth(index), start_);
         const bool monthly = frequency_ == Frequency::Monthly;
         if (known_.empty()) known_.assign(monthly ? kMonthKinds : kMonthsPerYear * kYearKinds, -1);
-        const int32_t kind = monthly ? MonthKindOf(length, DayNumberIsoWeekday(firstDay))
-                                     : (month.month - 1) * kYearKinds + YearKind(month.year);
+        const int32_t kind = monthly ? MonthKindOf(length, DayNumberIsoWeekday(firstDay)) : KindInYears(index);
         int64_t& known = known_[kind];
-        if (known < 0) known = ChosenDays(frequency_, entries_, month, start_);
+        if (known < 0) known = ChosenDays(frequency_, entries_, FirstOfMonth(index), start_);
         return static_cast<MonthDays>(known);
     }
 
@@ -158,20 +170,19 @@ void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start)
     ChosenByKind chosen(rule, start);
     const int32_t startDay = DateToDayNumber(start);
     int64_t number = 0;
-    CalDate month = FirstOfMonth(MonthIndexOf(start));
-    int32_t firstDay = DateToDayNumber(month);
-    for (int64_t index = MonthIndexOf(start);;) {
+    int64_t index = MonthIndexOf(start);
+    int32_t firstDay = DateToDayNumber(FirstOfMonth(index));
+    for (;;) {
         const int64_t monthShift = int64_t{firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
-        const int32_t length = DateDaysInMonth(month.month, month.year);
-        for (MonthDays days = chosen.Of(month, firstDay, length); days != 0; days &= days - 1) {
+        const int32_t length = LengthOfMonth(index);
+        for (MonthDays days = chosen.Of(index, firstDay, length); days != 0; days &= days - 1) {
             const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
             if (shift > 0 && !Offer(search, ++number, shift)) return;
         }
         // The next month of the series starts where this one ends, unless the rule passes over months.
         const int64_t next = NextMonthOfRule(rule, index);
-        month = FirstOfMonth(next);
-        firstDay = next == index + 1 ? firstDay + length : DateToDayNumber(month);
+        firstDay = next == index + 1 ? firstDay + length : DateToDayNumber(FirstOfMonth(next));
         index = next;
     }
 }
