@@ -469,20 +469,21 @@ Candidate DaysOfYears(const Wanted& wanted) {
     RecurrenceRule rule{Frequency::Yearly, step};
     rule.entries = ChooseEntries(choices);
     // The days that they name, but for those of the first year before the first day and of the last after the last.
+    using DaysOfYear = std::array<bool, kCommonYearLength + 2>;  // from day 1 to the leap day
     const auto namedIn = [&](int32_t length) {
-        std::vector<bool> days(length + 1);
+        DaysOfYear days{};
         for (const int32_t packed : rule.entries) {
             const YearlyEntry entry = YearlyEntryUnpack(packed);
             if (entry.dayOfYear <= length) days[entry.fromEnd ? length + 1 - entry.dayOfYear : entry.dayOfYear] = true;
         }
         return days;
     };
-    const auto countBetween = [](const std::vector<bool>& days, int32_t from, int32_t to) {
+    const auto countBetween = [](const DaysOfYear& days, int32_t from, int32_t to) {
         return std::count(days.begin() + from, days.begin() + to + 1, true);
     };
-    const std::vector<bool> common = namedIn(kCommonYearLength);
-    const std::vector<bool> leap = namedIn(kCommonYearLength + 1);
-    const auto named = [&](int32_t year) -> const std::vector<bool>& { return DateIsLeapYear(year) ? leap : common; };
+    const DaysOfYear common = namedIn(kCommonYearLength);
+    const DaysOfYear leap = namedIn(kCommonYearLength + 1);
+    const auto named = [&](int32_t year) -> const DaysOfYear& { return DateIsLeapYear(year) ? leap : common; };
     int64_t shown = (years - leapYears) * countBetween(common, 1, kCommonYearLength) +
                     leapYears * countBetween(leap, 1, kCommonYearLength + 1);
     shown -= countBetween(named(first.year), 1, DateDayOfYear(first) - 1);
