@@ -94,16 +94,16 @@ bool EntriesNameStart(const RecurrenceRule& rule, CalDate start) {
     const CalDate month = DateSetMonthStart(start);
     MonthDays days = 0;
     switch (rule.frequency) {
-    case Frequency::Weekly:
-        return ArrayContains(rule.entries, DateIsoWeekday(start));
-    case Frequency::Monthly:
-        for (const int32_t entry : rule.entries) days |= MonthlyEntryDays(MonthlyEntryUnpack(entry), month);
-        break;
-    case Frequency::Yearly:
-        days = YearlyEntriesDays(rule.entries, month, start);
-        break;
-    default:
-        return true;
+        case Frequency::Weekly:
+            return ArrayContains(rule.entries, DateIsoWeekday(start));
+        case Frequency::Monthly:
+            for (const int32_t entry : rule.entries) days |= MonthlyEntryDays(MonthlyEntryUnpack(entry), month);
+            break;
+        case Frequency::Yearly:
+            days = YearlyEntriesDays(rule.entries, month, start);
+            break;
+        default:
+            return true;
     }
     return (days >> start.day & 1) != 0;
 }
