@@ -97,17 +97,6 @@ bool DateExists(CalDate date) {
     return date.day >= 1 && date.day <= DateDaysInMonth(date.month, date.year);
 }
 
-bool DateIsLeapYear(int32_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int32_t DateDaysInMonth(int32_t month, int32_t year) {
-    // Searches ask for the length of each month they pass.
-    constexpr int32_t kCommonMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (!MonthExists(month)) return 0;
-    return kCommonMonthLengths[month - 1] + (month == kFebruary && DateIsLeapYear(year) ? 1 : 0);
-}
-
 int32_t DateToDayNumber(CalDate date) {
     if (MonthExists(date.month)) return DayNumberOf(date.day, date.month, date.year);
     return static_cast<int32_t>(YearStart(date.year) + DaysBeforeMonth(date.month, date.year) + date.day - 1);
@@ -137,11 +126,6 @@ int32_t DateDayOfWeek(CalDate date) {
 
 int32_t DateIsoWeekday(CalDate date) {
     return DayNumberIsoWeekday(DateToDayNumber(date));
-}
-
-int32_t DayNumberIsoWeekday(int64_t dayNumber) {
-    const auto day = static_cast<int32_t>(FloorModulo(dayNumber + kEpochDayOfWeek, kDaysPerWeek));
-    return day == 0 ? kDaysPerWeek : day;
 }
 
 int32_t DateIsoWeek(CalDate date) {

@@ -62,9 +62,18 @@ bool DateIsSet(CalDate date);
 // The calendar has such a day.
 bool DateExists(CalDate date);
 
-bool DateIsLeapYear(int32_t year);
+// This and the two below are defined here, since searches ask them of each day and month that they pass.
+inline bool DateIsLeapYear(int32_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
 // 0 for a month outside 1 to 12.
-int32_t DateDaysInMonth(int32_t month, int32_t year);
+inline int32_t DateDaysInMonth(int32_t month, int32_t year) {
+    constexpr int32_t kCommonMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    constexpr int32_t kFebruary = 2;
+    if (month < 1 || month > kMonthsPerYear) return 0;
+    return kCommonMonthLengths[month - 1] + (month == kFebruary && DateIsLeapYear(year) ? 1 : 0);
+}
 
 // Days since 1970-01-01. A day outside its month runs on into the neighbouring months, and a month
 // outside 1 to 12 counts as the start or the end of its year.
@@ -77,7 +86,11 @@ int32_t DateDayOfWeek(CalDate date);
 // 1 is Monday, 7 Sunday.
 int32_t DateIsoWeekday(CalDate date);
 // The same, of a day number.
-int32_t DayNumberIsoWeekday(int64_t dayNumber);
+inline int32_t DayNumberIsoWeekday(int64_t dayNumber) {
+    constexpr int64_t kEpochIsoWeekday = 4;  // 1 January 1970 was a Thursday
+    const int64_t sinceMonday = (dayNumber + kEpochIsoWeekday - 1) % kDaysPerWeek;
+    return static_cast<int32_t>(sinceMonday < 0 ? sinceMonday + kDaysPerWeek : sinceMonday) + 1;
+}
 int32_t DateIsoWeek(CalDate date);
 // 1 for 1 January, and for a date that is not set.
 int32_t DateDayOfYear(CalDate date);
