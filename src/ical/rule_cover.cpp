@@ -74,7 +74,25 @@ std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, 
     Days added;
     size_t next = 1;  // the first wanted day that the series has not yet shown; the start is the first instance
     bool showsThem = true;
-    SeriesVisitRepetitionDays(rule, DateFromDayNumber(days.front()), LastDayOfSeries(), [&](int32_t day) {
+    // A month of the series shows the wanted days in it, and adds its other days.
+    const auto compareMonth = [&](const MonthOfRepetitions& month) {
+        MonthDays wantedDays = 0;
+        for (; next < days.size() && days[next] < month.firstDay + month.length; ++next) {
+            if (days[next] < month.firstDay) return showsThem = false;
+            wantedDays |= MonthDays{1} << (days[next] - month.firstDay + 1);
+        }
+        for (MonthDays others = month.days & ~wantedDays; others != 0; others &= others - 1) {
+            added.push_back(month.firstDay + std::countr_zero(others) - 1);
+        }
+        showsThem = (wantedDays & ~month.days) == 0 && added.size() <= most;
+        return showsThem;
+    };
+    const CalDate start = DateFromDayNumber(days.front());
+    if (SeriesVisitRepetitionMonths(rule, start, LastDayOfSeries(), compareMonth)) {
+        if (!showsThem || next < days.size()) return std::nullopt;
+        return added;
+    }
+    SeriesVisitRepetitionDays(rule, start, LastDayOfSeries(), [&](int32_t day) {
         if (next < days.size() && day == days[next]) {
             ++next;
         } else {

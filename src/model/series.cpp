@@ -29,6 +29,8 @@ struct Search {
     // instance is `firstDay`, and a shift is a whole number of days.
     const std::function<bool(int32_t)>* visitDay = nullptr;
     int32_t firstDay = 0;
+    // Where set, takes the months of chosen days whole, in place of `visitDay`.
+    const std::function<bool(const MonthOfRepetitions&)>* visitMonth = nullptr;
 };
 
 // Takes repetitions in their order; false once no later one can be wanted.
@@ -166,6 +168,32 @@ private:
     std::vector<int64_t> known_;  // -1 for a kind not yet worked out
 };
 
+// The days of a month from `day` on, where bit d stands for day d.
+MonthDays DaysFrom(int64_t day) {
+    constexpr int64_t kDayBits = 32;
+    if (day >= kDayBits) return 0;
+    return day <= 0 ? ~MonthDays{0} : ~((MonthDays{1} << day) - 1);
+}
+
+// The days of a month that Offer would take one by one, taken at once: those after the first instance, up to the
+// last shift and the last number. False once no later month can be wanted.
+bool OfferMonth(Search& search, MonthOfRepetitions month, int64_t& number) {
+    // Day d of the month is that many days after the first instance, less one.
+    const int64_t firstAfter = int64_t{month.firstDay} - search.firstDay - 1;
+    const int64_t lastDayAfter = search.lastShift / kSecondsPerDay;
+    MonthDays days = month.days & DaysFrom(1 - firstAfter) & ~DaysFrom(lastDayAfter - firstAfter + 1);
+    bool more = firstAfter + month.length <= lastDayAfter;
+    const int64_t numbersLeft = std::max<int64_t>(search.lastNumber - number, 0);
+    if (std::popcount(days) >= numbersLeft) {
+        while (std::popcount(days) > numbersLeft) days &= ~(MonthDays{1} << (std::bit_width(days) - 1));
+        more = false;
+    }
+    number += std::popcount(days);
+    month.days = days;
+    if (days != 0 && !(*search.visitMonth)(month)) return false;
+    return more;
+}
+
 void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start) {
     ChosenByKind chosen(rule, start);
     const int32_t startDay = DateToDayNumber(start);
@@ -176,9 +204,14 @@ void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start)
         const int64_t monthShift = int64_t{firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
         const int32_t length = LengthOfMonth(index);
-        for (MonthDays days = chosen.Of(index, firstDay, length); days != 0; days &= days - 1) {
-            const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
-            if (shift > 0 && !Offer(search, ++number, shift)) return;
+        const MonthDays chosenDays = chosen.Of(index, firstDay, length);
+        if (search.visitMonth) {
+            if (!OfferMonth(search, {firstDay, length, chosenDays}, number)) return;
+        } else {
+            for (MonthDays days = chosenDays; days != 0; days &= days - 1) {
+                const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
+                if (shift > 0 && !Offer(search, ++number, shift)) return;
+            }
         }
         // The next month of the series starts where this one ends, unless the rule passes over months.
         const int64_t next = NextMonthOfRule(rule, index);
@@ -282,6 +315,22 @@ void SeriesVisitRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_
                   .visitDay = &visit,
                   .firstDay = startDay};
     RunSearch(search, rule, first);
+}
+
+bool SeriesVisitRepetitionMonths(const RecurrenceRule& rule, CalDate start, int32_t lastDay,
+                                 const std::function<bool(const MonthOfRepetitions&)>& visit) {
+    const bool choosesDays =
+        (rule.frequency == Frequency::Monthly || rule.frequency == Frequency::Yearly) && !rule.entries.empty();
+    if (!choosesDays) return false;
+    const int32_t startDay = DateToDayNumber(start);
+    if (lastDay <= startDay) return true;
+    const DateTimeSpan first = SpanMake({start, 0}, {start, 0});
+    Search search{.lastShift = (int64_t{lastDay} - startDay + 1) * kSecondsPerDay - 1,
+                  .most = INT64_MAX,
+                  .firstDay = startDay,
+                  .visitMonth = &visit};
+    RunSearch(search, rule, first);
+    return true;
 }
 
 std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first,

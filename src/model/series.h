@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/month_days.h"
 #include "model/recurrence_rule.h"
 
 namespace velto {
@@ -25,6 +26,18 @@ DynArray<Repetition> SeriesListRepetitions(const RecurrenceRule& rule, const Dat
 // comparing series.
 void SeriesVisitRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_t lastDay,
                                const std::function<bool(int32_t)>& visit);
+
+// A month of a series, and the days of it on which repetitions start: bit d for its day d.
+struct MonthOfRepetitions {
+    int32_t firstDay = 0;  // the day number of its first day
+    int32_t length = 0;
+    MonthDays days = 0;
+};
+
+// As SeriesVisitRepetitionDays, a month at a time, for a series that chooses days of its months or years: each month
+// that holds repetitions, in order, while `visit` asks for more. False, having visited nothing, for another series.
+bool SeriesVisitRepetitionMonths(const RecurrenceRule& rule, CalDate start, int32_t lastDay,
+                                 const std::function<bool(const MonthOfRepetitions&)>& visit);
 
 // Nothing when the series ends earlier. An exception is found like any other repetition.
 std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first, int32_t number);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <vector>
 
@@ -206,6 +207,51 @@ TEST_F(RandomSeries, AgreeWithTheWalkFromDayToDay) {
         compared += !expected.empty();
     }
     EXPECT_GT(compared, 400);
+}
+
+// A month at a time gives the days that one at a time gives, where counts, ends and the visitor stop them.
+TEST_F(RandomSeries, VisitedMonthsHoldTheDaysVisitedOneByOne) {
+    for (int32_t round = 0; round < 600; ++round) {
+        const CalDate start = DateMake(Between(1, 31), Between(1, 12), Between(2025, 2035));
+        RecurrenceRule rule{.frequency = Between(0, 1) ? Frequency::Monthly : Frequency::Yearly,
+                            .interval = 1 + Sometimes(3)};
+        for (int32_t left = Between(1, 3); left > 0; --left) ArrayAppend(rule.entries, Entry(rule.frequency));
+        if (Between(0, 2) == 0) rule.count = Between(1, 60);
+        if (Between(0, 2) == 0) rule.until = DateAddDays(start, Between(-5, 2000));
+        const int32_t lastDay = DateToDayNumber(start) + Between(-1, 3000);
+        const int32_t mostMonths = Between(0, 3) == 0 ? Between(1, 20) : INT32_MAX;
+
+        std::vector<int32_t> byMonths;
+        int32_t months = 0;
+        const bool choosesDays =
+            SeriesVisitRepetitionMonths(rule, start, lastDay, [&](const MonthOfRepetitions& month) {
+                EXPECT_NE(month.days, 0u) << "round " << round;
+                EXPECT_EQ(uint64_t{month.days} >> (month.length + 1), 0u) << "round " << round;
+                for (MonthDays days = month.days; days != 0; days &= days - 1) {
+                    byMonths.push_back(month.firstDay + std::countr_zero(days) - 1);
+                }
+                return ++months < mostMonths;
+            });
+        ASSERT_TRUE(choosesDays);
+        std::vector<int32_t> byDays;
+        CalDate month{};
+        int32_t monthsByDays = 0;
+        SeriesVisitRepetitionDays(rule, start, lastDay, [&](int32_t day) {
+            const CalDate dayMonth = DateSetMonthStart(DateFromDayNumber(day));
+            if (dayMonth != month) {
+                if (monthsByDays == mostMonths) return false;
+                ++monthsByDays;
+                month = dayMonth;
+            }
+            byDays.push_back(day);
+            return true;
+        });
+        ASSERT_EQ(byMonths, byDays) << "round " << round;
+    }
+    EXPECT_FALSE(
+        SeriesVisitRepetitionMonths(Rule(Frequency::Weekly, 1, {1}), {1, 1, 2025}, 30000, [](auto&) { return true; }));
+    EXPECT_FALSE(
+        SeriesVisitRepetitionMonths(Rule(Frequency::Monthly, 1), {1, 1, 2025}, 30000, [](auto&) { return true; }));
 }
 
 }  // namespace
