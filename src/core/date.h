@@ -69,7 +69,7 @@ inline bool DateIsLeapYear(int32_t year) {
 
 // 0 for a month outside 1 to 12.
 inline int32_t DateDaysInMonth(int32_t month, int32_t year) {
-    constexpr int32_t kCommonMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int32_t kCommonMonthLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     constexpr int32_t kFebruary = 2;
     if (month < 1 || month > kMonthsPerYear) return 0;
     return kCommonMonthLengths[month - 1] + (month == kFebruary && DateIsLeapYear(year) ? 1 : 0);

@@ -20,7 +20,8 @@ struct Step {
 // The repetitions that are wanted, with all bounds included, and those found so far.
 struct Search {
     int64_t firstNumber = 1;
-    int64_t lastNumber = INT32_MAX;
+    static constexpr int64_t kNoLastNumber = INT32_MAX;  // more than a series can have
+    int64_t lastNumber = kNoLastNumber;
     int64_t firstShift = 1;
     int64_t lastShift = INT64_MAX;
     int64_t most = 1;
@@ -183,12 +184,15 @@ bool OfferMonth(Search& search, MonthOfRepetitions month, int64_t& number) {
     const int64_t lastDayAfter = search.lastShift / kSecondsPerDay;
     MonthDays days = month.days & DaysFrom(1 - firstAfter) & ~DaysFrom(lastDayAfter - firstAfter + 1);
     bool more = firstAfter + month.length <= lastDayAfter;
-    const int64_t numbersLeft = std::max<int64_t>(search.lastNumber - number, 0);
-    if (std::popcount(days) >= numbersLeft) {
-        while (std::popcount(days) > numbersLeft) days &= ~(MonthDays{1} << (std::bit_width(days) - 1));
-        more = false;
+    // Without a count, the numbers need not be kept.
+    if (search.lastNumber != Search::kNoLastNumber) {
+        const int64_t numbersLeft = std::max<int64_t>(search.lastNumber - number, 0);
+        if (std::popcount(days) >= numbersLeft) {
+            while (std::popcount(days) > numbersLeft) days &= ~(MonthDays{1} << (std::bit_width(days) - 1));
+            more = false;
+        }
+        number += std::popcount(days);
     }
-    number += std::popcount(days);
     month.days = days;
     if (days != 0 && !(*search.visitMonth)(month)) return false;
     return more;
