@@ -84,27 +84,82 @@ DynArray<Timestamp> StartsIn(const RecurrenceRule& rule, const DateTimeSpan& fir
     return starts;
 }
 
-// Series that step by days and weeks spread their instances evenly, so that the length of a stretch weighs as much
-// as the instances in it; others are counted, and so are those that leave some out.
-int64_t WeightOf(const RecurrenceRule& rule, const DateTimeSpan& first, const Stretch& stretch) {
-    constexpr int32_t kMostCounted = 400;
-    constexpr int64_t kInstanceWeight = kYear;
-    if (rule.frequency <= Frequency::Weekly && rule.exceptions.empty()) return stretch.to - stretch.from;
-    if (rule.frequency <= Frequency::Weekly)
-        return StartsIn(rule, first, stretch, kMostCounted).count * kInstanceWeight;
-    return StartsIn(rule, first, stretch, kMostCounted).count;
+// The stretches follow one another, each ending where the next begins, so that a search over all of them finds the
+// instances of each in turn.
+bool FollowEachOther(const std::vector<Stretch>& stretches) {
+    for (size_t index = 0; index < stretches.size(); ++index) {
+        if (stretches[index].from > stretches[index].to) return false;
+        if (index + 1 < stretches.size() && stretches[index].to != stretches[index + 1].from) return false;
+    }
+    return true;
 }
 
-// The gap that most instances of the first year have; the first instance's where two weigh alike.
+// How many instances start in each stretch, the first included: at most `most` in each. One search over the stretches
+// finds them all, since a search costs as much as the months from the series' start to its range; where it may have
+// stopped short of some, or the stretches overlap, each is searched on its own.
+std::vector<int64_t> CountsIn(const RecurrenceRule& rule, const DateTimeSpan& first,
+                              const std::vector<Stretch>& stretches, int32_t most) {
+    std::vector<int64_t> counts(stretches.size(), 0);
+    if (stretches.empty()) return counts;
+    const int32_t listed = most * static_cast<int32_t>(stretches.size());
+    const Stretch all{stretches.front().from, stretches.back().to, 0};
+    const bool atOnce = FollowEachOther(stretches);
+    const DynArray<Timestamp> starts = atOnce ? StartsIn(rule, first, all, listed) : DynArray<Timestamp>{};
+    if (!atOnce || starts.count == listed) {
+        for (size_t index = 0; index < stretches.size(); ++index) {
+            counts[index] = StartsIn(rule, first, stretches[index], most).count;
+        }
+        return counts;
+    }
+    size_t index = 0;
+    for (const Timestamp start : starts) {
+        while (start >= stretches[index].to) ++index;
+        if (counts[index] < most) ++counts[index];
+    }
+    return counts;
+}
+
+// Series that step by days and weeks spread their instances evenly, so that the length of a stretch weighs as much
+// as the instances in it; others are counted, and so are those that leave some out.
+std::vector<int64_t> WeightsOf(const RecurrenceRule& rule, const DateTimeSpan& first,
+                               const std::vector<Stretch>& stretches) {
+    constexpr int32_t kMostCounted = 400;
+    const bool even = rule.frequency <= Frequency::Weekly;
+    std::vector<int64_t> weights;
+    if (even && rule.exceptions.empty()) {
+        for (const Stretch& stretch : stretches) weights.push_back(stretch.to - stretch.from);
+        return weights;
+    }
+    const int64_t instanceWeight = even ? kYear : 1;
+    for (const int64_t count : CountsIn(rule, first, stretches, kMostCounted))
+        weights.push_back(count * instanceWeight);
+    return weights;
+}
+
+// The gap that most instances of the first year have; the first instance's where two weigh alike, else the smallest.
+// A year has a handful of stretches, and so of gaps, which a short list holds.
 int64_t GapOfMost(const std::vector<Stretch>& stretches, const RecurrenceRule& rule, const DateTimeSpan& first,
                   int64_t startGap) {
-    std::map<int64_t, int64_t> weights{{startGap, 0}};
-    for (const Stretch& stretch : stretches) weights[stretch.gap] += WeightOf(rule, first, stretch);
-    int64_t most = startGap;
-    for (const auto& [gap, weight] : weights) {
-        if (weight > weights[most]) most = gap;
+    struct GapWeight {
+        int64_t gap = 0;
+        int64_t weight = 0;
+    };
+    std::vector<GapWeight> totals{{startGap, 0}};
+    const std::vector<int64_t> weights = WeightsOf(rule, first, stretches);
+    for (size_t index = 0; index < stretches.size(); ++index) {
+        const auto total = std::ranges::find(totals, stretches[index].gap, &GapWeight::gap);
+        if (total != totals.end()) {
+            total->weight += weights[index];
+        } else {
+            totals.push_back({stretches[index].gap, weights[index]});
+        }
     }
-    return most;
+    std::ranges::sort(totals, {}, &GapWeight::gap);
+    GapWeight most = *std::ranges::find(totals, startGap, &GapWeight::gap);
+    for (const GapWeight& total : totals) {
+        if (total.weight > most.weight) most = total;
+    }
+    return most.gap;
 }
 
 // The last moment at which an instance may start; nothing for a series without end.
