@@ -2,6 +2,7 @@
 #include "ical/series_clock.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -62,25 +63,42 @@ std::vector<Stretch> StretchesOf(const TimeZone& fileZone, const TimeZone& areaZ
     return stretches;
 }
 
-// The instances that start in the stretch, the first included: at most `most`.
+// The first moment on the series' clock at which its rule starts no more repetitions: the last second of its last
+// day, else where timestamps end.
+WideTime RuleEnd(const RecurrenceRule& rule) {
+    return DateIsSet(rule.until) ? WideTimeOf(rule.until, kLastSecondOfDay) : WideTime{kLastTimestamp};
+}
+
+// The starts of the repetitions that the series leaves out, ascending, so that one is found by halving.
+DynArray<Timestamp> SortedExceptions(const RecurrenceRule& rule) {
+    DynArray<Timestamp> sorted = rule.exceptions;
+    std::ranges::sort(sorted);
+    return sorted;
+}
+
+// The instances that start in the stretch, the first included: at most `most`. A repetition starts at the first
+// instance's time of day on a day of the rule, so the days of the rule are enough to find them.
 DynArray<Timestamp> StartsIn(const RecurrenceRule& rule, const DateTimeSpan& first, const Stretch& stretch,
                              int32_t most) {
     DynArray<Timestamp> starts;
     const WideTime from = std::max<WideTime>(stretch.from, 1);
     const WideTime to = std::min<WideTime>(stretch.to, kLastTimestamp);
-    if (from >= to) return starts;
     if (first.start >= from && first.start < to) ArrayAppend(starts, first.start);
-    // Of no length, so that only the instances that start in the stretch are found.
-    DateTimeSpan atStart = first;
-    atStart.end = atStart.start;
-    atStart.endDate = atStart.startDate;
-    atStart.endSeconds = atStart.startSeconds;
-    // The range ends before its end, as the stretch does.
-    const DateTimeSpan range = SpanFromTimes(static_cast<Timestamp>(from), static_cast<Timestamp>(to));
-    for (const Repetition& repetition : SeriesListRepetitions(rule, atStart, range, most)) {
-        if (starts.count == most) break;
-        ArrayAppend(starts, repetition.span.start);
-    }
+    const WideTime repetitionsTo = std::min(to, RuleEnd(rule));
+    if (from >= repetitionsTo || starts.count == most) return starts;
+    // An import leaves them in order, and a series may have thousands: they are sorted only when they are not.
+    const bool inOrder = std::ranges::adjacent_find(rule.exceptions, std::greater_equal{}) == rule.exceptions.end();
+    const DynArray<Timestamp> sorted = inOrder ? DynArray<Timestamp>{} : SortedExceptions(rule);
+    const DynArray<Timestamp>& exceptions = inOrder ? rule.exceptions : sorted;
+    const auto lastDay = static_cast<int32_t>((repetitionsTo - 1) / kSecondsPerDay);
+    SeriesVisitRepetitionDays(rule, first.startDate, lastDay, [&](int32_t day) {
+        const WideTime start = int64_t{day} * kSecondsPerDay + first.startSeconds;
+        if (start >= repetitionsTo) return false;
+        if (start >= from && !std::ranges::binary_search(exceptions, static_cast<Timestamp>(start))) {
+            ArrayAppend(starts, static_cast<Timestamp>(start));
+        }
+        return starts.count < most;
+    });
     return starts;
 }
 
