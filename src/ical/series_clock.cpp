@@ -76,29 +76,14 @@ DynArray<Timestamp> SortedExceptions(const RecurrenceRule& rule) {
     return sorted;
 }
 
-// The instances that start in the stretch, the first included: at most `most`. A repetition starts at the first
-// instance's time of day on a day of the rule, so the days of the rule are enough to find them.
+// The instances that start in the stretch, the first included: at most `most`.
 DynArray<Timestamp> StartsIn(const RecurrenceRule& rule, const DateTimeSpan& first, const Stretch& stretch,
                              int32_t most) {
     DynArray<Timestamp> starts;
     const WideTime from = std::max<WideTime>(stretch.from, 1);
     const WideTime to = std::min<WideTime>(stretch.to, kLastTimestamp);
     if (first.start >= from && first.start < to) ArrayAppend(starts, first.start);
-    const WideTime repetitionsTo = std::min(to, RuleEnd(rule));
-    if (from >= repetitionsTo || starts.count == most) return starts;
-    // An import leaves them in order, and a series may have thousands: they are sorted only when they are not.
-    const bool inOrder = std::ranges::adjacent_find(rule.exceptions, std::greater_equal{}) == rule.exceptions.end();
-    const DynArray<Timestamp> sorted = inOrder ? DynArray<Timestamp>{} : SortedExceptions(rule);
-    const DynArray<Timestamp>& exceptions = inOrder ? rule.exceptions : sorted;
-    const auto lastDay = static_cast<int32_t>((repetitionsTo - 1) / kSecondsPerDay);
-    SeriesVisitRepetitionDays(rule, first.startDate, lastDay, [&](int32_t day) {
-        const WideTime start = int64_t{day} * kSecondsPerDay + first.startSeconds;
-        if (start >= repetitionsTo) return false;
-        if (start >= from && !std::ranges::binary_search(exceptions, static_cast<Timestamp>(start))) {
-            ArrayAppend(starts, static_cast<Timestamp>(start));
-        }
-        return starts.count < most;
-    });
+    if (starts.count < most) ArrayAppendItems(starts, SeriesStartsBetween(rule, first, from, to, most - starts.count));
     return starts;
 }
 
@@ -227,6 +212,30 @@ int64_t GapOfMostOfAYear(const TimeZone& fileZone, const TimeZone& areaZone, int
 }
 
 }  // namespace
+
+// A repetition starts at the first instance's time of day on a day of the rule, so the days of the rule are enough
+// to find them.
+DynArray<Timestamp> SeriesStartsBetween(const RecurrenceRule& rule, const DateTimeSpan& first, WideTime from,
+                                        WideTime to, int32_t most) {
+    DynArray<Timestamp> starts;
+    from = std::max<WideTime>(from, 1);
+    to = std::min({to, WideTime{kLastTimestamp}, RuleEnd(rule)});
+    if (from >= to || most < 1) return starts;
+    // An import leaves them in order, and a series may have thousands: they are sorted only when they are not.
+    const bool inOrder = std::ranges::adjacent_find(rule.exceptions, std::greater_equal{}) == rule.exceptions.end();
+    const DynArray<Timestamp> sorted = inOrder ? DynArray<Timestamp>{} : SortedExceptions(rule);
+    const DynArray<Timestamp>& exceptions = inOrder ? rule.exceptions : sorted;
+    const auto lastDay = static_cast<int32_t>((to - 1) / kSecondsPerDay);
+    SeriesVisitRepetitionDays(rule, first.startDate, lastDay, [&](int32_t day) {
+        const WideTime start = int64_t{day} * kSecondsPerDay + first.startSeconds;
+        if (start >= to) return false;
+        if (start >= from && !std::ranges::binary_search(exceptions, static_cast<Timestamp>(start))) {
+            ArrayAppend(starts, static_cast<Timestamp>(start));
+        }
+        return starts.count < most;
+    });
+    return starts;
+}
 
 SeriesClock SeriesClockOf(const RecurrenceRule& rule, const DateTimeSpan& first, const TimeZone& fileZone,
                           const TimeZone& areaZone, int64_t startGap) {

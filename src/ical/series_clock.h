@@ -29,4 +29,10 @@ struct SeriesClock {
 SeriesClock SeriesClockOf(const RecurrenceRule& rule, const DateTimeSpan& first, const TimeZone& fileZone,
                           const TimeZone& areaZone, int64_t startGap);
 
+// The starts of the repetitions of a series that steps by days or longer, from `from` up to before `to` on its clock,
+// without its exceptions: the earliest `most`, ascending. They are those of listing its repetitions, at less cost.
+// `first` is the first instance, which is not among them.
+DynArray<Timestamp> SeriesStartsBetween(const RecurrenceRule& rule, const DateTimeSpan& first, WideTime from,
+                                        WideTime to, int32_t most);
+
 }  // namespace velto
