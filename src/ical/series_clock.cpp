@@ -23,9 +23,11 @@ struct Stretch {
     int64_t gap = 0;
 };
 
-// The moments in UTC at which either zone changes its clocks between the two. Each year's changes lie within it.
-std::vector<WideTime> Changes(const TimeZone& fileZone, const TimeZone& areaZone, WideTime fromUtc, WideTime toUtc) {
-    std::vector<WideTime> changes;
+// Appends the moments in UTC at which either zone changes its clocks between the two, ascending. Each year's changes
+// lie within it.
+void AppendChanges(std::vector<WideTime>& changes, const TimeZone& fileZone, const TimeZone& areaZone, WideTime fromUtc,
+                   WideTime toUtc) {
+    const auto firstChange = static_cast<std::ptrdiff_t>(changes.size());
     const int32_t firstYear = WideTimeSplit(fromUtc).date.year;
     const int32_t lastYear = WideTimeSplit(toUtc).date.year;
     for (int32_t year = firstYear; year <= lastYear; ++year) {
@@ -37,9 +39,8 @@ std::vector<WideTime> Changes(const TimeZone& fileZone, const TimeZone& areaZone
             }
         }
     }
-    std::ranges::sort(changes);
-    changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
-    return changes;
+    std::sort(changes.begin() + firstChange, changes.end());
+    changes.erase(std::unique(changes.begin() + firstChange, changes.end()), changes.end());
 }
 
 // From `from` to `to` on the series' clock, whose moments are those of the file's clock moved by `startGap`.
@@ -48,7 +49,7 @@ std::vector<Stretch> StretchesOf(const TimeZone& fileZone, const TimeZone& areaZ
     const WideTime fromUtc = TzLocalToUtc(fileZone, from - startGap);
     const WideTime toUtc = TzLocalToUtc(fileZone, to - startGap);
     std::vector<WideTime> bounds{fromUtc};
-    for (const WideTime change : Changes(fileZone, areaZone, fromUtc, toUtc)) bounds.push_back(change);
+    AppendChanges(bounds, fileZone, areaZone, fromUtc, toUtc);
     bounds.push_back(toUtc);
     std::vector<Stretch> stretches;
     for (size_t index = 0; index + 1 < bounds.size(); ++index) {
@@ -79,11 +80,12 @@ DynArray<Timestamp> SortedExceptions(const RecurrenceRule& rule) {
 // The instances that start in the stretch, the first included: at most `most`.
 DynArray<Timestamp> StartsIn(const RecurrenceRule& rule, const DateTimeSpan& first, const Stretch& stretch,
                              int32_t most) {
-    DynArray<Timestamp> starts;
     const WideTime from = std::max<WideTime>(stretch.from, 1);
     const WideTime to = std::min<WideTime>(stretch.to, kLastTimestamp);
-    if (first.start >= from && first.start < to) ArrayAppend(starts, first.start);
-    if (starts.count < most) ArrayAppendItems(starts, SeriesStartsBetween(rule, first, from, to, most - starts.count));
+    const bool firstIn = first.start >= from && first.start < to;
+    if (firstIn && most == 1) return {first.start};
+    DynArray<Timestamp> starts = SeriesStartsBetween(rule, first, from, to, firstIn ? most - 1 : most);
+    if (firstIn) ArrayInsertAt(starts, 0, first.start);
     return starts;
 }
 
@@ -128,14 +130,14 @@ std::vector<int64_t> WeightsOf(const RecurrenceRule& rule, const DateTimeSpan& f
                                const std::vector<Stretch>& stretches) {
     constexpr int32_t kMostCounted = 400;
     const bool even = rule.frequency <= Frequency::Weekly;
-    std::vector<int64_t> weights;
     if (even && rule.exceptions.empty()) {
-        for (const Stretch& stretch : stretches) weights.push_back(stretch.to - stretch.from);
-        return weights;
+        std::vector<int64_t> lengths;
+        for (const Stretch& stretch : stretches) lengths.push_back(stretch.to - stretch.from);
+        return lengths;
     }
     const int64_t instanceWeight = even ? kYear : 1;
-    for (const int64_t count : CountsIn(rule, first, stretches, kMostCounted))
-        weights.push_back(count * instanceWeight);
+    std::vector<int64_t> weights = CountsIn(rule, first, stretches, kMostCounted);
+    for (int64_t& weight : weights) weight *= instanceWeight;
     return weights;
 }
 
@@ -224,15 +226,23 @@ DynArray<Timestamp> SeriesStartsBetween(const RecurrenceRule& rule, const DateTi
     // An import leaves them in order, and a series may have thousands: they are sorted only when they are not.
     const bool inOrder = std::ranges::adjacent_find(rule.exceptions, std::greater_equal{}) == rule.exceptions.end();
     const DynArray<Timestamp> sorted = inOrder ? DynArray<Timestamp>{} : SortedExceptions(rule);
-    const DynArray<Timestamp>& exceptions = inOrder ? rule.exceptions : sorted;
+    // One record for all that the visit of each day reads, so that the visit holds it without allocating.
+    struct Walk {
+        WideTime from;
+        WideTime to;
+        int32_t startSeconds;
+        int32_t most;
+        const DynArray<Timestamp>& exceptions;
+        DynArray<Timestamp>& starts;
+    } walk{from, to, first.startSeconds, most, inOrder ? rule.exceptions : sorted, starts};
     const auto lastDay = static_cast<int32_t>((to - 1) / kSecondsPerDay);
-    SeriesVisitRepetitionDays(rule, first.startDate, lastDay, [&](int32_t day) {
-        const WideTime start = int64_t{day} * kSecondsPerDay + first.startSeconds;
-        if (start >= to) return false;
-        if (start >= from && !std::ranges::binary_search(exceptions, static_cast<Timestamp>(start))) {
-            ArrayAppend(starts, static_cast<Timestamp>(start));
+    SeriesVisitRepetitionDays(rule, first.startDate, lastDay, [&walk](int32_t day) {
+        const WideTime start = int64_t{day} * kSecondsPerDay + walk.startSeconds;
+        if (start >= walk.to) return false;
+        if (start >= walk.from && !std::ranges::binary_search(walk.exceptions, static_cast<Timestamp>(start))) {
+            ArrayAppend(walk.starts, static_cast<Timestamp>(start));
         }
-        return starts.count < most;
+        return walk.starts.count < walk.most;
     });
     return starts;
 }
