@@ -58,7 +58,7 @@ TEST_F(RandomRules, StartTheirRepetitionsWhereTheListingDoes) {
         RecurrenceRule rule{.frequency = static_cast<Frequency>(frequency), .interval = 1 + Sometimes(3)};
         for (int32_t left = Sometimes(4); left > 0; --left) ArrayAppend(rule.entries, Entry(rule.frequency));
         if (Between(0, 4) == 0) rule.count = Between(1, 300);
-        if (Between(0, 3) == 0) rule.until = DateFromSeconds(from + Between(0, 100) * (to - from) / 100).date;
+        if (Between(0, 3) == 0) rule.until = DateFromSeconds(from + Between(0, 100) * int64_t{to - from} / 100).date;
         for (const Timestamp listed : ListedStarts(rule, first, from, to, INT32_MAX)) {
             if (Between(0, 4) == 0) ArrayAppend(rule.exceptions, listed);
         }
