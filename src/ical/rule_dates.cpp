@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <set>
 #include <vector>
@@ -50,15 +51,16 @@ bool MatchesAnyPlace(const DynArray<int32_t>& positions, int32_t place, int32_t 
     return std::ranges::any_of(positions, [&](int32_t position) { return FromStart(position, count) == place; });
 }
 
-// A numbered weekday counts among such weekdays from `first` to `last`. `weekday` is the day's.
-bool MatchesAnyWeekday(const DynArray<RuleWeekday>& items, int32_t day, int32_t weekday, int32_t first, int32_t last) {
+// A numbered weekday counts among such weekdays of a span of `length` days whose first is on `firstWeekday`. The day
+// is `offset` days after the span's first, on `weekday`.
+bool MatchesAnyWeekday(const DynArray<RuleWeekday>& items, int32_t offset, int32_t weekday, int32_t firstWeekday,
+                       int32_t length) {
     const auto matches = [&](RuleWeekday item) {
         if (weekday != item.weekday) return false;
         if (item.ordinal == 0) return true;
-        const int32_t firstSuch =
-            first + static_cast<int32_t>(FloorModulo(weekday - DayNumberIsoWeekday(first), kDaysPerWeek));
-        const int32_t count = (last - firstSuch) / kDaysPerWeek + 1;
-        return FromStart(item.ordinal, count) == (day - firstSuch) / kDaysPerWeek + 1;
+        const auto firstSuch = static_cast<int32_t>(FloorModulo(weekday - firstWeekday, kDaysPerWeek));
+        const int32_t count = (length - 1 - firstSuch) / kDaysPerWeek + 1;
+        return FromStart(item.ordinal, count) == (offset - firstSuch) / kDaysPerWeek + 1;
     };
     return std::ranges::any_of(items, matches);
 }
@@ -87,25 +89,63 @@ Days PickPositions(Days days, const DynArray<int32_t>& positions) {
     return picked;
 }
 
+// The day of the month that is the `place`-th of `days`, from 1; there must be so many.
+int32_t NthDay(MonthDays days, int32_t place) {
+    for (int32_t passed = 1; passed < place; ++passed) days &= days - 1;
+    return std::countr_zero(days);
+}
+
+// The same for the days of one month, which a mask keeps in order and each once.
+MonthDays PickPositions(MonthDays days, const DynArray<int32_t>& positions) {
+    if (positions.empty()) return days;
+    const int32_t count = std::popcount(days);
+    MonthDays picked = 0;
+    for (const int32_t position : positions) {
+        if (const int32_t place = FromStart(position, count)) picked |= MonthDays{1} << NthDay(days, place);
+    }
+    return picked;
+}
+
 // ---- The RFC's choice ----
 
-// Without days, a month has that of the start.
-Days ChooseInMonth(const RuleParts& parts, int32_t month, int32_t year, CalDate fileStart) {
-    if (!parts.months.empty() && !ArrayContains(parts.months, month)) return {};
-    const int32_t length = DateDaysInMonth(month, year);
+// What a month's choice needs to know of it. Months are walked in turn, so each is worked out from the one before.
+struct MonthShape {
+    int32_t month = 1;
+    int32_t year = 0;
+    int32_t first = 0;  // day number of its first day
+    int32_t length = 0;
+    int32_t firstWeekday = 1;
+};
+
+MonthShape MonthShapeOf(int32_t month, int32_t year) {
     const int32_t first = DayNumber(1, month, year);
-    const int32_t last = first + length - 1;
+    return {month, year, first, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)};
+}
+
+MonthShape MonthShapeAfter(const MonthShape& before) {
+    const bool newYear = before.month == kMonthsPerYear;
+    const int32_t month = newYear ? 1 : before.month + 1;
+    const int32_t year = newYear ? before.year + 1 : before.year;
+    return {month, year, before.first + before.length, DateDaysInMonth(month, year),
+            (before.firstWeekday - 1 + before.length) % kDaysPerWeek + 1};
+}
+
+// Without days, a month has that of the start.
+MonthDays ChooseInMonth(const RuleParts& parts, const MonthShape& shape, CalDate fileStart) {
+    if (!parts.months.empty() && !ArrayContains(parts.months, shape.month)) return 0;
     const bool hasDays = !parts.monthDays.empty() || !parts.weekdays.empty();
-    Days days;
-    for (int32_t day = first, weekday = DayNumberIsoWeekday(first); day <= last;
-         ++day, weekday = weekday % kDaysPerWeek + 1) {
-        const int32_t place = day - first + 1;
+    MonthDays days = 0;
+    for (int32_t place = 1, weekday = shape.firstWeekday; place <= shape.length;
+         ++place, weekday = weekday % kDaysPerWeek + 1) {
         if (!hasDays && place != fileStart.day) continue;
-        if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, place, length)) continue;
-        if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day, weekday, first, last)) continue;
-        days.push_back(day);
+        if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, place, shape.length)) continue;
+        if (!parts.weekdays.empty() &&
+            !MatchesAnyWeekday(parts.weekdays, place - 1, weekday, shape.firstWeekday, shape.length)) {
+            continue;
+        }
+        days |= MonthDays{1} << place;
     }
-    return PickPositions(std::move(days), parts.setPositions);
+    return PickPositions(days, parts.setPositions);
 }
 
 // Without days, a year has the start's day of its months, or of the start's month; weeks without weekdays have each
@@ -130,9 +170,9 @@ Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
             if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, dayOfMonth, length)) continue;
             if (!parts.weeks.empty() && !MatchesAnyWeek(parts.weeks, day)) continue;
             const int32_t spanFirst = inMonths ? monthFirst : first;
-            const int32_t spanLast = inMonths ? monthFirst + length - 1 : last;
-            if (!parts.weekdays.empty() &&
-                !MatchesAnyWeekday(parts.weekdays, day, DayNumberIsoWeekday(day), spanFirst, spanLast)) {
+            const int32_t spanLength = inMonths ? length : last - first + 1;
+            if (!parts.weekdays.empty() && !MatchesAnyWeekday(parts.weekdays, day - spanFirst, DayNumberIsoWeekday(day),
+                                                              DayNumberIsoWeekday(spanFirst), spanLength)) {
                 continue;
             }
             days.push_back(day);
@@ -154,10 +194,32 @@ bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
     return std::ranges::any_of(parts.weekdays, [&](RuleWeekday item) { return item.weekday == weekday; });
 }
 
-// What a month or a year chooses depends only on its kind: a month's on its length, the weekday of its first day and
-// whether it is one of the rule's months; a year's on whether it and its neighbours are leap years, which place the
-// weeks at its ends, and the weekday of its first day. So each kind is worked out once, as days after its first.
-class ChoicesByKind {
+// What a month chooses depends only on its kind: its length, the weekday of its first day and whether it is one of the
+// rule's months. So each kind is worked out once, as the days of a month.
+class MonthChoices {
+public:
+    // Each day that the month from `first` chooses, in order, while `visit` asks for more.
+    template <class Choose, class Visitor>
+    bool Visit(int32_t first, int32_t kind, const Choose& choose, const Visitor& visit) {
+        if (!known_[kind]) {
+            days_[kind] = choose();
+            known_[kind] = true;
+        }
+        for (MonthDays left = days_[kind]; left != 0; left &= left - 1) {
+            if (!visit(first + std::countr_zero(left) - 1)) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int32_t kKinds = 2 * kMonthKinds;
+    std::array<MonthDays, kKinds> days_{};
+    std::array<bool, kKinds> known_{};
+};
+
+// What a year chooses depends only on its kind: on whether it and its neighbours are leap years, which place the weeks
+// at its ends, and the weekday of its first day. So each kind is worked out once, as days after its first.
+class YearChoices {
 public:
     // Each day that the month or year from `first` chooses, in order, while `visit` asks for more.
     template <class Choose, class Visitor>
@@ -175,10 +237,10 @@ private:
     std::vector<std::optional<Days>> kinds_;
 };
 
-// Whether the month is one of the rule's changes what it chooses too. `first` is its first day.
-int32_t KindOfMonth(const RuleParts& parts, int32_t month, int32_t year, int32_t first) {
-    const bool named = parts.months.empty() || ArrayContains(parts.months, month);
-    return (named ? 1 : 0) + 2 * MonthKindOf(DateDaysInMonth(month, year), DayNumberIsoWeekday(first));
+// Whether the month is one of the rule's changes what it chooses too.
+int32_t KindOfMonth(const RuleParts& parts, const MonthShape& shape) {
+    const bool named = parts.months.empty() || ArrayContains(parts.months, shape.month);
+    return (named ? 1 : 0) + 2 * MonthKindOf(shape.length, shape.firstWeekday);
 }
 
 // ---- Dates that name them ----
@@ -347,19 +409,16 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
     const int32_t interval = std::max(parts.interval, 1);
     if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
     DayMarks chosen;
-    ChoicesByKind choices;
-    int32_t first = DayNumber(1, 1, kFirstYear - 1);  // of each month in turn, which starts where the one before ends
-    for (int32_t year = kFirstYear - 1; year <= kLastYear + 1; ++year) {
-        for (int32_t month = 1; month <= kMonthsPerYear; first += DateDaysInMonth(month, year), ++month) {
-            if (FloorModulo(month - fileStart.month, interval) != 0) continue;
-            choices.Visit(
-                first, KindOfMonth(parts, month, year, first),
-                [&] { return ChooseInMonth(parts, month, year, fileStart); },
-                [&](int32_t day) {
-                    chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
-                    return true;
-                });
-        }
+    MonthChoices choices;
+    const auto mark = [&](int32_t day) {
+        chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
+        return true;
+    };
+    for (MonthShape shape = MonthShapeOf(1, kFirstYear - 1); shape.year <= kLastYear + 1;
+         shape = MonthShapeAfter(shape)) {
+        if (FloorModulo(shape.month - fileStart.month, interval) != 0) continue;
+        choices.Visit(
+            shape.first, KindOfMonth(parts, shape), [&] { return ChooseInMonth(parts, shape, fileStart); }, mark);
     }
     return DatesOf(chosen, !parts.weekdays.empty());
 }
@@ -395,22 +454,21 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
             if (!std::ranges::all_of(sets.Choose(parts, static_cast<int32_t>(set), startDay), offer)) return;
         }
     } else if (parts.frequency == Frequency::Monthly) {
-        ChoicesByKind choices;
-        // Every month, each starts where the one before ends.
-        std::optional<int32_t> nextFirst;
+        MonthChoices choices;
+        // Every month, each follows the one before.
+        std::optional<MonthShape> before;
         for (int64_t months = fileStart.month - 1; fileStart.year + months / kMonthsPerYear <= lastYear;
              months += interval) {
             const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
             const auto month = static_cast<int32_t>(months % kMonthsPerYear) + 1;
-            const int32_t first = nextFirst ? *nextFirst : DayNumber(1, month, year);
-            if (interval == 1) nextFirst = first + DateDaysInMonth(month, year);
+            const MonthShape shape = before && interval == 1 ? MonthShapeAfter(*before) : MonthShapeOf(month, year);
+            before = shape;
             const bool more = choices.Visit(
-                first, KindOfMonth(parts, month, year, first),
-                [&] { return ChooseInMonth(parts, month, year, fileStart); }, offer);
+                shape.first, KindOfMonth(parts, shape), [&] { return ChooseInMonth(parts, shape, fileStart); }, offer);
             if (!more) return;
         }
     } else if (parts.frequency == Frequency::Yearly) {
-        ChoicesByKind choices;
+        YearChoices choices;
         for (int64_t year = fileStart.year; year <= lastYear; year += interval) {
             const auto whole = static_cast<int32_t>(year);
             const bool more = choices.Visit(
