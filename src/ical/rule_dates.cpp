@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "core/numbers.h"
@@ -21,6 +21,9 @@ using Days = std::vector<int32_t>;  // day numbers, ascending
 constexpr int32_t kFirstYear = 2001;
 constexpr int32_t kLastYear = 2028;
 constexpr int32_t kDaysPerLeapYear = 366;
+constexpr int32_t kYearsOfCycle = kLastYear - kFirstYear + 1;
+constexpr int32_t kYearsPerLeapYear = 4;  // in these years, which pass no century
+constexpr int32_t kDaysOfCycle = kYearsOfCycle * (kDaysPerLeapYear - 1) + kYearsOfCycle / kYearsPerLeapYear;
 
 // Beyond these, the RRULE that would be written again is not worth its length.
 constexpr size_t kMostEntries = 1000;
@@ -32,7 +35,7 @@ int32_t DayNumber(int32_t day, int32_t month, int32_t year) {
 // Of the years of the cycle.
 int32_t YearStart(int32_t year) {
     static const auto kStarts = [] {
-        std::array<int32_t, kLastYear - kFirstYear + 1> starts{};
+        std::array<int32_t, kYearsOfCycle> starts{};
         for (int32_t index = 0; index < std::ssize(starts); ++index) {
             starts[index] = DayNumber(1, 1, kFirstYear + index);
         }
@@ -245,41 +248,43 @@ int32_t KindOfMonth(const RuleParts& parts, const MonthShape& shape) {
 
 // ---- Dates that name them ----
 
-// The days that a rule chooses in the years of the cycle.
+// The days that a rule chooses in the years of the cycle, one bit each, which keeps them in order without sorting.
 class DayMarks {
 public:
-    DayMarks() : marks_(static_cast<size_t>(end_ - first_)) {}
-
     void Mark(int32_t day) {
-        if (day < first_ || day >= end_ || marks_[day - first_]) return;
-        marks_[day - first_] = true;
-        days_.push_back(day);
+        const int64_t index = int64_t{day} - first_;
+        if (index < 0 || index >= kDaysOfCycle) return;
+        words_[static_cast<size_t>(index) / kBitsPerWord] |= uint64_t{1} << (index % kBitsPerWord);
     }
 
-    // Ascending.
-    const Days& InCycle() {
-        std::ranges::sort(days_);
-        return days_;
+    // Each marked day in ascending order, while `visit` asks for more.
+    template <class Visitor>
+    void VisitInOrder(const Visitor& visit) const {
+        for (size_t word = 0; word < words_.size(); ++word) {
+            for (uint64_t left = words_[word]; left != 0; left &= left - 1) {
+                const auto index = static_cast<int32_t>(word * kBitsPerWord) + std::countr_zero(left);
+                if (!visit(first_ + index)) return;
+            }
+        }
     }
 
 private:
+    static constexpr int32_t kBitsPerWord = 64;
     int32_t first_ = YearStart(kFirstYear);
-    int32_t end_ = DayNumber(1, 1, kLastYear + 1);
-    std::vector<bool> marks_;
-    Days days_;
+    std::array<uint64_t, (kDaysOfCycle + kBitsPerWord - 1) / kBitsPerWord> words_{};
 };
 
 // An RRULE gives days of the year and weekdays in two lists, each day on each weekday, and so must the entries, or
 // other programs would read more days in them.
 bool IsEveryPair(const std::vector<int32_t>& entries) {
-    std::set<int32_t> days;
-    std::set<int32_t> weekdays;
+    std::bitset<2 * (kDaysPerLeapYear + 1)> days;  // from the start, then from the end
+    std::bitset<kDaysPerWeek + 1> weekdays;        // with none first
     for (const int32_t packed : entries) {
         const YearlyEntry entry = YearlyEntryUnpack(packed);
-        days.insert(entry.fromEnd ? -entry.dayOfYear : entry.dayOfYear);
-        weekdays.insert(entry.weekday);
+        days[(entry.fromEnd ? kDaysPerLeapYear + 1 : 0) + entry.dayOfYear] = true;
+        weekdays[entry.weekday] = true;
     }
-    return entries.size() == days.size() * weekdays.size();
+    return entries.size() == days.count() * weekdays.count();
 }
 
 // An entry of a day of the year, counted from the start of the year or from its end, and with a weekday or none,
@@ -344,30 +349,30 @@ const KeyCounts& DaysOfKeys(bool withWeekday) {
 // An entry may only name days that the rule chooses: all the days of its key. A date is named from the start of its
 // year or from its end, whichever is the same day in every year, and with its weekday when the rule chooses by
 // weekdays. A day that neither names, such as the day after 29 February, is left out.
-std::optional<RuleDates> DatesOf(DayMarks& marks, bool withWeekday) {
-    const Days& chosen = marks.InCycle();
+std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
     KeyCounts chosenOfKeys{};
-    for (const int32_t day : chosen) {
+    chosen.VisitInOrder([&](int32_t day) {
         for (const DayKey key : KeysOf(day, withWeekday)) ++chosenOfKeys[key.Index()];
-    }
+        return true;
+    });
     const KeyCounts& daysOfKeys = DaysOfKeys(withWeekday);
     const auto namesOnlyChosen = [&](DayKey key) { return chosenOfKeys[key.Index()] == daysOfKeys[key.Index()]; };
-    std::vector<bool> taken(kKeys);
+    std::bitset<kKeys> taken;
     std::vector<int32_t> entries;
     bool leavesDaysOut = false;
-    for (const int32_t day : chosen) {
+    chosen.VisitInOrder([&](int32_t day) {
         const auto [fromStart, fromEnd] = KeysOf(day, withWeekday);
-        if (taken[fromStart.Index()] || taken[fromEnd.Index()]) continue;
+        if (taken[fromStart.Index()] || taken[fromEnd.Index()]) return true;
         const std::optional<DayKey> key = namesOnlyChosen(fromStart) ? fromStart
                                           : namesOnlyChosen(fromEnd) ? std::optional{fromEnd}
                                                                      : std::nullopt;
         leavesDaysOut = leavesDaysOut || !key;
-        if (!key) continue;
+        if (!key) return true;
         taken[key->Index()] = true;
         entries.push_back(key->Entry());
-        if (entries.size() > kMostEntries) return std::nullopt;
-    }
-    if (entries.empty()) return std::nullopt;
+        return entries.size() <= kMostEntries;
+    });
+    if (entries.empty() || entries.size() > kMostEntries) return std::nullopt;
     std::ranges::sort(entries);
     if (!IsEveryPair(entries)) return std::nullopt;
     RuleDates dates;
