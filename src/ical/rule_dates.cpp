@@ -133,22 +133,40 @@ MonthShape MonthShapeAfter(const MonthShape& before) {
             (before.firstWeekday - 1 + before.length) % kDaysPerWeek + 1};
 }
 
+// The days of the month that a weekday names, counted in the month when it is numbered.
+MonthDays WeekdayInMonth(RuleWeekday item, const MonthShape& shape) {
+    if (item.weekday < 1 || item.weekday > kDaysPerWeek) return 0;
+    const auto firstSuch = static_cast<int32_t>(FloorModulo(item.weekday - shape.firstWeekday, kDaysPerWeek)) + 1;
+    const int32_t count = (shape.length - firstSuch) / kDaysPerWeek + 1;
+    if (item.ordinal != 0) {
+        const int32_t place = FromStart(item.ordinal, count);
+        return place == 0 ? 0 : MonthDays{1} << (firstSuch + (place - 1) * kDaysPerWeek);
+    }
+    MonthDays days = 0;
+    for (int32_t day = firstSuch; day <= shape.length; day += kDaysPerWeek) days |= MonthDays{1} << day;
+    return days;
+}
+
+// Each list that the rule gives leaves in only the days it names, so the month's days are what all of them name.
 // Without days, a month has that of the start.
 MonthDays ChooseInMonth(const RuleParts& parts, const MonthShape& shape, CalDate fileStart) {
     if (!parts.months.empty() && !ArrayContains(parts.months, shape.month)) return 0;
-    const bool hasDays = !parts.monthDays.empty() || !parts.weekdays.empty();
-    MonthDays days = 0;
-    for (int32_t place = 1, weekday = shape.firstWeekday; place <= shape.length;
-         ++place, weekday = weekday % kDaysPerWeek + 1) {
-        if (!hasDays && place != fileStart.day) continue;
-        if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, place, shape.length)) continue;
-        if (!parts.weekdays.empty() &&
-            !MatchesAnyWeekday(parts.weekdays, place - 1, weekday, shape.firstWeekday, shape.length)) {
-            continue;
-        }
-        days |= MonthDays{1} << place;
+    const MonthDays everyDay = ((MonthDays{1} << shape.length) - 1) << 1;
+    MonthDays days = everyDay;
+    if (parts.monthDays.empty() && parts.weekdays.empty()) {
+        days &= fileStart.day >= 1 && fileStart.day <= shape.length ? MonthDays{1} << fileStart.day : 0;
     }
-    return PickPositions(days, parts.setPositions);
+    if (!parts.monthDays.empty()) {
+        MonthDays named = 0;
+        for (const int32_t position : parts.monthDays) named |= MonthDays{1} << FromStart(position, shape.length);
+        days &= named;
+    }
+    if (!parts.weekdays.empty()) {
+        MonthDays named = 0;
+        for (const RuleWeekday item : parts.weekdays) named |= WeekdayInMonth(item, shape);
+        days &= named;
+    }
+    return PickPositions(days & everyDay, parts.setPositions);
 }
 
 // Without days, a year has the start's day of its months, or of the start's month; weeks without weekdays have each
