@@ -125,12 +125,13 @@ MonthShape MonthShapeOf(int32_t month, int32_t year) {
     return {month, year, first, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)};
 }
 
-MonthShape MonthShapeAfter(const MonthShape& before) {
-    const bool newYear = before.month == kMonthsPerYear;
-    const int32_t month = newYear ? 1 : before.month + 1;
-    const int32_t year = newYear ? before.year + 1 : before.year;
-    return {month, year, before.first + before.length, DateDaysInMonth(month, year),
-            (before.firstWeekday - 1 + before.length) % kDaysPerWeek + 1};
+// Changed in place, which spares a walk of many months the copies.
+void MonthShapeStep(MonthShape& shape) {
+    shape.first += shape.length;
+    shape.firstWeekday = (shape.firstWeekday - 1 + shape.length) % kDaysPerWeek + 1;
+    shape.year += shape.month == kMonthsPerYear ? 1 : 0;
+    shape.month = shape.month == kMonthsPerYear ? 1 : shape.month + 1;
+    shape.length = DateDaysInMonth(shape.month, shape.year);
 }
 
 // The days of the month that a weekday names, counted in the month when it is numbered.
@@ -437,8 +438,7 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
         chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
         return true;
     };
-    for (MonthShape shape = MonthShapeOf(1, kFirstYear - 1); shape.year <= kLastYear + 1;
-         shape = MonthShapeAfter(shape)) {
+    for (MonthShape shape = MonthShapeOf(1, kFirstYear - 1); shape.year <= kLastYear + 1; MonthShapeStep(shape)) {
         if (FloorModulo(shape.month - fileStart.month, interval) != 0) continue;
         choices.Visit(
             shape.first, KindOfMonth(parts, shape), [&] { return ChooseInMonth(parts, shape, fileStart); }, mark);
@@ -478,14 +478,19 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
         }
     } else if (parts.frequency == Frequency::Monthly) {
         MonthChoices choices;
-        // Every month, each follows the one before.
-        std::optional<MonthShape> before;
+        MonthShape shape = MonthShapeOf(fileStart.month, fileStart.year);
         for (int64_t months = fileStart.month - 1; fileStart.year + months / kMonthsPerYear <= lastYear;
              months += interval) {
             const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
             const auto month = static_cast<int32_t>(months % kMonthsPerYear) + 1;
-            const MonthShape shape = before && interval == 1 ? MonthShapeAfter(*before) : MonthShapeOf(month, year);
-            before = shape;
+            // Every month, each follows the one before.
+            if (month != shape.month || year != shape.year) {
+                if (interval == 1) {
+                    MonthShapeStep(shape);
+                } else {
+                    shape = MonthShapeOf(month, year);
+                }
+            }
             const bool more = choices.Visit(
                 shape.first, KindOfMonth(parts, shape), [&] { return ChooseInMonth(parts, shape, fileStart); }, offer);
             if (!more) return;
