@@ -115,23 +115,44 @@ MonthDays PickPositions(MonthDays days, const DynArray<int32_t>& positions) {
 struct MonthShape {
     int32_t month = 1;
     int32_t year = 0;
+    bool leapYear = false;
     int32_t first = 0;  // day number of its first day
     int32_t length = 0;
     int32_t firstWeekday = 1;
 };
 
+constexpr int32_t kWeeksPerMonth = 4;  // whole weeks, in the shortest month
+
+// The length of each month of a common year and of a leap year, which a walk of many months looks up.
+const auto kMonthLengths = [] {
+    constexpr int32_t kCommonYear = 2001;
+    constexpr int32_t kLeapYear = 2004;
+    std::array<std::array<int8_t, kMonthsPerYear + 1>, 2> lengths{};
+    for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
+        lengths[0][month] = static_cast<int8_t>(DateDaysInMonth(month, kCommonYear));
+        lengths[1][month] = static_cast<int8_t>(DateDaysInMonth(month, kLeapYear));
+    }
+    return lengths;
+}();
+
 MonthShape MonthShapeOf(int32_t month, int32_t year) {
     const int32_t first = DayNumber(1, month, year);
-    return {month, year, first, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)};
+    return {month, year, DateIsLeapYear(year), first, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)};
 }
 
 // Changed in place, which spares a walk of many months the copies.
-void MonthShapeStep(MonthShape& shape) {
+inline void MonthShapeStep(MonthShape& shape) {
     shape.first += shape.length;
-    shape.firstWeekday = (shape.firstWeekday - 1 + shape.length) % kDaysPerWeek + 1;
-    shape.year += shape.month == kMonthsPerYear ? 1 : 0;
-    shape.month = shape.month == kMonthsPerYear ? 1 : shape.month + 1;
-    shape.length = DateDaysInMonth(shape.month, shape.year);
+    // A month is four weeks and up to three days.
+    shape.firstWeekday += shape.length - kWeeksPerMonth * kDaysPerWeek;
+    if (shape.firstWeekday > kDaysPerWeek) shape.firstWeekday -= kDaysPerWeek;
+    if (shape.month == kMonthsPerYear) {
+        shape.month = 1;
+        shape.leapYear = DateIsLeapYear(++shape.year);
+    } else {
+        ++shape.month;
+    }
+    shape.length = kMonthLengths[shape.leapYear][shape.month];
 }
 
 // The days of the month that a weekday names, counted in the month when it is numbered.
