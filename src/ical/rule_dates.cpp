@@ -328,11 +328,11 @@ bool IsEveryPair(const std::vector<int32_t>& entries) {
 }
 
 // An entry of a day of the year, counted from the start of the year or from its end, and with a weekday or none,
-// names the days of the cycle that have its key.
+// names the days of the cycle that have its key. Small, so that a day's two keys pass in a register.
 struct DayKey {
     bool fromEnd;
-    int32_t place;    // 1 to 366
-    int32_t weekday;  // 0 for none
+    int8_t weekday;  // 0 for none
+    int16_t place;   // 1 to 366
 
     size_t Index() const {
         return (static_cast<size_t>(fromEnd) * (kDaysPerLeapYear + 1) + place) * (kDaysPerWeek + 1) + weekday;
@@ -366,7 +366,9 @@ const PlaceOfDay& PlaceInCycle(int32_t day) {
 std::array<DayKey, 2> KeysOf(int32_t day, bool withWeekday) {
     const PlaceOfDay& where = PlaceInCycle(day);
     const int32_t weekday = withWeekday ? where.weekday : 0;
-    return {DayKey{false, where.place, weekday}, DayKey{true, where.length + 1 - where.place, weekday}};
+    const auto fromEnd = static_cast<int16_t>(where.length + 1 - where.place);
+    return {DayKey{false, static_cast<int8_t>(weekday), where.place},
+            DayKey{true, static_cast<int8_t>(weekday), fromEnd}};
 }
 
 constexpr size_t kKeys = 2 * (kDaysPerLeapYear + 1) * (kDaysPerWeek + 1);
