@@ -113,12 +113,15 @@ MonthDays PickPositions(MonthDays days, const DynArray<int32_t>& positions) {
 
 // What a month's choice needs to know of it. Months are walked in turn, so each is worked out from the one before.
 struct MonthShape {
-    int32_t month = 1;
+    // All that the month's choice depends on, passed by value so that a walk can keep its month in registers.
+    struct Kind {
+        int32_t month = 1;
+        int32_t length = 0;
+        int32_t firstWeekday = 1;
+    } kind;
     int32_t year = 0;
     bool leapYear = false;
     int32_t first = 0;  // day number of its first day
-    int32_t length = 0;
-    int32_t firstWeekday = 1;
 };
 
 constexpr int32_t kWeeksPerMonth = 4;  // whole weeks, in the shortest month
@@ -137,55 +140,56 @@ const auto kMonthLengths = [] {
 
 MonthShape MonthShapeOf(int32_t month, int32_t year) {
     const int32_t first = DayNumber(1, month, year);
-    return {month, year, DateIsLeapYear(year), first, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)};
+    return {{month, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)}, year, DateIsLeapYear(year), first};
 }
 
 // Changed in place, which spares a walk of many months the copies.
 inline void MonthShapeStep(MonthShape& shape) {
-    shape.first += shape.length;
+    MonthShape::Kind& kind = shape.kind;
+    shape.first += kind.length;
     // A month is four weeks and up to three days.
-    shape.firstWeekday += shape.length - kWeeksPerMonth * kDaysPerWeek;
-    if (shape.firstWeekday > kDaysPerWeek) shape.firstWeekday -= kDaysPerWeek;
-    if (shape.month == kMonthsPerYear) {
-        shape.month = 1;
+    kind.firstWeekday += kind.length - kWeeksPerMonth * kDaysPerWeek;
+    if (kind.firstWeekday > kDaysPerWeek) kind.firstWeekday -= kDaysPerWeek;
+    if (kind.month == kMonthsPerYear) {
+        kind.month = 1;
         shape.leapYear = DateIsLeapYear(++shape.year);
     } else {
-        ++shape.month;
+        ++kind.month;
     }
-    shape.length = kMonthLengths[shape.leapYear][shape.month];
+    kind.length = kMonthLengths[shape.leapYear][kind.month];
 }
 
 // The days of the month that a weekday names, counted in the month when it is numbered.
-MonthDays WeekdayInMonth(RuleWeekday item, const MonthShape& shape) {
+MonthDays WeekdayInMonth(RuleWeekday item, MonthShape::Kind month) {
     if (item.weekday < 1 || item.weekday > kDaysPerWeek) return 0;
-    const auto firstSuch = static_cast<int32_t>(FloorModulo(item.weekday - shape.firstWeekday, kDaysPerWeek)) + 1;
-    const int32_t count = (shape.length - firstSuch) / kDaysPerWeek + 1;
+    const auto firstSuch = static_cast<int32_t>(FloorModulo(item.weekday - month.firstWeekday, kDaysPerWeek)) + 1;
+    const int32_t count = (month.length - firstSuch) / kDaysPerWeek + 1;
     if (item.ordinal != 0) {
         const int32_t place = FromStart(item.ordinal, count);
         return place == 0 ? 0 : MonthDays{1} << (firstSuch + (place - 1) * kDaysPerWeek);
     }
     MonthDays days = 0;
-    for (int32_t day = firstSuch; day <= shape.length; day += kDaysPerWeek) days |= MonthDays{1} << day;
+    for (int32_t day = firstSuch; day <= month.length; day += kDaysPerWeek) days |= MonthDays{1} << day;
     return days;
 }
 
 // Each list that the rule gives leaves in only the days it names, so the month's days are what all of them name.
 // Without days, a month has that of the start.
-MonthDays ChooseInMonth(const RuleParts& parts, const MonthShape& shape, CalDate fileStart) {
-    if (!parts.months.empty() && !ArrayContains(parts.months, shape.month)) return 0;
-    const MonthDays everyDay = ((MonthDays{1} << shape.length) - 1) << 1;
+MonthDays ChooseInMonth(const RuleParts& parts, MonthShape::Kind month, CalDate fileStart) {
+    if (!parts.months.empty() && !ArrayContains(parts.months, month.month)) return 0;
+    const MonthDays everyDay = ((MonthDays{1} << month.length) - 1) << 1;
     MonthDays days = everyDay;
     if (parts.monthDays.empty() && parts.weekdays.empty()) {
-        days &= fileStart.day >= 1 && fileStart.day <= shape.length ? MonthDays{1} << fileStart.day : 0;
+        days &= fileStart.day >= 1 && fileStart.day <= month.length ? MonthDays{1} << fileStart.day : 0;
     }
     if (!parts.monthDays.empty()) {
         MonthDays named = 0;
-        for (const int32_t position : parts.monthDays) named |= MonthDays{1} << FromStart(position, shape.length);
+        for (const int32_t position : parts.monthDays) named |= MonthDays{1} << FromStart(position, month.length);
         days &= named;
     }
     if (!parts.weekdays.empty()) {
         MonthDays named = 0;
-        for (const RuleWeekday item : parts.weekdays) named |= WeekdayInMonth(item, shape);
+        for (const RuleWeekday item : parts.weekdays) named |= WeekdayInMonth(item, month);
         days &= named;
     }
     return PickPositions(days & everyDay, parts.setPositions);
@@ -237,25 +241,36 @@ bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
     return std::ranges::any_of(parts.weekdays, [&](RuleWeekday item) { return item.weekday == weekday; });
 }
 
+// Whether the month is one of the rule's changes what it chooses too.
+int32_t KindOfMonth(const RuleParts& parts, MonthShape::Kind month) {
+    const bool named = parts.months.empty() || ArrayContains(parts.months, month.month);
+    return (named ? 1 : 0) + 2 * MonthKindOf(month.length, month.firstWeekday);
+}
+
 // What a month chooses depends only on its kind: its length, the weekday of its first day and whether it is one of the
 // rule's months. So each kind is worked out once, as the days of a month.
 class MonthChoices {
 public:
-    // Each day that the month from `first` chooses, in order, while `visit` asks for more.
-    template <class Choose, class Visitor>
-    bool Visit(int32_t first, int32_t kind, const Choose& choose, const Visitor& visit) {
+    MonthChoices(const RuleParts& parts, CalDate fileStart) : parts_(parts), fileStart_(fileStart) {}
+
+    // Each day that the month chooses, in order, while `visit` asks for more.
+    template <class Visitor>
+    bool Visit(const MonthShape& shape, const Visitor& visit) {
+        const int32_t kind = KindOfMonth(parts_, shape.kind);
         if (!known_[kind]) {
-            days_[kind] = choose();
+            days_[kind] = ChooseInMonth(parts_, shape.kind, fileStart_);
             known_[kind] = true;
         }
         for (MonthDays left = days_[kind]; left != 0; left &= left - 1) {
-            if (!visit(first + std::countr_zero(left) - 1)) return false;
+            if (!visit(shape.first + std::countr_zero(left) - 1)) return false;
         }
         return true;
     }
 
 private:
     static constexpr int32_t kKinds = 2 * kMonthKinds;
+    const RuleParts& parts_;
+    CalDate fileStart_;
     std::array<MonthDays, kKinds> days_{};
     std::array<bool, kKinds> known_{};
 };
@@ -279,12 +294,6 @@ public:
 private:
     std::vector<std::optional<Days>> kinds_;
 };
-
-// Whether the month is one of the rule's changes what it chooses too.
-int32_t KindOfMonth(const RuleParts& parts, const MonthShape& shape) {
-    const bool named = parts.months.empty() || ArrayContains(parts.months, shape.month);
-    return (named ? 1 : 0) + 2 * MonthKindOf(shape.length, shape.firstWeekday);
-}
 
 // ---- Dates that name them ----
 
@@ -456,15 +465,14 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
     const int32_t interval = std::max(parts.interval, 1);
     if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
     DayMarks chosen;
-    MonthChoices choices;
+    MonthChoices choices(parts, fileStart);
     const auto mark = [&](int32_t day) {
         chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
         return true;
     };
     for (MonthShape shape = MonthShapeOf(1, kFirstYear - 1); shape.year <= kLastYear + 1; MonthShapeStep(shape)) {
-        if (FloorModulo(shape.month - fileStart.month, interval) != 0) continue;
-        choices.Visit(
-            shape.first, KindOfMonth(parts, shape), [&] { return ChooseInMonth(parts, shape, fileStart); }, mark);
+        if (FloorModulo(shape.kind.month - fileStart.month, interval) != 0) continue;
+        choices.Visit(shape, mark);
     }
     return DatesOf(chosen, !parts.weekdays.empty());
 }
@@ -500,23 +508,18 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
             if (!std::ranges::all_of(sets.Choose(parts, static_cast<int32_t>(set), startDay), offer)) return;
         }
     } else if (parts.frequency == Frequency::Monthly) {
-        MonthChoices choices;
-        MonthShape shape = MonthShapeOf(fileStart.month, fileStart.year);
-        for (int64_t months = fileStart.month - 1; fileStart.year + months / kMonthsPerYear <= lastYear;
-             months += interval) {
-            const auto year = static_cast<int32_t>(fileStart.year + months / kMonthsPerYear);
-            const auto month = static_cast<int32_t>(months % kMonthsPerYear) + 1;
-            // Every month, each follows the one before.
-            if (month != shape.month || year != shape.year) {
-                if (interval == 1) {
-                    MonthShapeStep(shape);
-                } else {
-                    shape = MonthShapeOf(month, year);
-                }
+        MonthChoices choices(parts, fileStart);
+        for (MonthShape shape = MonthShapeOf(fileStart.month, fileStart.year); shape.year <= lastYear;) {
+            if (!choices.Visit(shape, offer)) return;
+            // Every month, each follows the one before; a later one is worked out, unless it is past the last year.
+            if (interval == 1) {
+                MonthShapeStep(shape);
+                continue;
             }
-            const bool more = choices.Visit(
-                shape.first, KindOfMonth(parts, shape), [&] { return ChooseInMonth(parts, shape, fileStart); }, offer);
-            if (!more) return;
+            const int64_t months = shape.kind.month - 1 + interval;
+            const int64_t year = shape.year + months / kMonthsPerYear;
+            if (year > lastYear) return;
+            shape = MonthShapeOf(static_cast<int32_t>(months % kMonthsPerYear) + 1, static_cast<int32_t>(year));
         }
     } else if (parts.frequency == Frequency::Yearly) {
         YearChoices choices;
