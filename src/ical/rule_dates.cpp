@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <bitset>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -92,10 +93,17 @@ Days PickPositions(Days days, const DynArray<int32_t>& positions) {
     return picked;
 }
 
-// The day of the month that is the `place`-th of `days`, from 1; there must be so many.
-int32_t NthDay(MonthDays days, int32_t place) {
-    for (int32_t passed = 1; passed < place; ++passed) days &= days - 1;
-    return std::countr_zero(days);
+// The day of the month that is the `place`-th of the `count` days, from 1. Found from the nearer end, as positions
+// from the end, such as the last of the month, are common.
+int32_t NthDay(MonthDays days, int32_t place, int32_t count) {
+    constexpr int32_t kLastBit = std::numeric_limits<MonthDays>::digits - 1;
+    if (place <= count / 2) {
+        for (int32_t passed = 1; passed < place; ++passed) days &= days - 1;
+        return std::countr_zero(days);
+    }
+    for (int32_t passed = count; passed > place; --passed)
+        days &= ~(MonthDays{1} << (kLastBit - std::countl_zero(days)));
+    return kLastBit - std::countl_zero(days);
 }
 
 // The same for the days of one month, which a mask keeps in order and each once.
@@ -104,7 +112,7 @@ MonthDays PickPositions(MonthDays days, const DynArray<int32_t>& positions) {
     const int32_t count = std::popcount(days);
     MonthDays picked = 0;
     for (const int32_t position : positions) {
-        if (const int32_t place = FromStart(position, count)) picked |= MonthDays{1} << NthDay(days, place);
+        if (const int32_t place = FromStart(position, count)) picked |= MonthDays{1} << NthDay(days, place, count);
     }
     return picked;
 }
@@ -471,7 +479,7 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
         return true;
     };
     for (MonthShape shape = MonthShapeOf(1, kFirstYear - 1); shape.year <= kLastYear + 1; MonthShapeStep(shape)) {
-        if (FloorModulo(shape.kind.month - fileStart.month, interval) != 0) continue;
+        if (interval > 1 && FloorModulo(shape.kind.month - fileStart.month, interval) != 0) continue;
         choices.Visit(shape, mark);
     }
     return DatesOf(chosen, !parts.weekdays.empty());
