@@ -345,11 +345,11 @@ bool IsEveryPair(const std::vector<int32_t>& entries) {
 }
 
 // An entry of a day of the year, counted from the start of the year or from its end, and with a weekday or none,
-// names the days of the cycle that have its key. Small, so that a day's two keys pass in a register.
+// names the days of the cycle that have its key. Searches keep keys as indices into tables of them.
 struct DayKey {
     bool fromEnd;
-    int8_t weekday;  // 0 for none
-    int16_t place;   // 1 to 366
+    int32_t place;    // 1 to 366
+    int32_t weekday;  // 0 for none
 
     size_t Index() const {
         return (static_cast<size_t>(fromEnd) * (kDaysPerLeapYear + 1) + place) * (kDaysPerWeek + 1) + weekday;
@@ -357,47 +357,55 @@ struct DayKey {
     int32_t Entry() const { return YearlyEntryPack({fromEnd, place, weekday}); }
 };
 
-// Where a day of the cycle lies in its year and in its week, worked out once for all the days of the cycle, which each
-// rule's search asks for by the hundred.
-struct PlaceOfDay {
-    int16_t place;   // in its year, from 1
-    int16_t length;  // of its year
-    int8_t weekday;
+constexpr size_t kKeys = 2 * (kDaysPerLeapYear + 1) * (kDaysPerWeek + 1);
+using KeyIndex = uint16_t;
+static_assert(kKeys - 1 <= std::numeric_limits<KeyIndex>::max());
+
+DayKey DayKeyAt(KeyIndex index) {
+    const int32_t weekday = index % (kDaysPerWeek + 1);
+    const int32_t rest = index / (kDaysPerWeek + 1);
+    return {rest > kDaysPerLeapYear, rest % (kDaysPerLeapYear + 1), weekday};
+}
+
+// The two keys of a day: from the start of its year and from its end.
+struct KeysOfDay {
+    KeyIndex fromStart;
+    KeyIndex fromEnd;
 };
 
-const PlaceOfDay& PlaceInCycle(int32_t day) {
-    static const std::vector<PlaceOfDay> kPlaces = [] {
-        std::vector<PlaceOfDay> places;
-        for (int32_t each = YearStart(kFirstYear); each < DayNumber(1, 1, kLastYear + 1); ++each) {
-            const CalDate date = DateFromDayNumber(each);
-            places.push_back({static_cast<int16_t>(DateDayOfYear(date)),
-                              static_cast<int16_t>(DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1),
-                              static_cast<int8_t>(DayNumberIsoWeekday(each))});
+const int32_t kFirstDayOfCycle = DayNumber(1, 1, kFirstYear);
+
+// The keys of each day of the cycle, without weekdays and with them, worked out once, as each rule's search asks for
+// them by the hundred.
+const auto kKeysInCycle = [] {
+    std::array<std::vector<KeysOfDay>, 2> keys;
+    for (int32_t day = kFirstDayOfCycle; day < kFirstDayOfCycle + kDaysOfCycle; ++day) {
+        const CalDate date = DateFromDayNumber(day);
+        const int32_t place = DateDayOfYear(date);
+        const int32_t length = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
+        for (const bool withWeekday : {false, true}) {
+            const int32_t weekday = withWeekday ? DayNumberIsoWeekday(day) : 0;
+            keys[withWeekday].push_back({static_cast<KeyIndex>(DayKey{false, place, weekday}.Index()),
+                                         static_cast<KeyIndex>(DayKey{true, length + 1 - place, weekday}.Index())});
         }
-        return places;
-    }();
-    return kPlaces[static_cast<size_t>(day - YearStart(kFirstYear))];
+    }
+    return keys;
+}();
+
+KeysOfDay KeysOf(int32_t day, bool withWeekday) {
+    return kKeysInCycle[withWeekday][static_cast<size_t>(day - kFirstDayOfCycle)];
 }
 
-// The two keys of a day of the cycle: from the start of its year and from its end.
-std::array<DayKey, 2> KeysOf(int32_t day, bool withWeekday) {
-    const PlaceOfDay& where = PlaceInCycle(day);
-    const int32_t weekday = withWeekday ? where.weekday : 0;
-    const auto fromEnd = static_cast<int16_t>(where.length + 1 - where.place);
-    return {DayKey{false, static_cast<int8_t>(weekday), where.place},
-            DayKey{true, static_cast<int8_t>(weekday), fromEnd}};
-}
-
-constexpr size_t kKeys = 2 * (kDaysPerLeapYear + 1) * (kDaysPerWeek + 1);
 using KeyCounts = std::array<int16_t, kKeys>;
 
 // How many days of the cycle have each key.
 const KeyCounts& DaysOfKeys(bool withWeekday) {
     static const std::array<KeyCounts, 2> kCounts = [] {
         std::array<KeyCounts, 2> counts{};
-        for (int32_t day = YearStart(kFirstYear); day < DayNumber(1, 1, kLastYear + 1); ++day) {
-            for (const bool weekdays : {false, true}) {
-                for (const DayKey key : KeysOf(day, weekdays)) ++counts[weekdays][key.Index()];
+        for (const bool weekdays : {false, true}) {
+            for (const KeysOfDay keys : kKeysInCycle[weekdays]) {
+                ++counts[weekdays][keys.fromStart];
+                ++counts[weekdays][keys.fromEnd];
             }
         }
         return counts;
@@ -411,24 +419,26 @@ const KeyCounts& DaysOfKeys(bool withWeekday) {
 std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
     KeyCounts chosenOfKeys{};
     chosen.VisitInOrder([&](int32_t day) {
-        for (const DayKey key : KeysOf(day, withWeekday)) ++chosenOfKeys[key.Index()];
+        const KeysOfDay keys = KeysOf(day, withWeekday);
+        ++chosenOfKeys[keys.fromStart];
+        ++chosenOfKeys[keys.fromEnd];
         return true;
     });
     const KeyCounts& daysOfKeys = DaysOfKeys(withWeekday);
-    const auto namesOnlyChosen = [&](DayKey key) { return chosenOfKeys[key.Index()] == daysOfKeys[key.Index()]; };
+    const auto namesOnlyChosen = [&](KeyIndex key) { return chosenOfKeys[key] == daysOfKeys[key]; };
     std::bitset<kKeys> taken;
     std::vector<int32_t> entries;
     bool leavesDaysOut = false;
     chosen.VisitInOrder([&](int32_t day) {
         const auto [fromStart, fromEnd] = KeysOf(day, withWeekday);
-        if (taken[fromStart.Index()] || taken[fromEnd.Index()]) return true;
-        const std::optional<DayKey> key = namesOnlyChosen(fromStart) ? fromStart
-                                          : namesOnlyChosen(fromEnd) ? std::optional{fromEnd}
-                                                                     : std::nullopt;
+        if (taken[fromStart] || taken[fromEnd]) return true;
+        const std::optional<KeyIndex> key = namesOnlyChosen(fromStart) ? fromStart
+                                            : namesOnlyChosen(fromEnd) ? std::optional{fromEnd}
+                                                                       : std::nullopt;
         leavesDaysOut = leavesDaysOut || !key;
         if (!key) return true;
-        taken[key->Index()] = true;
-        entries.push_back(key->Entry());
+        taken[*key] = true;
+        entries.push_back(DayKeyAt(*key).Entry());
         return entries.size() <= kMostEntries;
     });
     if (entries.empty() || entries.size() > kMostEntries) return std::nullopt;
