@@ -33,17 +33,7 @@ int32_t DayNumber(int32_t day, int32_t month, int32_t year) {
     return DateToDayNumber(DateMake(day, month, year));
 }
 
-// Of the years of the cycle.
-int32_t YearStart(int32_t year) {
-    static const auto kStarts = [] {
-        std::array<int32_t, kYearsOfCycle> starts{};
-        for (int32_t index = 0; index < std::ssize(starts); ++index) {
-            starts[index] = DayNumber(1, 1, kFirstYear + index);
-        }
-        return starts;
-    }();
-    return kStarts[year - kFirstYear];
-}
+const int32_t kFirstDayOfCycle = DayNumber(1, 1, kFirstYear);
 
 // The place from the start of a position that counts from either end; 0 when there is none.
 int32_t FromStart(int32_t position, int64_t count) {
@@ -101,9 +91,9 @@ int32_t NthDay(MonthDays days, int32_t place, int32_t count) {
         for (int32_t passed = 1; passed < place; ++passed) days &= days - 1;
         return std::countr_zero(days);
     }
-    for (int32_t passed = count; passed > place; --passed)
-        days &= ~(MonthDays{1} << (kLastBit - std::countl_zero(days)));
-    return kLastBit - std::countl_zero(days);
+    const auto lastDay = [&] { return kLastBit - std::countl_zero(days); };
+    for (int32_t passed = count; passed > place; --passed) days &= ~(MonthDays{1} << lastDay());
+    return lastDay();
 }
 
 // The same for the days of one month, which a mask keeps in order and each once.
@@ -119,7 +109,8 @@ MonthDays PickPositions(MonthDays days, const DynArray<int32_t>& positions) {
 
 // ---- The RFC's choice ----
 
-// What a month's choice needs to know of it. Months are walked in turn, so each is worked out from the one before.
+// A month as a walk of months sees it: what its choice depends on, its year and its first day. Months are walked in
+// turn, so each is worked out from the one before.
 struct MonthShape {
     // All that the month's choice depends on, passed by value so that a walk can keep its month in registers.
     struct Kind {
@@ -151,7 +142,7 @@ MonthShape MonthShapeOf(int32_t month, int32_t year) {
     return {{month, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)}, year, DateIsLeapYear(year), first};
 }
 
-// Changed in place, which spares a walk of many months the copies.
+// To the next month, in place, which spares a walk of many months the copies.
 inline void MonthShapeStep(MonthShape& shape) {
     MonthShape::Kind& kind = shape.kind;
     shape.first += kind.length;
@@ -327,7 +318,7 @@ public:
 
 private:
     static constexpr int32_t kBitsPerWord = 64;
-    int32_t first_ = YearStart(kFirstYear);
+    int32_t first_ = kFirstDayOfCycle;
     std::array<uint64_t, (kDaysOfCycle + kBitsPerWord - 1) / kBitsPerWord> words_{};
 };
 
@@ -361,6 +352,7 @@ constexpr size_t kKeys = 2 * (kDaysPerLeapYear + 1) * (kDaysPerWeek + 1);
 using KeyIndex = uint16_t;
 static_assert(kKeys - 1 <= std::numeric_limits<KeyIndex>::max());
 
+// The key that an index stands for.
 DayKey DayKeyAt(KeyIndex index) {
     const int32_t weekday = index % (kDaysPerWeek + 1);
     const int32_t rest = index / (kDaysPerWeek + 1);
@@ -372,8 +364,6 @@ struct KeysOfDay {
     KeyIndex fromStart;
     KeyIndex fromEnd;
 };
-
-const int32_t kFirstDayOfCycle = DayNumber(1, 1, kFirstYear);
 
 // The keys of each day of the cycle, without weekdays and with them, worked out once, as each rule's search asks for
 // them by the hundred.
