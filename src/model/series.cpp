@@ -127,11 +127,34 @@ int64_t NextMonthOfRule(const RecurrenceRule& rule, int64_t month) {
     return month + 1 + skippedYears * kMonthsPerYear;
 }
 
-// The length of the month of `index`, as that of its first day's date, which is not made for it.
-int32_t LengthOfMonth(int64_t index) {
-    return DateDaysInMonth(static_cast<int32_t>(FloorModulo(index, kMonthsPerYear)) + 1,
-                           Saturate<int16_t>(FloorDivide(index, kMonthsPerYear)));
-}
+// A month that a search passes, with what its choice of days depends on. A search mostly goes to the month after,
+// which is then worked out from this one.
+struct SearchedMonth {
+    explicit SearchedMonth(int64_t monthIndex) { MoveTo(monthIndex); }
+
+    void MoveTo(int64_t next) {
+        if (next == index + 1 && length > 0) {
+            firstDay += length;
+            firstWeekday = (firstWeekday - 1 + length) % kDaysPerWeek + 1;
+            month = month == kMonthsPerYear ? 1 : month + 1;
+            year += month == 1 ? 1 : 0;
+        } else {
+            month = static_cast<int32_t>(FloorModulo(next, kMonthsPerYear)) + 1;
+            year = Saturate<int16_t>(FloorDivide(next, kMonthsPerYear));
+            firstDay = DateToDayNumber(DateMake(1, month, year));
+            firstWeekday = DayNumberIsoWeekday(firstDay);
+        }
+        index = next;
+        length = DateDaysInMonth(month, year);
+    }
+
+    int64_t index = 0;
+    int32_t month = 0;
+    int32_t year = 0;
+    int32_t firstDay = 0;  // its day number
+    int32_t firstWeekday = 0;
+    int32_t length = 0;
+};
 
 // For a yearly rule, the kind of the month of `index`: its place in the year and its year's kind.
 int32_t KindInYears(int64_t index) {
@@ -148,16 +171,16 @@ public:
     ChosenByKind(const RecurrenceRule& rule, CalDate start)
         : frequency_(rule.frequency), entries_(SortedDistinct(rule.entries)), start_(start) {}
 
-    // The month of `index`, whose first day is `firstDay` and which has `length` days. Its date is made only where
-    // its days are worked out, or its year's kind is wanted.
-    MonthDays Of(int64_t index, int32_t firstDay, int32_t length) {
+    // Its date is made only where its days are worked out, or its year's kind is wanted.
+    MonthDays Of(const SearchedMonth& month) {
         constexpr int32_t kMonthsWorkedOutEach = 24;
-        if (++asked_ <= kMonthsWorkedOutEach) return ChosenDays(frequency_, entries_, FirstOfMonth(index), start_);
+        if (++asked_ <= kMonthsWorkedOutEach)
+            return ChosenDays(frequency_, entries_, FirstOfMonth(month.index), start_);
         const bool monthly = frequency_ == Frequency::Monthly;
         if (known_.empty()) known_.assign(monthly ? kMonthKinds : kMonthsPerYear * kYearKinds, -1);
-        const int32_t kind = monthly ? MonthKindOf(length, DayNumberIsoWeekday(firstDay)) : KindInYears(index);
+        const int32_t kind = monthly ? MonthKindOf(month.length, month.firstWeekday) : KindInYears(month.index);
         int64_t& known = known_[kind];
-        if (known < 0) known = ChosenDays(frequency_, entries_, FirstOfMonth(index), start_);
+        if (known < 0) known = ChosenDays(frequency_, entries_, FirstOfMonth(month.index), start_);
         return static_cast<MonthDays>(known);
     }
 
@@ -178,10 +201,10 @@ MonthDays DaysFrom(int64_t day) {
 
 // The days of a month that Offer would take one by one, taken at once: those after the first instance, up to the
 // last shift and the last number. False once no later month can be wanted.
-bool OfferMonth(Search& search, MonthOfRepetitions month, int64_t& number) {
+// `lastDayAfter` is the last day that the search may reach, counted from the first instance's.
+bool OfferMonth(Search& search, MonthOfRepetitions month, int64_t lastDayAfter, int64_t& number) {
     // Day d of the month is that many days after the first instance, less one.
     const int64_t firstAfter = int64_t{month.firstDay} - search.firstDay - 1;
-    const int64_t lastDayAfter = search.lastShift / kSecondsPerDay;
     MonthDays days = month.days & DaysFrom(1 - firstAfter) & ~DaysFrom(lastDayAfter - firstAfter + 1);
     bool more = firstAfter + month.length <= lastDayAfter;
     // Without a count, the numbers need not be kept.
@@ -201,26 +224,20 @@ bool OfferMonth(Search& search, MonthOfRepetitions month, int64_t& number) {
 void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start) {
     ChosenByKind chosen(rule, start);
     const int32_t startDay = DateToDayNumber(start);
+    const int64_t lastDayAfter = search.lastShift / kSecondsPerDay;
     int64_t number = 0;
-    int64_t index = MonthIndexOf(start);
-    int32_t firstDay = DateToDayNumber(FirstOfMonth(index));
-    for (;;) {
-        const int64_t monthShift = int64_t{firstDay - startDay} * kSecondsPerDay;
+    for (SearchedMonth month(MonthIndexOf(start));; month.MoveTo(NextMonthOfRule(rule, month.index))) {
+        const int64_t monthShift = int64_t{month.firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
-        const int32_t length = LengthOfMonth(index);
-        const MonthDays chosenDays = chosen.Of(index, firstDay, length);
+        const MonthDays chosenDays = chosen.Of(month);
         if (search.visitMonth) {
-            if (!OfferMonth(search, {firstDay, length, chosenDays}, number)) return;
-        } else {
-            for (MonthDays days = chosenDays; days != 0; days &= days - 1) {
-                const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
-                if (shift > 0 && !Offer(search, ++number, shift)) return;
-            }
+            if (!OfferMonth(search, {month.firstDay, month.length, chosenDays}, lastDayAfter, number)) return;
+            continue;
         }
-        // The next month of the series starts where this one ends, unless the rule passes over months.
-        const int64_t next = NextMonthOfRule(rule, index);
-        firstDay = next == index + 1 ? firstDay + length : DateToDayNumber(FirstOfMonth(next));
-        index = next;
+        for (MonthDays days = chosenDays; days != 0; days &= days - 1) {
+            const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
+            if (shift > 0 && !Offer(search, ++number, shift)) return;
+        }
     }
 }
 
