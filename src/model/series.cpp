@@ -2,6 +2,7 @@
 // repeat in equal cycles, so a search jumps to the cycle that it wants; longer ones go a month at a time.
 #include "model/series.h"
 
+#include <array>
 #include <bit>
 #include <functional>
 #include <vector>
@@ -103,15 +104,6 @@ void SearchSameDay(Search& search, CalDate start, int64_t monthsPerStep) {
     }
 }
 
-MonthDays ChosenDays(Frequency frequency, const DynArray<int32_t>& entries, CalDate month, CalDate start) {
-    if (frequency != Frequency::Monthly) return YearlyEntriesDays(entries, month, start);
-    const int32_t length = DateDaysInMonth(month.month, month.year);
-    const int32_t firstWeekday = DateIsoWeekday(month);
-    MonthDays days = 0;
-    for (const int32_t entry : entries) days |= MonthlyEntryDaysIn(MonthlyEntryUnpack(entry), length, firstWeekday);
-    return days;
-}
-
 // Months are counted from January of year 0, so that the first of the next one needs no clamping.
 int64_t MonthIndexOf(CalDate month) {
     return int64_t{month.year} * kMonthsPerYear + month.month - 1;
@@ -165,7 +157,7 @@ int32_t KindInYears(int64_t index) {
 // What the entries choose in a month depends only on its kind: for a monthly rule its length and the weekday of its
 // first day; for a yearly rule its place in the year, whether its year and the years beside it are leap years, which
 // place the weeks at the ends of the year, and the weekday of the year's first day. A long search works out each kind
-// once.
+// once; there are few kinds of months, but many of months in years, which a short search works out each.
 class ChosenByKind {
 public:
     ChosenByKind(const RecurrenceRule& rule, CalDate start)
@@ -173,23 +165,39 @@ public:
 
     // Its date is made only where its days are worked out, or its year's kind is wanted.
     MonthDays Of(const SearchedMonth& month) {
+        if (frequency_ == Frequency::Monthly) {
+            int64_t& known = knownInMonths_[MonthKindOf(month.length, month.firstWeekday)];
+            if (known < 0) known = MonthlyDays(month);
+            return static_cast<MonthDays>(known);
+        }
         constexpr int32_t kMonthsWorkedOutEach = 24;
-        if (++asked_ <= kMonthsWorkedOutEach)
-            return ChosenDays(frequency_, entries_, FirstOfMonth(month.index), start_);
-        const bool monthly = frequency_ == Frequency::Monthly;
-        if (known_.empty()) known_.assign(monthly ? kMonthKinds : kMonthsPerYear * kYearKinds, -1);
-        const int32_t kind = monthly ? MonthKindOf(month.length, month.firstWeekday) : KindInYears(month.index);
-        int64_t& known = known_[kind];
-        if (known < 0) known = ChosenDays(frequency_, entries_, FirstOfMonth(month.index), start_);
+        if (++asked_ <= kMonthsWorkedOutEach) return YearlyEntriesDays(entries_, FirstOfMonth(month.index), start_);
+        if (knownInYears_.empty()) knownInYears_.assign(kMonthsPerYear * kYearKinds, -1);
+        int64_t& known = knownInYears_[KindInYears(month.index)];
+        if (known < 0) known = YearlyEntriesDays(entries_, FirstOfMonth(month.index), start_);
         return static_cast<MonthDays>(known);
     }
 
 private:
+    MonthDays MonthlyDays(const SearchedMonth& month) const {
+        MonthDays days = 0;
+        for (const int32_t entry : entries_) {
+            days |= MonthlyEntryDaysIn(MonthlyEntryUnpack(entry), month.length, month.firstWeekday);
+        }
+        return days;
+    }
+
     Frequency frequency_;
     DynArray<int32_t> entries_;
     CalDate start_;
+    // -1 for a kind not yet worked out
+    std::array<int64_t, kMonthKinds> knownInMonths_ = [] {
+        std::array<int64_t, kMonthKinds> unknown{};
+        unknown.fill(-1);
+        return unknown;
+    }();
     int32_t asked_ = 0;
-    std::vector<int64_t> known_;  // -1 for a kind not yet worked out
+    std::vector<int64_t> knownInYears_;
 };
 
 // The days of a month from `day` on, where bit d stands for day d.
