@@ -554,9 +554,11 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
         }
     }
     RecurrenceRule rule = std::move(*best);
-    ArrayReserve(rule.exceptions, std::ssize(bestAdded));
-    for (const int32_t day : bestAdded) {
-        ArrayAppend(rule.exceptions, Saturate<Timestamp>(int64_t{day} * kSecondsPerDay + startSeconds));
+    const int32_t kept = rule.exceptions.count;
+    if (ArraySetCount(rule.exceptions, kept + std::ssize(bestAdded))) {
+        std::ranges::transform(bestAdded, rule.exceptions.begin() + kept, [&](int32_t day) {
+            return Saturate<Timestamp>(int64_t{day} * kSecondsPerDay + startSeconds);
+        });
     }
     return rule;
 }
