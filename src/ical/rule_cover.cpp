@@ -21,6 +21,20 @@ constexpr int32_t kCommonYearLength = 365;
 constexpr int32_t kShortestMonth = 28;
 constexpr int32_t kLongestMonth = 31;
 
+constexpr int32_t kFebruary = 2;
+
+// The length of a month from January to December, without the checks of a date's: the candidates ask for that of
+// each month they pass.
+int32_t MonthLength(int32_t month, int32_t year) {
+    constexpr std::array<int32_t, kMonthsPerYear> kCommonLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return kCommonLengths[static_cast<size_t>(month - 1)] + (month == kFebruary && DateIsLeapYear(year) ? 1 : 0);
+}
+
+// The weekday of a day after one whose weekday is known, 1 Monday to 7 Sunday.
+int32_t WeekdayAfter(int32_t weekday, int64_t daysLater) {
+    return static_cast<int32_t>((weekday - 1 + daysLater % kDaysPerWeek) % kDaysPerWeek) + 1;
+}
+
 CalDate NextMonth(CalDate month) {
     return month.month == kMonthsPerYear ? CalDate{1, 1, static_cast<int16_t>(month.year + 1)}
                                          : CalDate{1, static_cast<int16_t>(month.month + 1), month.year};
@@ -37,9 +51,12 @@ struct Wanted {
         // Wanted days often lie a month or so apart: the date of each is then stepped from the month of the one
         // before, and others are converted.
         constexpr int32_t kMonthsStepped = 2;
+        // The days ascend, so that the weekday of each is stepped from the one before too.
         CalDate month{};
         int32_t monthFirst = 0;  // the day number of its first day
         int32_t length = 0;
+        int32_t weekday = DayNumberIsoWeekday(days.front());
+        int32_t dayBefore = days.front();
         for (const int32_t day : days) {
             if (dates.empty() || day < monthFirst || day - monthFirst >= kMonthsStepped * kLongestMonth) {
                 const CalDate date = DateFromDayNumber(day);
@@ -50,10 +67,12 @@ struct Wanted {
             while (day - monthFirst >= length) {
                 monthFirst += length;
                 month = NextMonth(month);
-                length = DateDaysInMonth(month.month, month.year);
+                length = MonthLength(month.month, month.year);
             }
+            weekday = WeekdayAfter(weekday, int64_t{day} - dayBefore);
+            dayBefore = day;
             dates.push_back({static_cast<int16_t>(day - monthFirst + 1), month.month, month.year});
-            weekdays.push_back(DayNumberIsoWeekday(day));
+            weekdays.push_back(weekday);
             monthLengths.push_back(length);
         }
     }
@@ -197,19 +216,44 @@ struct Choice {
     int64_t wanted = 0;  // wanted days that it names
 };
 
+// Wanted days of one kind are named alike: the place of the first, and how many there are.
+struct KindOfDays {
+    size_t place = 0;
+    int64_t days = 0;
+};
+
+// The kinds of the wanted days, in the order in which each first comes. `kindOf(place)` gives the kind of the wanted
+// day at each place, below `kKinds`.
+template <size_t kKinds, class KindOf>
+std::vector<KindOfDays> KindsOfDays(size_t wantedCount, KindOf kindOf) {
+    constexpr uint32_t kNoKind = UINT32_MAX;
+    std::array<uint32_t, kKinds> indexOfKind;  // in the list, of each kind that has come
+    indexOfKind.fill(kNoKind);
+    std::vector<KindOfDays> kinds;
+    for (size_t place = 0; place < wantedCount; ++place) {
+        uint32_t& index = indexOfKind[kindOf(place)];
+        if (index == kNoKind) {
+            index = static_cast<uint32_t>(kinds.size());
+            kinds.push_back({place});
+        }
+        ++kinds[index].days;
+    }
+    return kinds;
+}
+
 // In the order in which they were first offered, which settles a choice between equals. The days of a year offer
 // hundreds of entries, which are found by hashing.
 class Choices {
 public:
     // Each wanted day is named in two ways, one counted from the start and one from the end, which follow from the
-    // day's kind alone: `name(place)` gives the kind of the wanted day at each place, below `kinds`, and those two
-    // entries. The days of one kind are looked up once, and are named or not alike. The choices come in the order of
-    // the entries' first offers all the same.
+    // day's kind alone: `name(place)` gives the two entries of the wanted day at a place. The kinds are offered in the
+    // order in which they come, which is that of the entries' first offers day by day.
     template <class Name>
-    Choices(size_t kinds, size_t wantedCount, Name name) : groupOfKind_(kinds, kNoGroup) {
-        for (size_t place = 0; place < wantedCount; ++place) {
-            const auto [kind, entries] = name(place);
-            Offer(kind, entries);
+    Choices(const std::vector<KindOfDays>& kinds, Name name) {
+        groups.reserve(kinds.size());
+        for (const KindOfDays& kind : kinds) {
+            const std::array<int32_t, 2> entries = name(kind.place);
+            groups.push_back({{Find(entries[0]), Find(entries[1])}, kind.days});
         }
         for (const Group& group : groups) {
             for (const size_t index : group.choices) all[index].wanted += group.days;
@@ -226,18 +270,6 @@ public:
     std::vector<Group> groups;
 
 private:
-    void Offer(size_t kind, const std::array<int32_t, 2>& entries) {
-        size_t& group = groupOfKind_[kind];
-        if (group == kNoGroup) {
-            group = groups.size();
-            groups.push_back({{Find(entries[0]), Find(entries[1])}});
-        }
-        ++groups[group].days;
-    }
-
-    static constexpr size_t kNoGroup = SIZE_MAX;
-    std::vector<size_t> groupOfKind_;  // the index in `groups` of each kind offered
-
     size_t Find(int32_t entry) {
         if (2 * (all.size() + 1) > slots_.size()) Grow();
         for (size_t slot = SlotOf(entry);; slot = (slot + 1) % slots_.size()) {
@@ -339,13 +371,19 @@ int64_t MonthIndex(CalDate date) {
     return int64_t{date.year} * kMonthsPerYear + date.month - 1;
 }
 
-CalDate MonthOfIndex(int64_t index) {
-    return DateMake(1, FloorModulo(index, kMonthsPerYear) + 1, FloorDivide(index, kMonthsPerYear));
-}
-
 // The days of a month from its first to `day`.
 MonthDays DaysUpTo(int32_t day) {
     return static_cast<MonthDays>((uint64_t{1} << (day + 1)) - 1);
+}
+
+// A wanted day's kind for the entries of months: its day, its month's length and its weekday, which together say how
+// it is named from either end of its month.
+constexpr size_t kDaysOfMonthKinds = (kLongestMonth - kShortestMonth + 1) * (kLongestMonth + 1) * (kDaysPerWeek + 1);
+
+size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
+    const auto length = static_cast<size_t>(wanted.monthLengths[place] - kShortestMonth);
+    const auto day = static_cast<size_t>(wanted.dates[place].day);
+    return (length * (kLongestMonth + 1) + day) * (kDaysPerWeek + 1) + static_cast<size_t>(wanted.weekdays[place]);
 }
 
 // The months in which a series every `step` months may name wanted days, from the first wanted day's to the last,
@@ -362,18 +400,21 @@ struct MonthsOfSeries {
           lastDate(DateFromDayNumber(wanted.last)),
           first(MonthIndex(wanted.dates.front())),
           last(MonthIndex(lastDate)) {
-        int32_t firstWeekday = DateIsoWeekday(MonthOfIndex(first));
+        CalDate month = DateSetMonthStart(wanted.dates.front());
+        int32_t firstWeekday = DateIsoWeekday(month);
         int64_t sinceStep = 0;  // months since the last of the series
         for (int64_t index = first; index <= last; ++index) {
-            const int32_t length = DateDaysInMonth(static_cast<int32_t>(FloorModulo(index, kMonthsPerYear)) + 1,
-                                                   static_cast<int32_t>(FloorDivide(index, kMonthsPerYear)));
+            const int32_t length = MonthLength(month.month, month.year);
             if (sinceStep == 0) {
                 Kind& kind = kinds[MonthKindOf(length, firstWeekday)];
-                if (kind.count++ == 0) kind.month = MonthOfIndex(index);
+                if (kind.count++ == 0) kind.month = month;
             }
             sinceStep = sinceStep + 1 == step ? 0 : sinceStep + 1;
             firstWeekday = (firstWeekday - 1 + length) % kDaysPerWeek + 1;
+            month = NextMonth(month);
         }
+        kindsOfDays = KindsOfDays<kDaysOfMonthKinds>(wanted.days.size(),
+                                                     [&](size_t place) { return DayOfMonthKind(wanted, place); });
     }
 
     int32_t step;
@@ -381,24 +422,13 @@ struct MonthsOfSeries {
     int64_t first;
     int64_t last;
     std::array<Kind, kMonthKinds> kinds{};
+    std::vector<KindOfDays> kindsOfDays;  // of the wanted days, which both name alike
 };
-
-// A wanted day's kind for the entries of months: its day, its month's length and its weekday, which together say how
-// it is named from either end of its month.
-constexpr size_t kDaysOfMonthKinds = (kLongestMonth - kShortestMonth + 1) * (kLongestMonth + 1) * (kDaysPerWeek + 1);
-
-size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
-    const auto length = static_cast<size_t>(wanted.monthLengths[place] - kShortestMonth);
-    const auto day = static_cast<size_t>(wanted.dates[place].day);
-    return (length * (kLongestMonth + 1) + day) * (kDaysPerWeek + 1) + static_cast<size_t>(wanted.weekdays[place]);
-}
 
 // `entriesOf` gives the two entries that name the wanted day at a place.
 template <class Namer>
 Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer entriesOf) {
-    Choices choices(kDaysOfMonthKinds, wanted.days.size(), [&](size_t place) {
-        return std::pair{DayOfMonthKind(wanted, place), entriesOf(place)};
-    });
+    Choices choices(months.kindsOfDays, entriesOf);
     const auto lengthOf = [](CalDate month) { return DateDaysInMonth(month.month, month.year); };
     for (const MonthsOfSeries::Kind& kind : months.kinds) {
         if (kind.count == 0) continue;
@@ -458,18 +488,50 @@ int32_t YearLength(int32_t year) {
     return DateIsLeapYear(year) ? kCommonYearLength + 1 : kCommonYearLength;
 }
 
+// A wanted day's kind for the entries of years: its day of the year in a common or a leap year, from 0 to the leap day
+// of either.
+constexpr int32_t kPlacesPerYear = kCommonYearLength + 2;
+
+int32_t DayOfYearOfKind(int32_t kind) {
+    return kind % kPlacesPerYear;
+}
+
+int32_t YearLengthOfKind(int32_t kind) {
+    return kind < kPlacesPerYear ? kCommonYearLength : kCommonYearLength + 1;
+}
+
+// The kind of each date, of dates that ascend: whether a year is a leap year is found once for all its dates.
+std::vector<int32_t> DayOfYearKinds(const std::vector<CalDate>& dates) {
+    constexpr std::array<int32_t, kMonthsPerYear> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
+                                                                      181, 212, 243, 273, 304, 334};
+    std::vector<int32_t> kinds;
+    kinds.reserve(dates.size());
+    int32_t year = 0;
+    bool leap = DateIsLeapYear(year);
+    for (const CalDate date : dates) {
+        if (date.year != year) {
+            year = date.year;
+            leap = DateIsLeapYear(year);
+        }
+        // As DateDayOfYear counts them, but for a date of year 0, which is not set and is counted as the first day.
+        const int32_t dayOfYear = year == 0 ? 1
+                                            : kDaysBeforeMonth[static_cast<size_t>(date.month - 1)] +
+                                                  (leap && date.month > kFebruary ? 1 : 0) + date.day;
+        kinds.push_back((leap ? kPlacesPerYear : 0) + dayOfYear);
+    }
+    return kinds;
+}
+
 // Days of the year, from its start or from its end. What they name depends on the year's length alone.
 Candidate DaysOfYears(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.dates, [](CalDate date) { return int64_t{date.year}; });
-    // A day's kind is its day of the year in a common or a leap year.
-    constexpr size_t kPlacesPerYear = kCommonYearLength + 2;  // from 0 to the leap day
-    Choices choices(2 * kPlacesPerYear, wanted.days.size(), [&](size_t place) {
-        const CalDate date = wanted.dates[place];
-        const int32_t dayOfYear = DateDayOfYear(date);
-        const int32_t length = YearLength(date.year);
-        const size_t kind = (DateIsLeapYear(date.year) ? kPlacesPerYear : 0) + static_cast<size_t>(dayOfYear);
-        return std::pair{
-            kind, std::array{YearlyEntryPack({false, dayOfYear}), YearlyEntryPack({true, length + 1 - dayOfYear})}};
+    const std::vector<int32_t> kindOf = DayOfYearKinds(wanted.dates);
+    const auto kinds = KindsOfDays<2 * kPlacesPerYear>(
+        kindOf.size(), [&](size_t place) { return static_cast<size_t>(kindOf[place]); });
+    Choices choices(kinds, [&](size_t place) {
+        const int32_t dayOfYear = DayOfYearOfKind(kindOf[place]);
+        const int32_t length = YearLengthOfKind(kindOf[place]);
+        return std::array{YearlyEntryPack({false, dayOfYear}), YearlyEntryPack({true, length + 1 - dayOfYear})};
     });
     const CalDate first = wanted.dates.front();
     const CalDate last = DateFromDayNumber(wanted.last);
