@@ -25,14 +25,20 @@ constexpr int32_t kFebruary = 2;
 
 // The length of a month from January to December, without the checks of a date's: the candidates ask for that of
 // each month they pass.
-int32_t MonthLength(int32_t month, int32_t year) {
-    constexpr std::array<int32_t, kMonthsPerYear> kCommonLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return kCommonLengths[static_cast<size_t>(month - 1)] + (month == kFebruary && DateIsLeapYear(year) ? 1 : 0);
+int32_t MonthLength(int32_t month, bool leapYear) {
+    static constexpr std::array<int32_t, kMonthsPerYear> kCommonLengths = {31, 28, 31, 30, 31, 30,
+                                                                           31, 31, 30, 31, 30, 31};
+    return kCommonLengths[static_cast<size_t>(month - 1)] + (month == kFebruary && leapYear ? 1 : 0);
 }
 
-// The weekday of a day after one whose weekday is known, 1 Monday to 7 Sunday.
-int32_t WeekdayAfter(int32_t weekday, int64_t daysLater) {
-    return static_cast<int32_t>((weekday - 1 + daysLater % kDaysPerWeek) % kDaysPerWeek) + 1;
+// Only February asks whether its year is a leap year.
+int32_t MonthLength(CalDate month) {
+    return MonthLength(month.month, month.month == kFebruary && DateIsLeapYear(month.year));
+}
+
+// The weekday of a day of a month, 1 Monday to 7 Sunday, from that of the month's first day.
+int32_t WeekdayInMonth(int32_t firstWeekday, int32_t day) {
+    return (firstWeekday - 1 + day - 1) % kDaysPerWeek + 1;
 }
 
 CalDate NextMonth(CalDate month) {
@@ -51,28 +57,28 @@ struct Wanted {
         // Wanted days often lie a month or so apart: the date of each is then stepped from the month of the one
         // before, and others are converted.
         constexpr int32_t kMonthsStepped = 2;
-        // The days ascend, so that the weekday of each is stepped from the one before too.
+        // The weekday of each day is stepped from that of its month's first day in the same way.
         CalDate month{};
         int32_t monthFirst = 0;  // the day number of its first day
         int32_t length = 0;
-        int32_t weekday = DayNumberIsoWeekday(days.front());
-        int32_t dayBefore = days.front();
+        int32_t firstWeekday = 0;
         for (const int32_t day : days) {
             if (dates.empty() || day < monthFirst || day - monthFirst >= kMonthsStepped * kLongestMonth) {
                 const CalDate date = DateFromDayNumber(day);
                 month = DateSetMonthStart(date);
                 monthFirst = day - (date.day - 1);
                 length = DateDaysInMonth(date.month, date.year);
+                firstWeekday = DayNumberIsoWeekday(monthFirst);
             }
             while (day - monthFirst >= length) {
                 monthFirst += length;
+                firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
                 month = NextMonth(month);
-                length = MonthLength(month.month, month.year);
+                length = MonthLength(month);
             }
-            weekday = WeekdayAfter(weekday, int64_t{day} - dayBefore);
-            dayBefore = day;
-            dates.push_back({static_cast<int16_t>(day - monthFirst + 1), month.month, month.year});
-            weekdays.push_back(weekday);
+            const int32_t dayOfMonth = day - monthFirst + 1;
+            dates.push_back({static_cast<int16_t>(dayOfMonth), month.month, month.year});
+            weekdays.push_back(WeekdayInMonth(firstWeekday, dayOfMonth));
             monthLengths.push_back(length);
         }
     }
@@ -189,7 +195,7 @@ Candidate EveryFewWeeks(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.days, [](int32_t day) { return FloorDivide(MondayOf(day), kDaysPerWeek); });
     RecurrenceRule rule{Frequency::Weekly, step};
     bool shown[kDaysPerWeek + 1] = {};
-    for (const int32_t day : wanted.days) shown[DayNumberIsoWeekday(day)] = true;
+    for (const int32_t weekday : wanted.weekdays) shown[weekday] = true;
     for (int32_t weekday = 1; weekday <= kDaysPerWeek; ++weekday) {
         if (shown[weekday]) ArrayAppend(rule.entries, weekday);
     }
@@ -226,18 +232,15 @@ struct KindOfDays {
 // day at each place, below `kKinds`.
 template <size_t kKinds, class KindOf>
 std::vector<KindOfDays> KindsOfDays(size_t wantedCount, KindOf kindOf) {
-    constexpr uint32_t kNoKind = UINT32_MAX;
-    std::array<uint32_t, kKinds> indexOfKind;  // in the list, of each kind that has come
-    indexOfKind.fill(kNoKind);
-    std::vector<KindOfDays> kinds;
+    std::array<int64_t, kKinds> daysOfKind{};
+    std::vector<std::pair<size_t, size_t>> firsts;  // the place and the kind of the first day of each kind
     for (size_t place = 0; place < wantedCount; ++place) {
-        uint32_t& index = indexOfKind[kindOf(place)];
-        if (index == kNoKind) {
-            index = static_cast<uint32_t>(kinds.size());
-            kinds.push_back({place});
-        }
-        ++kinds[index].days;
+        const size_t kind = kindOf(place);
+        if (daysOfKind[kind]++ == 0) firsts.push_back({place, kind});
     }
+    std::vector<KindOfDays> kinds;
+    kinds.reserve(firsts.size());
+    for (const auto& [place, kind] : firsts) kinds.push_back({place, daysOfKind[kind]});
     return kinds;
 }
 
@@ -386,15 +389,19 @@ size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
     return (length * (kLongestMonth + 1) + day) * (kDaysPerWeek + 1) + static_cast<size_t>(wanted.weekdays[place]);
 }
 
+// The length and the weekday of the first day of the months of a kind, as MonthKindOf places them.
+int32_t LengthOfMonthKind(int32_t kind) {
+    return kShortestMonth + kind / kDaysPerWeek;
+}
+
+int32_t FirstWeekdayOfMonthKind(int32_t kind) {
+    return kind % kDaysPerWeek + 1;
+}
+
 // The months in which a series every `step` months may name wanted days, from the first wanted day's to the last,
 // counted by kind: what an entry names in a month depends on the month's length and the weekday of its first day
 // alone. Both kinds of monthly candidates step alike.
 struct MonthsOfSeries {
-    struct Kind {
-        CalDate month{};  // the first of its kind
-        int64_t count = 0;
-    };
-
     explicit MonthsOfSeries(const Wanted& wanted)
         : step(CommonStep(wanted.dates, MonthIndex)),
           lastDate(DateFromDayNumber(wanted.last)),
@@ -402,16 +409,15 @@ struct MonthsOfSeries {
           last(MonthIndex(lastDate)) {
         CalDate month = DateSetMonthStart(wanted.dates.front());
         int32_t firstWeekday = DateIsoWeekday(month);
+        bool leapYear = DateIsLeapYear(month.year);
         int64_t sinceStep = 0;  // months since the last of the series
         for (int64_t index = first; index <= last; ++index) {
-            const int32_t length = MonthLength(month.month, month.year);
-            if (sinceStep == 0) {
-                Kind& kind = kinds[MonthKindOf(length, firstWeekday)];
-                if (kind.count++ == 0) kind.month = month;
-            }
+            const int32_t length = MonthLength(month.month, leapYear);
+            if (sinceStep == 0) ++monthsOfKind[static_cast<size_t>(MonthKindOf(length, firstWeekday))];
             sinceStep = sinceStep + 1 == step ? 0 : sinceStep + 1;
-            firstWeekday = (firstWeekday - 1 + length) % kDaysPerWeek + 1;
+            firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
             month = NextMonth(month);
+            if (month.month == 1) leapYear = DateIsLeapYear(month.year);
         }
         kindsOfDays = KindsOfDays<kDaysOfMonthKinds>(wanted.days.size(),
                                                      [&](size_t place) { return DayOfMonthKind(wanted, place); });
@@ -421,31 +427,29 @@ struct MonthsOfSeries {
     CalDate lastDate;
     int64_t first;
     int64_t last;
-    std::array<Kind, kMonthKinds> kinds{};
-    std::vector<KindOfDays> kindsOfDays;  // of the wanted days, which both name alike
+    std::array<int64_t, kMonthKinds> monthsOfKind{};  // by MonthKindOf
+    std::vector<KindOfDays> kindsOfDays;              // of the wanted days, which both name alike
 };
 
 // `entriesOf` gives the two entries that name the wanted day at a place.
 template <class Namer>
 Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer entriesOf) {
     Choices choices(months.kindsOfDays, entriesOf);
-    const auto lengthOf = [](CalDate month) { return DateDaysInMonth(month.month, month.year); };
-    for (const MonthsOfSeries::Kind& kind : months.kinds) {
-        if (kind.count == 0) continue;
-        const int32_t length = lengthOf(kind.month);
-        const int32_t firstWeekday = DateIsoWeekday(kind.month);
+    for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
+        const int64_t count = months.monthsOfKind[static_cast<size_t>(kind)];
+        if (count == 0) continue;
+        const int32_t length = LengthOfMonthKind(kind);
+        const int32_t firstWeekday = FirstWeekdayOfMonthKind(kind);
         for (Choice& choice : choices.all) {
             const MonthlyEntry entry = MonthlyEntryUnpack(choice.entry);
-            choice.added += kind.count * std::popcount(MonthlyEntryDaysIn(entry, length, firstWeekday));
+            choice.added += count * std::popcount(MonthlyEntryDaysIn(entry, length, firstWeekday));
         }
     }
     for (Choice& choice : choices.all) choice.added -= choice.wanted;
     RecurrenceRule rule{Frequency::Monthly, months.step};
     rule.entries = ChooseEntries(choices);
     // The days that they name, but for those of the first month before the first day and of the last after the last.
-    const auto namedIn = [&](CalDate month) {
-        const int32_t length = lengthOf(month);
-        const int32_t firstWeekday = DateIsoWeekday(month);
+    const auto namedIn = [&](int32_t length, int32_t firstWeekday) {
         MonthDays days = 0;
         for (const int32_t entry : rule.entries) {
             days |= MonthlyEntryDaysIn(MonthlyEntryUnpack(entry), length, firstWeekday);
@@ -453,13 +457,19 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
         return days;
     };
     int64_t shown = 0;
-    for (const MonthsOfSeries::Kind& kind : months.kinds) {
-        shown += kind.count == 0 ? 0 : kind.count * std::popcount(namedIn(kind.month));
+    for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
+        const int64_t count = months.monthsOfKind[static_cast<size_t>(kind)];
+        shown +=
+            count == 0 ? 0 : count * std::popcount(namedIn(LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind)));
     }
+    const auto namedInMonthOf = [&](CalDate date) {
+        const CalDate month = DateSetMonthStart(date);
+        return namedIn(DateDaysInMonth(month.month, month.year), DateIsoWeekday(month));
+    };
     const CalDate firstDate = wanted.dates.front();
-    shown -= std::popcount(namedIn(DateSetMonthStart(firstDate)) & DaysUpTo(firstDate.day - 1));
+    shown -= std::popcount(namedInMonthOf(firstDate) & DaysUpTo(firstDate.day - 1));
     if ((months.last - months.first) % months.step == 0) {
-        shown -= std::popcount(namedIn(DateSetMonthStart(months.lastDate)) & ~DaysUpTo(months.lastDate.day));
+        shown -= std::popcount(namedInMonthOf(months.lastDate) & ~DaysUpTo(months.lastDate.day));
     }
     return {Ending(std::move(rule), wanted), shown};
 }
@@ -500,37 +510,37 @@ int32_t YearLengthOfKind(int32_t kind) {
     return kind < kPlacesPerYear ? kCommonYearLength : kCommonYearLength + 1;
 }
 
-// The kind of each date, of dates that ascend: whether a year is a leap year is found once for all its dates.
-std::vector<int32_t> DayOfYearKinds(const std::vector<CalDate>& dates) {
-    constexpr std::array<int32_t, kMonthsPerYear> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
-                                                                      181, 212, 243, 273, 304, 334};
-    std::vector<int32_t> kinds;
-    kinds.reserve(dates.size());
-    int32_t year = 0;
-    bool leap = DateIsLeapYear(year);
-    for (const CalDate date : dates) {
-        if (date.year != year) {
-            year = date.year;
-            leap = DateIsLeapYear(year);
-        }
-        // As DateDayOfYear counts them, but for a date of year 0, which is not set and is counted as the first day.
-        const int32_t dayOfYear = year == 0 ? 1
-                                            : kDaysBeforeMonth[static_cast<size_t>(date.month - 1)] +
-                                                  (leap && date.month > kFebruary ? 1 : 0) + date.day;
-        kinds.push_back((leap ? kPlacesPerYear : 0) + dayOfYear);
-    }
-    return kinds;
+// The kind of a date, in a year that is a leap year or not.
+int32_t DayOfYearKind(CalDate date, bool leapYear) {
+    static constexpr std::array<int32_t, kMonthsPerYear> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
+                                                                             181, 212, 243, 273, 304, 334};
+    // As DateDayOfYear counts them, but for a date of year 0, which is not set and is counted as the first day.
+    const int32_t dayOfYear = date.year == 0 ? 1
+                                             : kDaysBeforeMonth[static_cast<size_t>(date.month - 1)] +
+                                                   (leapYear && date.month > kFebruary ? 1 : 0) + date.day;
+    return (leapYear ? kPlacesPerYear : 0) + dayOfYear;
 }
 
 // Days of the year, from its start or from its end. What they name depends on the year's length alone.
 Candidate DaysOfYears(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.dates, [](CalDate date) { return int64_t{date.year}; });
-    const std::vector<int32_t> kindOf = DayOfYearKinds(wanted.dates);
+    // The dates ascend, so that whether a year is a leap year is found once for all its dates.
+    int32_t yearSeen = 0;
+    bool leapYear = DateIsLeapYear(yearSeen);
+    const auto kindOf = [&](size_t place) {
+        const CalDate date = wanted.dates[place];
+        if (date.year != yearSeen) {
+            yearSeen = date.year;
+            leapYear = DateIsLeapYear(yearSeen);
+        }
+        return DayOfYearKind(date, leapYear);
+    };
     const auto kinds = KindsOfDays<2 * kPlacesPerYear>(
-        kindOf.size(), [&](size_t place) { return static_cast<size_t>(kindOf[place]); });
+        wanted.days.size(), [&](size_t place) { return static_cast<size_t>(kindOf(place)); });
     Choices choices(kinds, [&](size_t place) {
-        const int32_t dayOfYear = DayOfYearOfKind(kindOf[place]);
-        const int32_t length = YearLengthOfKind(kindOf[place]);
+        const int32_t kind = DayOfYearKind(wanted.dates[place], DateIsLeapYear(wanted.dates[place].year));
+        const int32_t dayOfYear = DayOfYearOfKind(kind);
+        const int32_t length = YearLengthOfKind(kind);
         return std::array{YearlyEntryPack({false, dayOfYear}), YearlyEntryPack({true, length + 1 - dayOfYear})};
     });
     const CalDate first = wanted.dates.front();
