@@ -23,19 +23,6 @@ constexpr int32_t kLongestMonth = 31;
 
 constexpr int32_t kFebruary = 2;
 
-// The length of a month from January to December, without the checks of a date's: the candidates ask for that of
-// each month they pass.
-int32_t MonthLength(int32_t month, bool leapYear) {
-    static constexpr std::array<int32_t, kMonthsPerYear> kCommonLengths = {31, 28, 31, 30, 31, 30,
-                                                                           31, 31, 30, 31, 30, 31};
-    return kCommonLengths[static_cast<size_t>(month - 1)] + (month == kFebruary && leapYear ? 1 : 0);
-}
-
-// Only February asks whether its year is a leap year.
-int32_t MonthLength(CalDate month) {
-    return MonthLength(month.month, month.month == kFebruary && DateIsLeapYear(month.year));
-}
-
 // The weekday of a day of a month, 1 Monday to 7 Sunday, from that of the month's first day.
 int32_t WeekdayInMonth(int32_t firstWeekday, int32_t day) {
     return (firstWeekday - 1 + day - 1) % kDaysPerWeek + 1;
@@ -74,7 +61,7 @@ struct Wanted {
                 monthFirst += length;
                 firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
                 month = NextMonth(month);
-                length = MonthLength(month);
+                length = DateDaysInMonth(month.month, month.year);
             }
             const int32_t dayOfMonth = day - monthFirst + 1;
             dates.push_back({static_cast<int16_t>(dayOfMonth), month.month, month.year});
@@ -409,15 +396,13 @@ struct MonthsOfSeries {
           last(MonthIndex(lastDate)) {
         CalDate month = DateSetMonthStart(wanted.dates.front());
         int32_t firstWeekday = DateIsoWeekday(month);
-        bool leapYear = DateIsLeapYear(month.year);
         int64_t sinceStep = 0;  // months since the last of the series
         for (int64_t index = first; index <= last; ++index) {
-            const int32_t length = MonthLength(month.month, leapYear);
+            const int32_t length = DateDaysInMonth(month.month, month.year);
             if (sinceStep == 0) ++monthsOfKind[static_cast<size_t>(MonthKindOf(length, firstWeekday))];
             sinceStep = sinceStep + 1 == step ? 0 : sinceStep + 1;
             firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
             month = NextMonth(month);
-            if (month.month == 1) leapYear = DateIsLeapYear(month.year);
         }
         for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
             monthsOfLength[static_cast<size_t>(LengthOfMonthKind(kind) - kShortestMonth)] +=
