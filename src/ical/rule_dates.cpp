@@ -365,25 +365,28 @@ struct KeysOfDay {
     KeyIndex fromEnd;
 };
 
-// The keys of each day of the cycle, without weekdays and with them, worked out once, as each rule's search asks for
-// them by the hundred.
-const auto kKeysInCycle = [] {
-    std::array<std::vector<KeysOfDay>, 2> keys;
-    for (int32_t day = kFirstDayOfCycle; day < kFirstDayOfCycle + kDaysOfCycle; ++day) {
-        const CalDate date = DateFromDayNumber(day);
-        const int32_t place = DateDayOfYear(date);
-        const int32_t length = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
-        for (const bool withWeekday : {false, true}) {
-            const int32_t weekday = withWeekday ? DayNumberIsoWeekday(day) : 0;
-            keys[withWeekday].push_back({static_cast<KeyIndex>(DayKey{false, place, weekday}.Index()),
-                                         static_cast<KeyIndex>(DayKey{true, length + 1 - place, weekday}.Index())});
+// The keys of each day of the cycle, without weekdays and with them, worked out once, when a search first asks for
+// them, as each rule's search asks for them by the hundred.
+const std::array<std::vector<KeysOfDay>, 2>& KeysInCycle() {
+    static const auto kInCycle = [] {
+        std::array<std::vector<KeysOfDay>, 2> keys;
+        for (int32_t day = kFirstDayOfCycle; day < kFirstDayOfCycle + kDaysOfCycle; ++day) {
+            const CalDate date = DateFromDayNumber(day);
+            const int32_t place = DateDayOfYear(date);
+            const int32_t length = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
+            for (const bool withWeekday : {false, true}) {
+                const int32_t weekday = withWeekday ? DayNumberIsoWeekday(day) : 0;
+                keys[withWeekday].push_back({static_cast<KeyIndex>(DayKey{false, place, weekday}.Index()),
+                                             static_cast<KeyIndex>(DayKey{true, length + 1 - place, weekday}.Index())});
+            }
         }
-    }
-    return keys;
-}();
+        return keys;
+    }();
+    return kInCycle;
+}
 
 KeysOfDay KeysOf(int32_t day, bool withWeekday) {
-    return kKeysInCycle[withWeekday][static_cast<size_t>(day - kFirstDayOfCycle)];
+    return KeysInCycle()[withWeekday][static_cast<size_t>(day - kFirstDayOfCycle)];
 }
 
 using KeyCounts = std::array<int16_t, kKeys>;
@@ -393,7 +396,7 @@ const KeyCounts& DaysOfKeys(bool withWeekday) {
     static const std::array<KeyCounts, 2> kCounts = [] {
         std::array<KeyCounts, 2> counts{};
         for (const bool weekdays : {false, true}) {
-            for (const KeysOfDay keys : kKeysInCycle[weekdays]) {
+            for (const KeysOfDay keys : KeysInCycle()[weekdays]) {
                 ++counts[weekdays][keys.fromStart];
                 ++counts[weekdays][keys.fromEnd];
             }
