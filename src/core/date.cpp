@@ -9,10 +9,8 @@ namespace {
 
 constexpr int32_t kEpochYear = 1970;
 constexpr int32_t kEpochDayOfWeek = 4;  // a Thursday
-constexpr int32_t kFebruary = 2;
 constexpr int32_t kMonthsPerQuarter = 3;
 constexpr int64_t kDaysPer400Years = 146097;
-constexpr int32_t kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 
 bool MonthExists(int32_t month) {
     return month >= 1 && month <= kMonthsPerYear;
@@ -24,11 +22,6 @@ constexpr int64_t LeapYearsBefore(int64_t year) {
 
 constexpr int64_t YearStart(int64_t year) {
     return (year - kEpochYear) * 365 + LeapYearsBefore(year) - LeapYearsBefore(kEpochYear);
-}
-
-int32_t DaysBeforeMonth(int32_t month, int32_t year) {
-    const int32_t whole = std::clamp(month - 1, 0, kMonthsPerYear);
-    return kDaysBeforeMonth[whole] + (whole >= kFebruary && DateIsLeapYear(year) ? 1 : 0);
 }
 
 int32_t YearOfDayNumber(int64_t dayNumber) {
@@ -89,17 +82,13 @@ CalDate DateMake(int64_t day, int64_t month, int64_t year) {
     return {Saturate<int16_t>(day), Saturate<int16_t>(month), Saturate<int16_t>(year)};
 }
 
-bool DateIsSet(CalDate date) {
-    return date.day != 0 && date.month != 0 && date.year != 0;
-}
-
 bool DateExists(CalDate date) {
     return date.day >= 1 && date.day <= DateDaysInMonth(date.month, date.year);
 }
 
 int32_t DateToDayNumber(CalDate date) {
     if (MonthExists(date.month)) return DayNumberOf(date.day, date.month, date.year);
-    return static_cast<int32_t>(YearStart(date.year) + DaysBeforeMonth(date.month, date.year) + date.day - 1);
+    return static_cast<int32_t>(YearStart(date.year) + DateDaysBeforeMonth(date.month, date.year) + date.day - 1);
 }
 
 CalDate DateFromDayNumber(int64_t dayNumber) {
@@ -133,10 +122,6 @@ int32_t DateIsoWeek(CalDate date) {
     constexpr int32_t kThursday = 4;
     const int64_t thursday = DateToDayNumber(date) + kThursday - DateIsoWeekday(date);
     return static_cast<int32_t>((thursday - YearStart(YearOfDayNumber(thursday))) / kDaysPerWeek + 1);
-}
-
-int32_t DateDayOfYear(CalDate date) {
-    return DateIsSet(date) ? DaysBeforeMonth(date.month, date.year) + date.day : 1;
 }
 
 int32_t DateQuarter(CalDate date) {

@@ -58,11 +58,13 @@ struct DateTimeSpan {
 CalDate DateMake(int64_t day, int64_t month, int64_t year);
 
 // No field is 0.
-bool DateIsSet(CalDate date);
+inline bool DateIsSet(CalDate date) {
+    return date.day != 0 && date.month != 0 && date.year != 0;
+}
 // The calendar has such a day.
 bool DateExists(CalDate date);
 
-// This and the two below are defined here, since searches ask them of each day and month that they pass.
+// This and those below are defined here, since searches ask them of each day and month that they pass.
 inline bool DateIsLeapYear(int32_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
@@ -73,6 +75,20 @@ inline int32_t DateDaysInMonth(int32_t month, int32_t year) {
     constexpr int32_t kFebruary = 2;
     if (month < 1 || month > kMonthsPerYear) return 0;
     return kCommonMonthLengths[month - 1] + (month == kFebruary && DateIsLeapYear(year) ? 1 : 0);
+}
+
+// The days of the year before the first of the month; a month outside 1 to 12 counts as the start or the end of its
+// year.
+inline int32_t DateDaysBeforeMonth(int32_t month, int32_t year) {
+    static constexpr int32_t kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    constexpr int32_t kFebruary = 2;
+    const int32_t whole = month < 1 ? 0 : month > kMonthsPerYear ? kMonthsPerYear : month - 1;
+    return kDaysBeforeMonth[whole] + (whole >= kFebruary && DateIsLeapYear(year) ? 1 : 0);
+}
+
+// 1 for 1 January, and for a date that is not set.
+inline int32_t DateDayOfYear(CalDate date) {
+    return DateIsSet(date) ? DateDaysBeforeMonth(date.month, date.year) + date.day : 1;
 }
 
 // Days since 1970-01-01. A day outside its month runs on into the neighbouring months, and a month
@@ -92,8 +108,6 @@ inline int32_t DayNumberIsoWeekday(int64_t dayNumber) {
     return static_cast<int32_t>(sinceMonday < 0 ? sinceMonday + kDaysPerWeek : sinceMonday) + 1;
 }
 int32_t DateIsoWeek(CalDate date);
-// 1 for 1 January, and for a date that is not set.
-int32_t DateDayOfYear(CalDate date);
 // 0 for a month outside 1 to 12.
 int32_t DateQuarter(CalDate date);
 bool DateIsMonthEnd(CalDate date);

@@ -21,8 +21,6 @@ constexpr int32_t kCommonYearLength = 365;
 constexpr int32_t kShortestMonth = 28;
 constexpr int32_t kLongestMonth = 31;
 
-constexpr int32_t kFebruary = 2;
-
 // The weekday of a day of a month, 1 Monday to 7 Sunday, from that of the month's first day.
 int32_t WeekdayInMonth(int32_t firstWeekday, int32_t day) {
     return (firstWeekday - 1 + day - 1) % kDaysPerWeek + 1;
@@ -515,13 +513,7 @@ int32_t YearLengthOfKind(int32_t kind) {
 
 // The kind of a date, in a year that is a leap year or not.
 int32_t DayOfYearKind(CalDate date, bool leapYear) {
-    static constexpr std::array<int32_t, kMonthsPerYear> kDaysBeforeMonth = {0,   31,  59,  90,  120, 151,
-                                                                             181, 212, 243, 273, 304, 334};
-    // As DateDayOfYear counts them, but for a date of year 0, which is not set and is counted as the first day.
-    const int32_t dayOfYear = date.year == 0 ? 1
-                                             : kDaysBeforeMonth[static_cast<size_t>(date.month - 1)] +
-                                                   (leapYear && date.month > kFebruary ? 1 : 0) + date.day;
-    return (leapYear ? kPlacesPerYear : 0) + dayOfYear;
+    return (leapYear ? kPlacesPerYear : 0) + DateDayOfYear(date);
 }
 
 // Days of the year, from its start or from its end. What they name depends on the year's length alone.

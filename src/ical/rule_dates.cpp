@@ -119,27 +119,14 @@ struct MonthShape {
         int32_t firstWeekday = 1;
     } kind;
     int32_t year = 0;
-    bool leapYear = false;
     int32_t first = 0;  // day number of its first day
 };
 
 constexpr int32_t kWeeksPerMonth = 4;  // whole weeks, in the shortest month
 
-// The length of each month of a common year and of a leap year, which a walk of many months looks up.
-const auto kMonthLengths = [] {
-    constexpr int32_t kCommonYear = 2001;
-    constexpr int32_t kLeapYear = 2004;
-    std::array<std::array<int8_t, kMonthsPerYear + 1>, 2> lengths{};
-    for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
-        lengths[0][month] = static_cast<int8_t>(DateDaysInMonth(month, kCommonYear));
-        lengths[1][month] = static_cast<int8_t>(DateDaysInMonth(month, kLeapYear));
-    }
-    return lengths;
-}();
-
 MonthShape MonthShapeOf(int32_t month, int32_t year) {
     const int32_t first = DayNumber(1, month, year);
-    return {{month, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)}, year, DateIsLeapYear(year), first};
+    return {{month, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)}, year, first};
 }
 
 // To the next month, in place, which spares a walk of many months the copies.
@@ -151,11 +138,11 @@ inline void MonthShapeStep(MonthShape& shape) {
     if (kind.firstWeekday > kDaysPerWeek) kind.firstWeekday -= kDaysPerWeek;
     if (kind.month == kMonthsPerYear) {
         kind.month = 1;
-        shape.leapYear = DateIsLeapYear(++shape.year);
+        ++shape.year;
     } else {
         ++kind.month;
     }
-    kind.length = kMonthLengths[shape.leapYear][kind.month];
+    kind.length = DateDaysInMonth(kind.month, shape.year);
 }
 
 // The days of the month that a weekday names, counted in the month when it is numbered.
