@@ -97,8 +97,11 @@ std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, 
         showsThem = (wantedDays & ~month.days) == 0 && added.size() <= most;
         return showsThem;
     };
+    const auto compareMonths = [&](std::span<const MonthOfRepetitions> months) {
+        return std::ranges::all_of(months, compareMonth);
+    };
     const CalDate start = DateFromDayNumber(days.front());
-    if (SeriesVisitRepetitionMonths(rule, start, LastDayOfSeries(), compareMonth)) {
+    if (SeriesVisitRepetitionMonths(rule, start, LastDayOfSeries(), compareMonths)) {
         if (!showsThem || next < days.size()) return std::nullopt;
         return added;
     }

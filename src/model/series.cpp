@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "core/numbers.h"
@@ -16,6 +17,33 @@ namespace {
 struct Step {
     int32_t number;
     int64_t shift;
+};
+
+// Months of chosen days, gathered to be visited several at a time.
+class MonthsToVisit {
+public:
+    explicit MonthsToVisit(const MonthsVisitor& visit) : visit_(visit) {}
+
+    // False once the visitor wants no more.
+    bool Add(const MonthOfRepetitions& month) {
+        months_[count_++] = month;
+        return count_ < months_.size() || Flush();
+    }
+
+    // Visits those gathered so far; false once the visitor wants no more.
+    bool Flush() {
+        const bool more = count_ == 0 || visit_(std::span(months_.data(), count_));
+        count_ = 0;
+        return more;
+    }
+
+private:
+    // Enough that a call costs little beside the months it hands over, and few enough that a visitor that stops at
+    // the first month leaves little work wasted.
+    static constexpr size_t kMonthsAtOnce = 24;
+    const MonthsVisitor& visit_;
+    std::array<MonthOfRepetitions, kMonthsAtOnce> months_{};
+    size_t count_ = 0;
 };
 
 // The repetitions that are wanted, with all bounds included, and those found so far.
@@ -32,7 +60,7 @@ struct Search {
     const std::function<bool(int32_t)>* visitDay = nullptr;
     int32_t firstDay = 0;
     // Where set, takes the months of chosen days whole, in place of `visitDay`.
-    const std::function<bool(const MonthOfRepetitions&)>* visitMonth = nullptr;
+    MonthsToVisit* visitMonths = nullptr;
 };
 
 // Takes repetitions in their order; false once no later one can be wanted.
@@ -225,7 +253,7 @@ bool OfferMonth(Search& search, MonthOfRepetitions month, int64_t lastDayAfter, 
         number += std::popcount(days);
     }
     month.days = days;
-    if (days != 0 && !(*search.visitMonth)(month)) return false;
+    if (days != 0 && !search.visitMonths->Add(month)) return false;
     return more;
 }
 
@@ -238,7 +266,7 @@ void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start)
         const int64_t monthShift = int64_t{month.firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
         const MonthDays chosenDays = chosen.Of(month);
-        if (search.visitMonth) {
+        if (search.visitMonths) {
             if (!OfferMonth(search, {month.firstDay, month.length, chosenDays}, lastDayAfter, number)) return;
             continue;
         }
@@ -347,18 +375,20 @@ void SeriesVisitRepetitionDays(const RecurrenceRule& rule, CalDate start, int32_
 }
 
 bool SeriesVisitRepetitionMonths(const RecurrenceRule& rule, CalDate start, int32_t lastDay,
-                                 const std::function<bool(const MonthOfRepetitions&)>& visit) {
+                                 const MonthsVisitor& visit) {
     const bool choosesDays =
         (rule.frequency == Frequency::Monthly || rule.frequency == Frequency::Yearly) && !rule.entries.empty();
     if (!choosesDays) return false;
     const int32_t startDay = DateToDayNumber(start);
     if (lastDay <= startDay) return true;
     const DateTimeSpan first = SpanMake({start, 0}, {start, 0});
+    MonthsToVisit months(visit);
     Search search{.lastShift = (int64_t{lastDay} - startDay + 1) * kSecondsPerDay - 1,
                   .most = INT64_MAX,
                   .firstDay = startDay,
-                  .visitMonth = &visit};
+                  .visitMonths = &months};
     RunSearch(search, rule, first);
+    months.Flush();
     return true;
 }
 

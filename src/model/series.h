@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "model/month_days.h"
 #include "model/recurrence_rule.h"
@@ -34,10 +35,13 @@ struct MonthOfRepetitions {
     MonthDays days = 0;
 };
 
-// As SeriesVisitRepetitionDays, a month at a time, for a series that chooses days of its months or years: each month
-// that holds repetitions, in order, while `visit` asks for more. False, having visited nothing, for another series.
+// As SeriesVisitRepetitionDays, a month at a time, for a series that chooses days of its months or years: the months
+// that hold repetitions, in order, while `visit` asks for more. They come a few at a time, so that a long walk does
+// not pay for a call in each month; the visitor may stop at any of them. False, having visited nothing, for another
+// series.
+using MonthsVisitor = std::function<bool(std::span<const MonthOfRepetitions>)>;
 bool SeriesVisitRepetitionMonths(const RecurrenceRule& rule, CalDate start, int32_t lastDay,
-                                 const std::function<bool(const MonthOfRepetitions&)>& visit);
+                                 const MonthsVisitor& visit);
 
 // Nothing when the series ends earlier. An exception is found like any other repetition.
 std::optional<DateTimeSpan> SeriesFindRepetition(const RecurrenceRule& rule, const DateTimeSpan& first, int32_t number);

@@ -224,13 +224,17 @@ TEST_F(RandomSeries, VisitedMonthsHoldTheDaysVisitedOneByOne) {
         std::vector<int32_t> byMonths;
         int32_t months = 0;
         const bool choosesDays =
-            SeriesVisitRepetitionMonths(rule, start, lastDay, [&](const MonthOfRepetitions& month) {
-                EXPECT_NE(month.days, 0u) << "round " << round;
-                EXPECT_EQ(uint64_t{month.days} >> (month.length + 1), 0u) << "round " << round;
-                for (MonthDays days = month.days; days != 0; days &= days - 1) {
-                    byMonths.push_back(month.firstDay + std::countr_zero(days) - 1);
+            SeriesVisitRepetitionMonths(rule, start, lastDay, [&](std::span<const MonthOfRepetitions> visited) {
+                EXPECT_FALSE(visited.empty()) << "round " << round;
+                for (const MonthOfRepetitions& month : visited) {
+                    EXPECT_NE(month.days, 0u) << "round " << round;
+                    EXPECT_EQ(uint64_t{month.days} >> (month.length + 1), 0u) << "round " << round;
+                    for (MonthDays days = month.days; days != 0; days &= days - 1) {
+                        byMonths.push_back(month.firstDay + std::countr_zero(days) - 1);
+                    }
+                    if (++months == mostMonths) return false;
                 }
-                return ++months < mostMonths;
+                return true;
             });
         ASSERT_TRUE(choosesDays);
         std::vector<int32_t> byDays;
@@ -249,9 +253,9 @@ TEST_F(RandomSeries, VisitedMonthsHoldTheDaysVisitedOneByOne) {
         ASSERT_EQ(byMonths, byDays) << "round " << round;
     }
     EXPECT_FALSE(
-        SeriesVisitRepetitionMonths(Rule(Frequency::Weekly, 1, {1}), {1, 1, 2025}, 30000, [](auto&) { return true; }));
+        SeriesVisitRepetitionMonths(Rule(Frequency::Weekly, 1, {1}), {1, 1, 2025}, 30000, [](auto) { return true; }));
     EXPECT_FALSE(
-        SeriesVisitRepetitionMonths(Rule(Frequency::Monthly, 1), {1, 1, 2025}, 30000, [](auto&) { return true; }));
+        SeriesVisitRepetitionMonths(Rule(Frequency::Monthly, 1), {1, 1, 2025}, 30000, [](auto) { return true; }));
 }
 
 }  // namespace
