@@ -150,20 +150,31 @@ int64_t NextMonthOfRule(const RecurrenceRule& rule, int64_t month) {
 // A month that a search passes, with what its choice of days depends on. A search mostly goes to the month after,
 // which is then worked out from this one.
 struct SearchedMonth {
-    explicit SearchedMonth(int64_t monthIndex) { MoveTo(monthIndex); }
+    explicit SearchedMonth(int64_t monthIndex) { JumpTo(monthIndex); }
 
     void MoveTo(int64_t next) {
-        if (next == index + 1 && length > 0) {
-            firstDay += length;
-            firstWeekday = (firstWeekday - 1 + length) % kDaysPerWeek + 1;
-            month = month == kMonthsPerYear ? 1 : month + 1;
-            year += month == 1 ? 1 : 0;
-        } else {
-            month = static_cast<int32_t>(FloorModulo(next, kMonthsPerYear)) + 1;
-            year = Saturate<int16_t>(FloorDivide(next, kMonthsPerYear));
-            firstDay = DateToDayNumber(DateMake(1, month, year));
-            firstWeekday = DayNumberIsoWeekday(firstDay);
-        }
+        if (next == index + 1) return MoveToNext();
+        JumpTo(next);
+    }
+
+    // The move that a search mostly makes, kept apart from the others so that it is small enough to inline.
+    void MoveToNext() {
+        firstDay += length;
+        // A month is four weeks and up to three days: its length moves the weekday on by those days alone.
+        constexpr int32_t kDaysOfWholeWeeks = 4 * kDaysPerWeek;
+        firstWeekday += length - kDaysOfWholeWeeks;
+        if (firstWeekday > kDaysPerWeek) firstWeekday -= kDaysPerWeek;
+        month = month == kMonthsPerYear ? 1 : month + 1;
+        year += month == 1 ? 1 : 0;
+        ++index;
+        length = DateDaysInMonth(month, year);
+    }
+
+    void JumpTo(int64_t next) {
+        month = static_cast<int32_t>(FloorModulo(next, kMonthsPerYear)) + 1;
+        year = Saturate<int16_t>(FloorDivide(next, kMonthsPerYear));
+        firstDay = DateToDayNumber(DateMake(1, month, year));
+        firstWeekday = DayNumberIsoWeekday(firstDay);
         index = next;
         length = DateDaysInMonth(month, year);
     }
@@ -193,11 +204,14 @@ public:
 
     // Its date is made only where its days are worked out, or its year's kind is wanted.
     MonthDays Of(const SearchedMonth& month) {
-        if (frequency_ == Frequency::Monthly) {
-            int64_t& known = knownInMonths_[MonthKindOf(month.length, month.firstWeekday)];
-            if (known < 0) known = MonthlyDays(month);
-            return static_cast<MonthDays>(known);
-        }
+        if (frequency_ != Frequency::Monthly) return InYear(month);
+        int64_t& known = knownInMonths_[MonthKindOf(month.length, month.firstWeekday)];
+        if (known < 0) known = MonthlyDays(month);
+        return static_cast<MonthDays>(known);
+    }
+
+private:
+    MonthDays InYear(const SearchedMonth& month) {
         constexpr int32_t kMonthsWorkedOutEach = 24;
         if (++asked_ <= kMonthsWorkedOutEach) return YearlyEntriesDays(entries_, FirstOfMonth(month.index), start_);
         if (knownInYears_.empty()) knownInYears_.assign(kMonthsPerYear * kYearKinds, -1);
@@ -206,7 +220,6 @@ public:
         return static_cast<MonthDays>(known);
     }
 
-private:
     MonthDays MonthlyDays(const SearchedMonth& month) const {
         MonthDays days = 0;
         for (const int32_t entry : entries_) {
@@ -257,19 +270,35 @@ bool OfferMonth(Search& search, MonthOfRepetitions month, int64_t lastDayAfter, 
     return more;
 }
 
+// Takes the months of chosen days whole. Most months of a long search lie wholly after the first instance and before
+// the last day, and where the series has no count they are taken as they are chosen, with nothing to cut.
+void VisitChosenMonths(Search& search, const RecurrenceRule& rule, CalDate start) {
+    ChosenByKind chosen(rule, start);
+    const int64_t lastDayAfter = search.lastShift / kSecondsPerDay;
+    const int64_t lastDay = search.firstDay + lastDayAfter;
+    const bool counted = search.lastNumber != Search::kNoLastNumber;
+    int64_t number = 0;
+    for (SearchedMonth month(MonthIndexOf(start)); month.firstDay <= lastDay;
+         month.MoveTo(NextMonthOfRule(rule, month.index))) {
+        const MonthOfRepetitions chosenMonth{month.firstDay, month.length, chosen.Of(month)};
+        const bool whole = !counted && month.firstDay > search.firstDay && month.firstDay + month.length <= lastDay;
+        if (whole) {
+            if (chosenMonth.days != 0 && !search.visitMonths->Add(chosenMonth)) return;
+        } else if (!OfferMonth(search, chosenMonth, lastDayAfter, number)) {
+            return;
+        }
+    }
+}
+
 void SearchChosenDays(Search& search, const RecurrenceRule& rule, CalDate start) {
+    if (search.visitMonths) return VisitChosenMonths(search, rule, start);
     ChosenByKind chosen(rule, start);
     const int32_t startDay = DateToDayNumber(start);
-    const int64_t lastDayAfter = search.lastShift / kSecondsPerDay;
     int64_t number = 0;
     for (SearchedMonth month(MonthIndexOf(start));; month.MoveTo(NextMonthOfRule(rule, month.index))) {
         const int64_t monthShift = int64_t{month.firstDay - startDay} * kSecondsPerDay;
         if (monthShift > search.lastShift) return;
         const MonthDays chosenDays = chosen.Of(month);
-        if (search.visitMonths) {
-            if (!OfferMonth(search, {month.firstDay, month.length, chosenDays}, lastDayAfter, number)) return;
-            continue;
-        }
         for (MonthDays days = chosenDays; days != 0; days &= days - 1) {
             const int64_t shift = monthShift + (std::countr_zero(days) - 1) * kSecondsPerDay;
             if (shift > 0 && !Offer(search, ++number, shift)) return;
