@@ -81,7 +81,11 @@ struct Wanted {
 // file whose first instances it no longer shows, adds those days too.
 std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, size_t most) {
     const Days& days = wanted.days;
+    const int32_t lastDay = LastDayOfSeries();
     Days added;
+    // A month adds at most its length before the comparison stops, and the series no more days than are left.
+    const auto daysLeft = static_cast<size_t>(std::max(lastDay - days.front(), 0));
+    added.reserve(std::min(most, daysLeft) + kLongestMonth);
     size_t next = 1;  // the first wanted day that the series has not yet shown; the start is the first instance
     bool showsThem = true;
     // A month of the series shows the wanted days in it, and adds its other days.
@@ -101,11 +105,11 @@ std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, 
         return std::ranges::all_of(months, compareMonth);
     };
     const CalDate start = DateFromDayNumber(days.front());
-    if (SeriesVisitRepetitionMonths(rule, start, LastDayOfSeries(), compareMonths)) {
+    if (SeriesVisitRepetitionMonths(rule, start, lastDay, compareMonths)) {
         if (!showsThem || next < days.size()) return std::nullopt;
         return added;
     }
-    SeriesVisitRepetitionDays(rule, start, LastDayOfSeries(), [&](int32_t day) {
+    SeriesVisitRepetitionDays(rule, start, lastDay, [&](int32_t day) {
         if (next < days.size() && day == days[next]) {
             ++next;
         } else {
