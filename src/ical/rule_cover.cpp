@@ -409,10 +409,6 @@ struct MonthsOfSeries {
             firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
             month = NextMonth(month);
         }
-        for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
-            monthsOfLength[static_cast<size_t>(LengthOfMonthKind(kind) - kShortestMonth)] +=
-                monthsOfKind[static_cast<size_t>(kind)];
-        }
         kindsOfDays = KindsOfDays<kDaysOfMonthKinds>(wanted.days.size(),
                                                      [&](size_t place) { return DayOfMonthKind(wanted, place); });
     }
@@ -421,38 +417,16 @@ struct MonthsOfSeries {
     CalDate lastDate;
     int64_t first;
     int64_t last;
-    std::array<int64_t, kMonthKinds> monthsOfKind{};                           // by MonthKindOf
-    std::array<int64_t, kLongestMonth - kShortestMonth + 1> monthsOfLength{};  // from the shortest
+    MonthsOfKinds monthsOfKind{};
     std::vector<KindOfDays> kindsOfDays;  // of the wanted days, which both name alike
 };
-
-// The days that an entry names in the months of the series. Without a weekday, what it names in a month depends on the
-// month's length alone, so that the months of each length are counted together.
-int64_t DaysNamedInMonths(const MonthlyEntry& entry, const MonthsOfSeries& months) {
-    int64_t named = 0;
-    if (entry.weekday == 0) {
-        constexpr int32_t kAnyWeekday = 1;
-        for (int32_t length = kShortestMonth; length <= kLongestMonth; ++length) {
-            const int64_t count = months.monthsOfLength[static_cast<size_t>(length - kShortestMonth)];
-            if (count != 0) named += count * std::popcount(MonthlyEntryDaysIn(entry, length, kAnyWeekday));
-        }
-        return named;
-    }
-    for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
-        const int64_t count = months.monthsOfKind[static_cast<size_t>(kind)];
-        if (count == 0) continue;
-        named +=
-            count * std::popcount(MonthlyEntryDaysIn(entry, LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind)));
-    }
-    return named;
-}
 
 // `entriesOf` gives the two entries that name the wanted day at a place.
 template <class Namer>
 Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer entriesOf) {
     Choices choices(months.kindsOfDays, entriesOf);
     for (Choice& choice : choices.all) {
-        choice.added = DaysNamedInMonths(MonthlyEntryUnpack(choice.entry), months) - choice.wanted;
+        choice.added = MonthlyEntryDaysInMonths(MonthlyEntryUnpack(choice.entry), months.monthsOfKind) - choice.wanted;
     }
     RecurrenceRule rule{Frequency::Monthly, months.step};
     rule.entries = ChooseEntries(choices);

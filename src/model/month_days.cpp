@@ -2,6 +2,7 @@
 #include "model/month_days.h"
 
 #include <array>
+#include <bit>
 
 #include "core/numbers.h"
 
@@ -22,12 +23,43 @@ MonthDays DayIfWithin(int32_t day, int32_t length) {
     return day >= 1 && day <= length ? MonthDays{1} << day : 0;
 }
 
+// The place of the first day on the weekday, in a month whose first day is on `firstWeekday`.
+int32_t FirstDayOnWeekday(int32_t firstWeekday, int32_t weekday) {
+    return static_cast<int32_t>(FloorModulo(weekday - firstWeekday, kDaysPerWeek)) + 1;
+}
+
+// How many days of a month of `length` days are on the weekday.
+int32_t WeekdaysInMonth(int32_t length, int32_t firstWeekday, int32_t weekday) {
+    return (length - FirstDayOnWeekday(firstWeekday, weekday)) / kDaysPerWeek + 1;
+}
+
+// The length and the weekday of the first day of the months of a kind, as MonthKindOf places them.
+int32_t LengthOfMonthKind(int32_t kind) {
+    constexpr int32_t kShortestMonth = 28;
+    return kShortestMonth + kind / kDaysPerWeek;
+}
+
+int32_t FirstWeekdayOfMonthKind(int32_t kind) {
+    return kind % kDaysPerWeek + 1;
+}
+
+// The months of the kinds in which `names(length, firstWeekday)` holds.
+template <class Names>
+int64_t MonthsWhere(const MonthsOfKinds& months, Names names) {
+    int64_t count = 0;
+    for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
+        const int64_t ofKind = months[static_cast<size_t>(kind)];
+        if (ofKind != 0 && names(LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind))) count += ofKind;
+    }
+    return count;
+}
+
 // The days on the weekday in a month of `length` days whose first day is on `firstWeekday`: each of them, or the one
 // at `ordinal`.
 MonthDays WeekdayDaysOf(int32_t length, int32_t firstWeekday, int32_t weekday, int32_t ordinal, bool fromEnd) {
     if (weekday < 1 || weekday > kDaysPerWeek) return 0;
-    const auto first = static_cast<int32_t>(FloorModulo(weekday - firstWeekday, kDaysPerWeek)) + 1;
-    const int32_t count = (length - first) / kDaysPerWeek + 1;
+    const int32_t first = FirstDayOnWeekday(firstWeekday, weekday);
+    const int32_t count = WeekdaysInMonth(length, firstWeekday, weekday);
     const auto dayAt = [&](int32_t place) { return DayIfWithin(first + (place - 1) * kDaysPerWeek, length); };
     if (ordinal != 0) {
         const int32_t place = PlaceFromStart(ordinal, fromEnd, count);
@@ -137,6 +169,30 @@ MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, Cal
         days |= DayOfYearDays(entry, month) | NamedMonthDays(entry, month, seriesStart) | IsoWeekDays(entry, facts);
     }
     return days;
+}
+
+int64_t MonthlyEntryDaysInMonths(const MonthlyEntry& entry, const MonthsOfKinds& months) {
+    constexpr int32_t kLongestOrdinal = 15;
+    const bool validWeekday = entry.weekday >= 1 && entry.weekday <= kDaysPerWeek;
+    // A day of the month alone names that day, from either end, in each month that has it.
+    if (!validWeekday && entry.day >= 1) {
+        return MonthsWhere(months, [&](int32_t length, int32_t) { return entry.day <= length; });
+    }
+    if (!validWeekday) return 0;
+    // A weekday at an ordinal alone names one day, from either end, in each month with that many such weekdays.
+    if (entry.day == 0 && entry.ordinal >= 1 && entry.ordinal <= kLongestOrdinal) {
+        return MonthsWhere(months, [&](int32_t length, int32_t firstWeekday) {
+            return entry.ordinal <= WeekdaysInMonth(length, firstWeekday, entry.weekday);
+        });
+    }
+    int64_t named = 0;
+    for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
+        const int64_t ofKind = months[static_cast<size_t>(kind)];
+        if (ofKind == 0) continue;
+        named +=
+            ofKind * std::popcount(MonthlyEntryDaysIn(entry, LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind)));
+    }
+    return named;
 }
 
 int32_t YearKind(int32_t year) {

@@ -1,6 +1,8 @@
 // Which days of a month the entries of a monthly or a yearly rule choose.
 #pragma once
 
+#include <array>
+
 #include "model/recurrence_rule.h"
 
 namespace velto {
@@ -28,6 +30,12 @@ constexpr int32_t MonthKindOf(int32_t length, int32_t firstWeekday) {
 // weeks at its ends, and the weekday of its first day, from 0 to kYearKinds - 1.
 constexpr int32_t kYearKinds = 8 * kDaysPerWeek;
 int32_t YearKind(int32_t year);
+
+// How many months of each kind a series shows, by MonthKindOf.
+using MonthsOfKinds = std::array<int64_t, kMonthKinds>;
+// The days that the entry names in all those months together: what MonthlyEntryDaysIn names in each kind, counted
+// without building the days of each kind where the entry names a day of the month or a weekday alone.
+int64_t MonthlyEntryDaysInMonths(const MonthlyEntry& entry, const MonthsOfKinds& months);
 
 // Empty when the month has no such day.
 MonthDays MonthDayIfExists(CalDate month, int32_t day);

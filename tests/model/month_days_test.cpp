@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <random>
+
 namespace velto {
 namespace {
 
@@ -24,6 +27,31 @@ TEST(MonthDays, AnEntryWithoutWeekdayNamesByTheLengthAlone) {
                 }
             }
         }
+    }
+}
+
+// The count over all months at once must be the sum of what the entry names in the months of each kind, for entries of
+// every shape, those with fields out of range among them.
+TEST(MonthDays, TheDaysNamedInManyMonthsAreThoseOfEachKindSummed) {
+    std::mt19937 random(7);
+    const auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution(low, high)(random); };
+    constexpr int32_t kTrials = 5000;
+    constexpr int32_t kMostMonthsOfKind = 40;
+    constexpr int32_t kLargestOrdinal = 15;
+    for (int32_t trial = 0; trial < kTrials; ++trial) {
+        MonthsOfKinds months{};
+        for (int64_t& count : months) count = pick(0, 3) == 0 ? 0 : pick(0, kMostMonthsOfKind);
+        const MonthlyEntry entry{pick(0, 1) == 1, pick(0, 3) == 0 ? 0 : pick(0, kLongestMonth + 2),
+                                 pick(0, kDaysPerWeek + 1), pick(0, 2) == 0 ? 0 : pick(0, kLargestOrdinal)};
+        int64_t expected = 0;
+        for (int32_t length = kShortestMonth; length <= kLongestMonth; ++length) {
+            for (int32_t firstWeekday = 1; firstWeekday <= kDaysPerWeek; ++firstWeekday) {
+                expected += months[static_cast<size_t>(MonthKindOf(length, firstWeekday))] *
+                            std::popcount(MonthlyEntryDaysIn(entry, length, firstWeekday));
+            }
+        }
+        ASSERT_EQ(MonthlyEntryDaysInMonths(entry, months), expected)
+            << entry.fromEnd << " " << entry.day << " " << entry.weekday << " " << entry.ordinal;
     }
 }
 
