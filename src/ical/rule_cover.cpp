@@ -36,9 +36,9 @@ CalDate NextMonth(CalDate month) {
 struct Wanted {
     explicit Wanted(const DaysToShow& shown)
         : days(shown.days), toTheEnd(shown.toTheEnd), last(toTheEnd ? LastDayOfSeries() : days.back()) {
-        dates.reserve(days.size());
-        weekdays.reserve(days.size());
-        monthLengths.reserve(days.size());
+        dates.resize(days.size());
+        weekdays.resize(days.size());
+        monthLengths.resize(days.size());
         // Wanted days often lie a month or so apart: the date of each is then stepped from the month of the one
         // before, and others are converted.
         constexpr int32_t kMonthsStepped = 2;
@@ -47,8 +47,9 @@ struct Wanted {
         int32_t monthFirst = 0;  // the day number of its first day
         int32_t length = 0;
         int32_t firstWeekday = 0;
-        for (const int32_t day : days) {
-            if (dates.empty() || day < monthFirst || day - monthFirst >= kMonthsStepped * kLongestMonth) {
+        for (size_t place = 0; place < days.size(); ++place) {
+            const int32_t day = days[place];
+            if (place == 0 || day < monthFirst || day - monthFirst >= kMonthsStepped * kLongestMonth) {
                 const CalDate date = DateFromDayNumber(day);
                 month = DateSetMonthStart(date);
                 monthFirst = day - (date.day - 1);
@@ -62,9 +63,9 @@ struct Wanted {
                 length = DateDaysInMonth(month.month, month.year);
             }
             const int32_t dayOfMonth = day - monthFirst + 1;
-            dates.push_back({static_cast<int16_t>(dayOfMonth), month.month, month.year});
-            weekdays.push_back(WeekdayInMonth(firstWeekday, dayOfMonth));
-            monthLengths.push_back(length);
+            dates[place] = {static_cast<int16_t>(dayOfMonth), month.month, month.year};
+            weekdays[place] = WeekdayInMonth(firstWeekday, dayOfMonth);
+            monthLengths[place] = length;
         }
     }
 
@@ -390,6 +391,73 @@ int32_t FirstWeekdayOfMonthKind(int32_t kind) {
     return kind % kDaysPerWeek + 1;
 }
 
+int32_t YearLength(int32_t year) {
+    return DateIsLeapYear(year) ? kCommonYearLength + 1 : kCommonYearLength;
+}
+
+// A run of months, one after another, with what tells a month's kind.
+struct MonthCursor {
+    explicit MonthCursor(CalDate first) : month(first), firstWeekday(DateIsoWeekday(first)) {}
+
+    int32_t Length() const { return DateDaysInMonth(month.month, month.year); }
+    int32_t Kind() const { return MonthKindOf(Length(), firstWeekday); }
+
+    void Next() {
+        firstWeekday = WeekdayInMonth(firstWeekday, Length() + 1);
+        month = NextMonth(month);
+    }
+
+    CalDate month;
+    int32_t firstWeekday;  // of the month's first day
+};
+
+// The kinds of `count` months from the first, of which a series takes one every `step`.
+MonthsOfKinds CountEveryFewMonths(CalDate firstMonth, int64_t count, int32_t step) {
+    MonthsOfKinds months{};
+    MonthCursor cursor(firstMonth);
+    int64_t sinceStep = 0;  // months since the last of the series
+    for (int64_t index = 0; index < count; ++index) {
+        if (sinceStep == 0) ++months[static_cast<size_t>(cursor.Kind())];
+        sinceStep = sinceStep + 1 == step ? 0 : sinceStep + 1;
+        cursor.Next();
+    }
+    return months;
+}
+
+// The same for a series of every month, which counts its whole years by kind: whether a year is a leap year and the
+// weekday of its first day fix the kinds of its twelve months, so that a long series counts its years and not its
+// months.
+MonthsOfKinds CountEveryMonth(CalDate firstMonth, int64_t count) {
+    MonthsOfKinds months{};
+    MonthCursor cursor(firstMonth);
+    const auto countMonth = [&] {
+        ++months[static_cast<size_t>(cursor.Kind())];
+        cursor.Next();
+        --count;
+    };
+    while (count > 0 && cursor.month.month != 1) countMonth();
+    constexpr size_t kYearKinds = 2 * kDaysPerWeek;  // leap year or not, by the weekday of its first day
+    std::array<int64_t, kYearKinds> yearsOfKind{};
+    std::array<int32_t, kYearKinds> yearOfKind{};  // one year of each kind that was counted
+    for (; count >= kMonthsPerYear; count -= kMonthsPerYear) {
+        const int32_t year = cursor.month.year;
+        const size_t kind = (DateIsLeapYear(year) ? kDaysPerWeek : 0) + static_cast<size_t>(cursor.firstWeekday - 1);
+        ++yearsOfKind[kind];
+        yearOfKind[kind] = year;
+        cursor.firstWeekday = WeekdayInMonth(cursor.firstWeekday, YearLength(year) + 1);
+        cursor.month.year = static_cast<int16_t>(year + 1);
+    }
+    for (size_t kind = 0; kind < kYearKinds; ++kind) {
+        if (yearsOfKind[kind] == 0) continue;
+        MonthCursor month({1, 1, static_cast<int16_t>(yearOfKind[kind])});
+        for (int32_t index = 0; index < kMonthsPerYear; ++index, month.Next()) {
+            months[static_cast<size_t>(month.Kind())] += yearsOfKind[kind];
+        }
+    }
+    while (count > 0) countMonth();
+    return months;
+}
+
 // The months in which a series every `step` months may name wanted days, from the first wanted day's to the last,
 // counted by kind: what an entry names in a month depends on the month's length and the weekday of its first day
 // alone. Both kinds of monthly candidates step alike.
@@ -399,16 +467,9 @@ struct MonthsOfSeries {
           lastDate(DateFromDayNumber(wanted.last)),
           first(MonthIndex(wanted.dates.front())),
           last(MonthIndex(lastDate)) {
-        CalDate month = DateSetMonthStart(wanted.dates.front());
-        int32_t firstWeekday = DateIsoWeekday(month);
-        int64_t sinceStep = 0;  // months since the last of the series
-        for (int64_t index = first; index <= last; ++index) {
-            const int32_t length = DateDaysInMonth(month.month, month.year);
-            if (sinceStep == 0) ++monthsOfKind[static_cast<size_t>(MonthKindOf(length, firstWeekday))];
-            sinceStep = sinceStep + 1 == step ? 0 : sinceStep + 1;
-            firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
-            month = NextMonth(month);
-        }
+        const CalDate firstMonth = DateSetMonthStart(wanted.dates.front());
+        monthsOfKind = step == 1 ? CountEveryMonth(firstMonth, last - first + 1)
+                                 : CountEveryFewMonths(firstMonth, last - first + 1, step);
         kindsOfDays = KindsOfDays<kDaysOfMonthKinds>(wanted.days.size(),
                                                      [&](size_t place) { return DayOfMonthKind(wanted, place); });
     }
@@ -474,10 +535,6 @@ Candidate WeekdaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
         return std::array{MonthlyEntryPack({false, 0, weekday, (day - 1) / kDaysPerWeek + 1}),
                           MonthlyEntryPack({true, 0, weekday, (wanted.monthLengths[place] - day) / kDaysPerWeek + 1})};
     });
-}
-
-int32_t YearLength(int32_t year) {
-    return DateIsLeapYear(year) ? kCommonYearLength + 1 : kCommonYearLength;
 }
 
 // A wanted day's kind for the entries of years: its day of the year in a common or a leap year, from 0 to the leap day
