@@ -31,50 +31,158 @@ CalDate NextMonth(CalDate month) {
                                          : CalDate{1, static_cast<int16_t>(month.month + 1), month.year};
 }
 
-// The days to show, with what the candidates ask of each: its date, its weekday and its month's length, and the last
-// day that a series may show.
+int64_t MonthIndex(CalDate date) {
+    return int64_t{date.year} * kMonthsPerYear + date.month - 1;
+}
+
+// A wanted day's kind for the entries of months: its day, its month's length and its weekday, which together say how
+// it is named from either end of its month.
+constexpr size_t kDaysOfMonthKinds = (kLongestMonth - kShortestMonth + 1) * (kLongestMonth + 1) * (kDaysPerWeek + 1);
+
+size_t DayOfMonthKind(int32_t day, int32_t length, int32_t weekday) {
+    const auto fromShortest = static_cast<size_t>(length - kShortestMonth);
+    return (fromShortest * (kLongestMonth + 1) + static_cast<size_t>(day)) * (kDaysPerWeek + 1) +
+           static_cast<size_t>(weekday);
+}
+
+// A day of a month of some length, on a weekday, 1 Monday to 7 Sunday: what a kind of DayOfMonthKind stands for.
+struct DayInMonth {
+    int32_t day;
+    int32_t length;
+    int32_t weekday;
+};
+
+DayInMonth DayInMonthOfKind(size_t kind) {
+    const auto weekday = static_cast<int32_t>(kind % (kDaysPerWeek + 1));
+    const size_t rest = kind / (kDaysPerWeek + 1);
+    return {static_cast<int32_t>(rest % (kLongestMonth + 1)),
+            kShortestMonth + static_cast<int32_t>(rest / (kLongestMonth + 1)), weekday};
+}
+
+// A wanted day's kind for the entries of years: its day of the year in a common or a leap year, from 0 to the leap day
+// of either.
+constexpr int32_t kPlacesPerYear = kCommonYearLength + 2;
+
+size_t DayOfYearKind(int32_t dayOfYear, bool leapYear) {
+    return static_cast<size_t>((leapYear ? kPlacesPerYear : 0) + dayOfYear);
+}
+
+int32_t DayOfYearOfKind(size_t kind) {
+    return static_cast<int32_t>(kind) % kPlacesPerYear;
+}
+
+int32_t YearLengthOfKind(size_t kind) {
+    return static_cast<int32_t>(kind) < kPlacesPerYear ? kCommonYearLength : kCommonYearLength + 1;
+}
+
+// Wanted days of one kind are named alike: the kind, and how many there are.
+struct KindOfDays {
+    size_t kind = 0;
+    int64_t days = 0;
+};
+
+// Counts the wanted days of each of `kKinds` kinds, and keeps the kinds in the order in which each first comes. A kind
+// has at most one day in each month, which keeps its count small.
+template <size_t kKinds>
+class KindCounter {
+public:
+    void Add(size_t kind) {
+        if (counts_[kind]++ == 0) firsts_.push_back(kind);
+    }
+
+    std::vector<KindOfDays> Kinds() const {
+        std::vector<KindOfDays> kinds;
+        kinds.reserve(firsts_.size());
+        for (const size_t kind : firsts_) kinds.push_back({kind, counts_[kind]});
+        return kinds;
+    }
+
+private:
+    std::array<uint32_t, kKinds> counts_{};
+    std::vector<size_t> firsts_;
+};
+
+// The largest step that reaches every offset seen so far, and `offset` too, from the first; 0 before any.
+int64_t StepWith(int64_t step, int64_t offset) {
+    return step == 1 ? step : std::gcd(step, offset);
+}
+
+int32_t StepOf(int64_t step) {
+    return static_cast<int32_t>(std::clamp<int64_t>(step, 1, INT32_MAX));
+}
+
+// The month of a wanted day, with what its days' kinds ask of it.
+struct MonthOfWanted {
+    // The month of a day number.
+    explicit MonthOfWanted(int32_t day) {
+        const CalDate date = DateFromDayNumber(day);
+        month = DateSetMonthStart(date);
+        firstDay = day - (date.day - 1);
+        firstWeekday = DayNumberIsoWeekday(firstDay);
+        length = DateDaysInMonth(month.month, month.year);
+        leapYear = DateIsLeapYear(month.year);
+        daysBefore = DateDaysBeforeMonth(month.month, month.year);
+    }
+
+    void Next() {
+        firstDay += length;
+        firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
+        daysBefore += length;
+        month = NextMonth(month);
+        if (month.month == 1) {
+            leapYear = DateIsLeapYear(month.year);
+            daysBefore = 0;
+        }
+        length = DateDaysInMonth(month.month, month.year);
+    }
+
+    CalDate month;
+    int32_t firstDay;  // the day number of its first day
+    int32_t firstWeekday;
+    int32_t length;
+    bool leapYear;
+    int32_t daysBefore;  // in its year
+};
+
+// The days to show, with what the candidates ask of them: the kinds of the days, the steps of months and years that
+// reach them all, the weekdays that they fall on, and the last day that a series may show. All are found in one pass.
 struct Wanted {
     explicit Wanted(const DaysToShow& shown)
         : days(shown.days), toTheEnd(shown.toTheEnd), last(toTheEnd ? LastDayOfSeries() : days.back()) {
-        dates.resize(days.size());
-        weekdays.resize(days.size());
-        monthLengths.resize(days.size());
-        // Wanted days often lie a month or so apart: the date of each is then stepped from the month of the one
-        // before, and others are converted.
+        // Wanted days often lie a month or so apart: the month of each is then stepped from the one before, and
+        // others are converted.
         constexpr int32_t kMonthsStepped = 2;
-        // The weekday of each day is stepped from that of its month's first day in the same way.
-        CalDate month{};
-        int32_t monthFirst = 0;  // the day number of its first day
-        int32_t length = 0;
-        int32_t firstWeekday = 0;
+        MonthOfWanted month(days.front());
+        int64_t monthStepSoFar = 0;
+        int64_t yearStepSoFar = 0;
         for (size_t place = 0; place < days.size(); ++place) {
             const int32_t day = days[place];
-            if (place == 0 || day < monthFirst || day - monthFirst >= kMonthsStepped * kLongestMonth) {
-                const CalDate date = DateFromDayNumber(day);
-                month = DateSetMonthStart(date);
-                monthFirst = day - (date.day - 1);
-                length = DateDaysInMonth(date.month, date.year);
-                firstWeekday = DayNumberIsoWeekday(monthFirst);
+            if (day < month.firstDay || day - month.firstDay >= kMonthsStepped * kLongestMonth) {
+                month = MonthOfWanted(day);
             }
-            while (day - monthFirst >= length) {
-                monthFirst += length;
-                firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
-                month = NextMonth(month);
-                length = DateDaysInMonth(month.month, month.year);
-            }
-            const int32_t dayOfMonth = day - monthFirst + 1;
-            dates[place] = {static_cast<int16_t>(dayOfMonth), month.month, month.year};
-            weekdays[place] = WeekdayInMonth(firstWeekday, dayOfMonth);
-            monthLengths[place] = length;
+            while (day - month.firstDay >= month.length) month.Next();
+            const int32_t dayOfMonth = day - month.firstDay + 1;
+            const int32_t weekday = WeekdayInMonth(month.firstWeekday, dayOfMonth);
+            if (place == 0) firstDate = {static_cast<int16_t>(dayOfMonth), month.month.month, month.month.year};
+            daysOfMonths.Add(DayOfMonthKind(dayOfMonth, month.length, weekday));
+            daysOfYears.Add(DayOfYearKind(month.daysBefore + dayOfMonth, month.leapYear));
+            weekdays |= 1u << weekday;
+            monthStepSoFar = StepWith(monthStepSoFar, MonthIndex(month.month) - MonthIndex(firstDate));
+            yearStepSoFar = StepWith(yearStepSoFar, month.month.year - firstDate.year);
         }
+        monthStep = StepOf(monthStepSoFar);
+        yearStep = StepOf(yearStepSoFar);
     }
 
     const Days& days;
     bool toTheEnd;
     int32_t last;
-    std::vector<CalDate> dates;
-    std::vector<int32_t> weekdays;
-    std::vector<int32_t> monthLengths;
+    CalDate firstDate{};
+    KindCounter<kDaysOfMonthKinds> daysOfMonths;  // by DayOfMonthKind
+    KindCounter<2 * kPlacesPerYear> daysOfYears;  // by DayOfYearKind
+    uint32_t weekdays = 0;                        // bit n for weekday n, 1 Monday to 7 Sunday
+    int32_t monthStep = 1;  // the largest that reaches the month of each day from that of the first
+    int32_t yearStep = 1;   // the same for years
 };
 
 // The days that the series adds to those wanted, when it shows all of them and adds at most `most`. It stops at the
@@ -162,15 +270,15 @@ RecurrenceRule Ending(RecurrenceRule rule, const Wanted& wanted) {
 // ---- Series that step by days and weeks ----
 
 // The largest step that reaches every day from the first, placed as `place` tells.
-template <class Items, class Place>
-int32_t CommonStep(const Items& items, Place place) {
+template <class Place>
+int32_t CommonStep(const Days& days, Place place) {
     int64_t step = 0;
-    const int64_t first = place(items.front());
-    for (const auto& item : items) {
-        step = std::gcd(step, place(item) - first);
+    const int64_t first = place(days.front());
+    for (const int32_t day : days) {
+        step = StepWith(step, place(day) - first);
         if (step == 1) break;
     }
-    return static_cast<int32_t>(std::clamp<int64_t>(step, 1, INT32_MAX));
+    return StepOf(step);
 }
 
 Candidate EveryFewDays(const Wanted& wanted) {
@@ -187,10 +295,8 @@ int64_t MondayOf(int64_t day) {
 Candidate EveryFewWeeks(const Wanted& wanted) {
     const int32_t step = CommonStep(wanted.days, [](int32_t day) { return FloorDivide(MondayOf(day), kDaysPerWeek); });
     RecurrenceRule rule{Frequency::Weekly, step};
-    bool shown[kDaysPerWeek + 1] = {};
-    for (const int32_t weekday : wanted.weekdays) shown[weekday] = true;
     for (int32_t weekday = 1; weekday <= kDaysPerWeek; ++weekday) {
-        if (shown[weekday]) ArrayAppend(rule.entries, weekday);
+        if ((wanted.weekdays >> weekday & 1) != 0) ArrayAppend(rule.entries, weekday);
     }
     // Each week of the series shows its weekdays, but for those of the first week before the first day, and those of
     // the last after the last.
@@ -215,40 +321,18 @@ struct Choice {
     int64_t wanted = 0;  // wanted days that it names
 };
 
-// Wanted days of one kind are named alike: the place of the first, and how many there are.
-struct KindOfDays {
-    size_t place = 0;
-    int64_t days = 0;
-};
-
-// The kinds of the wanted days, in the order in which each first comes. `kindOf(place)` gives the kind of the wanted
-// day at each place, below `kKinds`.
-template <size_t kKinds, class KindOf>
-std::vector<KindOfDays> KindsOfDays(size_t wantedCount, KindOf kindOf) {
-    std::array<int64_t, kKinds> daysOfKind{};
-    std::vector<std::pair<size_t, size_t>> firsts;  // the place and the kind of the first day of each kind
-    for (size_t place = 0; place < wantedCount; ++place) {
-        const size_t kind = kindOf(place);
-        if (daysOfKind[kind]++ == 0) firsts.push_back({place, kind});
-    }
-    std::vector<KindOfDays> kinds;
-    kinds.reserve(firsts.size());
-    for (const auto& [place, kind] : firsts) kinds.push_back({place, daysOfKind[kind]});
-    return kinds;
-}
-
 // In the order in which they were first offered, which settles a choice between equals. The days of a year offer
 // hundreds of entries, which are found by hashing.
 class Choices {
 public:
     // Each wanted day is named in two ways, one counted from the start and one from the end, which follow from the
-    // day's kind alone: `name(place)` gives the two entries of the wanted day at a place. The kinds are offered in the
+    // day's kind alone: `name(kind)` gives the two entries of the wanted days of a kind. The kinds are offered in the
     // order in which they come, which is that of the entries' first offers day by day.
     template <class Name>
     Choices(const std::vector<KindOfDays>& kinds, Name name) {
         groups.reserve(kinds.size());
         for (const KindOfDays& kind : kinds) {
-            const std::array<int32_t, 2> entries = name(kind.place);
+            const std::array<int32_t, 2> entries = name(kind.kind);
             groups.push_back({{Find(entries[0]), Find(entries[1])}, kind.days});
         }
         for (const Group& group : groups) {
@@ -363,23 +447,9 @@ DynArray<int32_t> ChooseEntries(const Choices& offered) {
     return entries;
 }
 
-int64_t MonthIndex(CalDate date) {
-    return int64_t{date.year} * kMonthsPerYear + date.month - 1;
-}
-
 // The days of a month from its first to `day`.
 MonthDays DaysUpTo(int32_t day) {
     return static_cast<MonthDays>((uint64_t{1} << (day + 1)) - 1);
-}
-
-// A wanted day's kind for the entries of months: its day, its month's length and its weekday, which together say how
-// it is named from either end of its month.
-constexpr size_t kDaysOfMonthKinds = (kLongestMonth - kShortestMonth + 1) * (kLongestMonth + 1) * (kDaysPerWeek + 1);
-
-size_t DayOfMonthKind(const Wanted& wanted, size_t place) {
-    const auto length = static_cast<size_t>(wanted.monthLengths[place] - kShortestMonth);
-    const auto day = static_cast<size_t>(wanted.dates[place].day);
-    return (length * (kLongestMonth + 1) + day) * (kDaysPerWeek + 1) + static_cast<size_t>(wanted.weekdays[place]);
 }
 
 // The length and the weekday of the first day of the months of a kind, as MonthKindOf places them.
@@ -463,23 +533,22 @@ MonthsOfKinds CountEveryMonth(CalDate firstMonth, int64_t count) {
 // alone. Both kinds of monthly candidates step alike.
 struct MonthsOfSeries {
     explicit MonthsOfSeries(const Wanted& wanted)
-        : step(CommonStep(wanted.dates, MonthIndex)),
+        : step(wanted.monthStep),
           lastDate(DateFromDayNumber(wanted.last)),
-          first(MonthIndex(wanted.dates.front())),
-          last(MonthIndex(lastDate)) {
-        const CalDate firstMonth = DateSetMonthStart(wanted.dates.front());
+          first(MonthIndex(wanted.firstDate)),
+          last(MonthIndex(lastDate)),
+          kindsOfDays(wanted.daysOfMonths.Kinds()) {
+        const CalDate firstMonth = DateSetMonthStart(wanted.firstDate);
         monthsOfKind = step == 1 ? CountEveryMonth(firstMonth, last - first + 1)
                                  : CountEveryFewMonths(firstMonth, last - first + 1, step);
-        kindsOfDays = KindsOfDays<kDaysOfMonthKinds>(wanted.days.size(),
-                                                     [&](size_t place) { return DayOfMonthKind(wanted, place); });
     }
 
     int32_t step;
     CalDate lastDate;
     int64_t first;
     int64_t last;
-    MonthsOfKinds monthsOfKind{};
     std::vector<KindOfDays> kindsOfDays;  // of the wanted days, which both name alike
+    MonthsOfKinds monthsOfKind{};
 };
 
 // `entriesOf` gives the two entries that name the wanted day at a place.
@@ -509,7 +578,7 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
         const CalDate month = DateSetMonthStart(date);
         return namedIn(DateDaysInMonth(month.month, month.year), DateIsoWeekday(month));
     };
-    const CalDate firstDate = wanted.dates.front();
+    const CalDate firstDate = wanted.firstDate;
     shown -= std::popcount(namedInMonthOf(firstDate) & DaysUpTo(firstDate.day - 1));
     if ((months.last - months.first) % months.step == 0) {
         shown -= std::popcount(namedInMonthOf(months.lastDate) & ~DaysUpTo(months.lastDate.day));
@@ -519,64 +588,31 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
 
 // Days of the month, from its start or from its end.
 Candidate DaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
-    return ChosenDaysOfMonths(wanted, months, [&](size_t place) {
-        const int32_t day = wanted.dates[place].day;
-        return std::array{MonthlyEntryPack({false, day}),
-                          MonthlyEntryPack({true, wanted.monthLengths[place] + 1 - day})};
+    return ChosenDaysOfMonths(wanted, months, [](size_t kind) {
+        const DayInMonth day = DayInMonthOfKind(kind);
+        return std::array{MonthlyEntryPack({false, day.day}), MonthlyEntryPack({true, day.length + 1 - day.day})};
     });
 }
 
 // Weekdays of the month, counted from its start or from its end. An RRULE would take days of the month beside them
 // as days that are both, so the two are not mixed.
 Candidate WeekdaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
-    return ChosenDaysOfMonths(wanted, months, [&](size_t place) {
-        const int32_t day = wanted.dates[place].day;
-        const int32_t weekday = wanted.weekdays[place];
-        return std::array{MonthlyEntryPack({false, 0, weekday, (day - 1) / kDaysPerWeek + 1}),
-                          MonthlyEntryPack({true, 0, weekday, (wanted.monthLengths[place] - day) / kDaysPerWeek + 1})};
+    return ChosenDaysOfMonths(wanted, months, [](size_t kind) {
+        const DayInMonth day = DayInMonthOfKind(kind);
+        return std::array{MonthlyEntryPack({false, 0, day.weekday, (day.day - 1) / kDaysPerWeek + 1}),
+                          MonthlyEntryPack({true, 0, day.weekday, (day.length - day.day) / kDaysPerWeek + 1})};
     });
-}
-
-// A wanted day's kind for the entries of years: its day of the year in a common or a leap year, from 0 to the leap day
-// of either.
-constexpr int32_t kPlacesPerYear = kCommonYearLength + 2;
-
-int32_t DayOfYearOfKind(int32_t kind) {
-    return kind % kPlacesPerYear;
-}
-
-int32_t YearLengthOfKind(int32_t kind) {
-    return kind < kPlacesPerYear ? kCommonYearLength : kCommonYearLength + 1;
-}
-
-// The kind of a date, in a year that is a leap year or not.
-int32_t DayOfYearKind(CalDate date, bool leapYear) {
-    return (leapYear ? kPlacesPerYear : 0) + DateDayOfYear(date);
 }
 
 // Days of the year, from its start or from its end. What they name depends on the year's length alone.
 Candidate DaysOfYears(const Wanted& wanted) {
-    const int32_t step = CommonStep(wanted.dates, [](CalDate date) { return int64_t{date.year}; });
-    // The dates ascend, so that whether a year is a leap year is found once for all its dates.
-    int32_t yearSeen = 0;
-    bool leapYear = DateIsLeapYear(yearSeen);
-    const auto kindOf = [&](size_t place) {
-        const CalDate date = wanted.dates[place];
-        if (date.year != yearSeen) {
-            yearSeen = date.year;
-            leapYear = DateIsLeapYear(yearSeen);
-        }
-        return DayOfYearKind(date, leapYear);
-    };
-    const auto kinds = KindsOfDays<2 * kPlacesPerYear>(
-        wanted.days.size(), [&](size_t place) { return static_cast<size_t>(kindOf(place)); });
-    Choices choices(kinds, [&](size_t place) {
-        const int32_t kind = DayOfYearKind(wanted.dates[place], DateIsLeapYear(wanted.dates[place].year));
+    const int32_t step = wanted.yearStep;
+    Choices choices(wanted.daysOfYears.Kinds(), [](size_t kind) {
         const int32_t dayOfYear = DayOfYearOfKind(kind);
         const int32_t length = YearLengthOfKind(kind);
         return std::array{YearlyEntryPack({false, dayOfYear}), YearlyEntryPack({true, length + 1 - dayOfYear})};
     });
-    const CalDate first = wanted.dates.front();
+    const CalDate first = wanted.firstDate;
     const CalDate last = DateFromDayNumber(wanted.last);
     int64_t leapYears = 0;
     int64_t years = 0;
@@ -626,7 +662,7 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
     // The start alone needs no entries, and other programs read entries that lack it as another day.
     if (days.days.size() <= 1) return {.frequency = nearest.frequency, .interval = nearest.interval, .count = 1};
     const Wanted wanted(days);
-    const bool nearestNamesStart = !days.startOfRule || EntriesNameStart(nearest, wanted.dates.front());
+    const bool nearestNamesStart = !days.startOfRule || EntriesNameStart(nearest, wanted.firstDate);
     if (nearestNamesStart && AddedDays(nearest, wanted, 0)) return nearest;
     // Those that add fewer days come first, and among equals the first listed. The days that each one shows are
     // counted without stepping through them, so that only the one taken is stepped through.
