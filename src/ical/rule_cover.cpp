@@ -537,18 +537,16 @@ struct MonthsOfSeries {
           lastDate(DateFromDayNumber(wanted.last)),
           first(MonthIndex(wanted.firstDate)),
           last(MonthIndex(lastDate)),
-          kindsOfDays(wanted.daysOfMonths.Kinds()) {
-        const CalDate firstMonth = DateSetMonthStart(wanted.firstDate);
-        monthsOfKind = step == 1 ? CountEveryMonth(firstMonth, last - first + 1)
-                                 : CountEveryFewMonths(firstMonth, last - first + 1, step);
-    }
+          kindsOfDays(wanted.daysOfMonths.Kinds()),
+          counted(step == 1 ? CountEveryMonth(DateSetMonthStart(wanted.firstDate), last - first + 1)
+                            : CountEveryFewMonths(DateSetMonthStart(wanted.firstDate), last - first + 1, step)) {}
 
     int32_t step;
     CalDate lastDate;
     int64_t first;
     int64_t last;
     std::vector<KindOfDays> kindsOfDays;  // of the wanted days, which both name alike
-    MonthsOfKinds monthsOfKind{};
+    MonthsCounted counted;
 };
 
 // `entriesOf` gives the two entries that name the wanted day at a place.
@@ -556,7 +554,7 @@ template <class Namer>
 Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months, Namer entriesOf) {
     Choices choices(months.kindsOfDays, entriesOf);
     for (Choice& choice : choices.all) {
-        choice.added = MonthlyEntryDaysInMonths(MonthlyEntryUnpack(choice.entry), months.monthsOfKind) - choice.wanted;
+        choice.added = MonthlyEntryDaysInMonths(MonthlyEntryUnpack(choice.entry), months.counted) - choice.wanted;
     }
     RecurrenceRule rule{Frequency::Monthly, months.step};
     rule.entries = ChooseEntries(choices);
@@ -570,7 +568,7 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
     };
     int64_t shown = 0;
     for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
-        const int64_t count = months.monthsOfKind[static_cast<size_t>(kind)];
+        const int64_t count = months.counted.ofKind[static_cast<size_t>(kind)];
         shown +=
             count == 0 ? 0 : count * std::popcount(namedIn(LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind)));
     }

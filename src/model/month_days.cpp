@@ -43,17 +43,6 @@ int32_t FirstWeekdayOfMonthKind(int32_t kind) {
     return kind % kDaysPerWeek + 1;
 }
 
-// The months of the kinds in which `names(length, firstWeekday)` holds.
-template <class Names>
-int64_t MonthsWhere(const MonthsOfKinds& months, Names names) {
-    int64_t count = 0;
-    for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
-        const int64_t ofKind = months[static_cast<size_t>(kind)];
-        if (ofKind != 0 && names(LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind))) count += ofKind;
-    }
-    return count;
-}
-
 // The days on the weekday in a month of `length` days whose first day is on `firstWeekday`: each of them, or the one
 // at `ordinal`.
 MonthDays WeekdayDaysOf(int32_t length, int32_t firstWeekday, int32_t weekday, int32_t ordinal, bool fromEnd) {
@@ -171,23 +160,39 @@ MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, Cal
     return days;
 }
 
-int64_t MonthlyEntryDaysInMonths(const MonthlyEntry& entry, const MonthsOfKinds& months) {
-    constexpr int32_t kLongestOrdinal = 15;
+MonthsCounted::MonthsCounted(const MonthsOfKinds& months) : ofKind(months) {
+    for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
+        const int64_t count = months[static_cast<size_t>(kind)];
+        const int32_t length = LengthOfMonthKind(kind);
+        ofLengthAtLeast[static_cast<size_t>(length)] += count;
+        for (int32_t weekday = 1; weekday <= kDaysPerWeek; ++weekday) {
+            const int32_t weekdays = WeekdaysInMonth(length, FirstWeekdayOfMonthKind(kind), weekday);
+            withWeekdaysAtLeast[static_cast<size_t>(weekday)][static_cast<size_t>(weekdays)] += count;
+        }
+    }
+    // Each count so far is of exactly that many; those of at least it add those of more.
+    for (size_t length = ofLengthAtLeast.size() - 1; length-- > 0;)
+        ofLengthAtLeast[length] += ofLengthAtLeast[length + 1];
+    for (auto& ofWeekday : withWeekdaysAtLeast) {
+        for (size_t count = ofWeekday.size() - 1; count-- > 0;) ofWeekday[count] += ofWeekday[count + 1];
+    }
+}
+
+int64_t MonthlyEntryDaysInMonths(const MonthlyEntry& entry, const MonthsCounted& months) {
     const bool validWeekday = entry.weekday >= 1 && entry.weekday <= kDaysPerWeek;
     // A day of the month alone names that day, from either end, in each month that has it.
-    if (!validWeekday && entry.day >= 1) {
-        return MonthsWhere(months, [&](int32_t length, int32_t) { return entry.day <= length; });
+    if (!validWeekday) {
+        const bool inSomeMonth = entry.day >= 1 && entry.day < std::ssize(months.ofLengthAtLeast);
+        return inSomeMonth ? months.ofLengthAtLeast[static_cast<size_t>(entry.day)] : 0;
     }
-    if (!validWeekday) return 0;
     // A weekday at an ordinal alone names one day, from either end, in each month with that many such weekdays.
-    if (entry.day == 0 && entry.ordinal >= 1 && entry.ordinal <= kLongestOrdinal) {
-        return MonthsWhere(months, [&](int32_t length, int32_t firstWeekday) {
-            return entry.ordinal <= WeekdaysInMonth(length, firstWeekday, entry.weekday);
-        });
+    if (entry.day == 0 && entry.ordinal >= 1) {
+        const auto& withWeekdays = months.withWeekdaysAtLeast[static_cast<size_t>(entry.weekday)];
+        return entry.ordinal < std::ssize(withWeekdays) ? withWeekdays[static_cast<size_t>(entry.ordinal)] : 0;
     }
     int64_t named = 0;
     for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
-        const int64_t ofKind = months[static_cast<size_t>(kind)];
+        const int64_t ofKind = months.ofKind[static_cast<size_t>(kind)];
         if (ofKind == 0) continue;
         named +=
             ofKind * std::popcount(MonthlyEntryDaysIn(entry, LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind)));

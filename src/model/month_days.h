@@ -33,9 +33,22 @@ int32_t YearKind(int32_t year);
 
 // How many months of each kind a series shows, by MonthKindOf.
 using MonthsOfKinds = std::array<int64_t, kMonthKinds>;
-// The days that the entry names in all those months together: what MonthlyEntryDaysIn names in each kind, counted
-// without building the days of each kind where the entry names a day of the month or a weekday alone.
-int64_t MonthlyEntryDaysInMonths(const MonthlyEntry& entry, const MonthsOfKinds& months);
+
+// Months counted by kind, with the sums that count what an entry of a day of the month, or of a weekday at an
+// ordinal, names in all of them at once.
+struct MonthsCounted {
+    explicit MonthsCounted(const MonthsOfKinds& months);
+
+    static constexpr int32_t kLongestMonth = 31;
+    static constexpr int32_t kMostWeekdays = 5;  // of one weekday in a month
+    MonthsOfKinds ofKind;
+    std::array<int64_t, kLongestMonth + 1> ofLengthAtLeast{};  // the months of at least each length, from 0
+    // The months with at least each count, from 0, of each weekday, from 1 Monday to 7 Sunday.
+    std::array<std::array<int64_t, kMostWeekdays + 1>, kDaysPerWeek + 1> withWeekdaysAtLeast{};
+};
+
+// The days that the entry names in all those months together: what MonthlyEntryDaysIn names in each kind, summed.
+int64_t MonthlyEntryDaysInMonths(const MonthlyEntry& entry, const MonthsCounted& months);
 
 // Empty when the month has no such day.
 MonthDays MonthDayIfExists(CalDate month, int32_t day);

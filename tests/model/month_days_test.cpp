@@ -50,7 +50,7 @@ TEST(MonthDays, TheDaysNamedInManyMonthsAreThoseOfEachKindSummed) {
                             std::popcount(MonthlyEntryDaysIn(entry, length, firstWeekday));
             }
         }
-        ASSERT_EQ(MonthlyEntryDaysInMonths(entry, months), expected)
+        ASSERT_EQ(MonthlyEntryDaysInMonths(entry, MonthsCounted(months)), expected)
             << entry.fromEnd << " " << entry.day << " " << entry.weekday << " " << entry.ordinal;
     }
 }
