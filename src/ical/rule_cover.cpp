@@ -6,7 +6,6 @@
 #include <bit>
 #include <numeric>
 #include <optional>
-#include <queue>
 
 #include "core/numbers.h"
 #include "model/month_days.h"
@@ -102,11 +101,6 @@ private:
     std::vector<size_t> firsts_;
 };
 
-// The largest step that reaches every offset seen so far, and `offset` too, from the first; 0 before any.
-int64_t StepWith(int64_t step, int64_t offset) {
-    return step == 1 ? step : std::gcd(step, offset);
-}
-
 int32_t StepOf(int64_t step) {
     return static_cast<int32_t>(std::clamp<int64_t>(step, 1, INT32_MAX));
 }
@@ -153,7 +147,7 @@ struct Wanted {
         // others are converted.
         constexpr int32_t kMonthsStepped = 2;
         MonthOfWanted month(days.front());
-        int64_t monthStepSoFar = 0;
+        int64_t monthStepSoFar = 0;  // the largest that reaches each month so far from the first; 0 before any other
         int64_t yearStepSoFar = 0;
         for (size_t place = 0; place < days.size(); ++place) {
             const int32_t day = days[place];
@@ -167,8 +161,11 @@ struct Wanted {
             daysOfMonths.Add(DayOfMonthKind(dayOfMonth, month.length, weekday));
             daysOfYears.Add(DayOfYearKind(month.daysBefore + dayOfMonth, month.leapYear));
             weekdays |= 1u << weekday;
-            monthStepSoFar = StepWith(monthStepSoFar, MonthIndex(month.month) - MonthIndex(firstDate));
-            yearStepSoFar = StepWith(yearStepSoFar, month.month.year - firstDate.year);
+            // Once a step is 1, no day makes it smaller.
+            if (monthStepSoFar != 1) {
+                monthStepSoFar = std::gcd(monthStepSoFar, MonthIndex(month.month) - MonthIndex(firstDate));
+            }
+            if (yearStepSoFar != 1) yearStepSoFar = std::gcd(yearStepSoFar, int64_t{month.month.year} - firstDate.year);
         }
         monthStep = StepOf(monthStepSoFar);
         yearStep = StepOf(yearStepSoFar);
@@ -275,7 +272,7 @@ int32_t CommonStep(const Days& days, Place place) {
     int64_t step = 0;
     const int64_t first = place(days.front());
     for (const int32_t day : days) {
-        step = StepWith(step, place(day) - first);
+        step = std::gcd(step, place(day) - first);
         if (step == 1) break;
     }
     return StepOf(step);
@@ -384,11 +381,18 @@ private:
 
 // Fewer days added for each day named anew, then more days named, then the one offered first.
 struct Ranked {
+    Ranked(int64_t added, int64_t anew, size_t order)
+        : added(added), anew(anew), order(order), addedPerDay(static_cast<double>(added) / static_cast<double>(anew)) {}
+
     int64_t added;
-    int64_t anew;
+    int64_t anew;  // above 0
     size_t order;
+    // The days added for each day named anew, rounded: rounding keeps the order of quotients, so that only those
+    // that round alike need the exact comparison.
+    double addedPerDay;
 
     friend bool operator<(const Ranked& one, const Ranked& other) {
+        if (one.addedPerDay != other.addedPerDay) return one.addedPerDay < other.addedPerDay;
         const int64_t oneAdds = one.added * other.anew;
         const int64_t otherAdds = other.added * one.anew;
         if (oneAdds != otherAdds) return oneAdds < otherAdds;
@@ -424,20 +428,25 @@ DynArray<int32_t> ChooseEntries(const Choices& offered) {
         left -= groups[group].days;
         for (const size_t order : groups[group].choices) anewOf[order] -= groups[group].days;
     };
+    // A heap of the best first. No two choices rank alike, so that the choices come off it in one order however it
+    // was built.
     const auto worse = [](const Ranked& one, const Ranked& other) { return other < one; };
-    std::priority_queue<Ranked, std::vector<Ranked>, decltype(worse)> ranks(worse);
+    std::vector<Ranked> ranks;
+    ranks.reserve(choices.size());
     for (size_t order = 0; order < choices.size(); ++order) {
-        ranks.push({choices[order].added, choices[order].wanted, order});
+        ranks.emplace_back(choices[order].added, choices[order].wanted, order);
     }
+    std::ranges::make_heap(ranks, worse);
     DynArray<int32_t> entries;
     while (left > 0 && !ranks.empty()) {
-        Ranked top = ranks.top();
-        ranks.pop();
+        std::ranges::pop_heap(ranks, worse);
+        const Ranked top = ranks.back();
+        ranks.pop_back();
         const int64_t anew = anewOf[top.order];
         if (anew == 0) continue;
         if (anew != top.anew) {
-            top.anew = anew;
-            ranks.push(top);
+            ranks.emplace_back(top.added, anew, top.order);
+            std::ranges::push_heap(ranks, worse);
             continue;
         }
         ArrayAppend(entries, choices[top.order].entry);
