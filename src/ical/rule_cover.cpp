@@ -85,8 +85,12 @@ struct KindOfDays {
 template <size_t kKinds>
 class KindCounter {
 public:
-    void Add(size_t kind) {
-        if (counts_[kind]++ == 0) firsts_.push_back(kind);
+    // Room for the kinds of `days` days.
+    explicit KindCounter(size_t days) { firsts_.reserve(std::min(days, kKinds)); }
+
+    void Add(size_t kind, uint32_t days = 1) {
+        if (counts_[kind] == 0) firsts_.push_back(kind);
+        counts_[kind] += days;
     }
 
     std::vector<KindOfDays> Kinds() const {
@@ -105,81 +109,148 @@ int32_t StepOf(int64_t step) {
     return static_cast<int32_t>(std::clamp<int64_t>(step, 1, INT32_MAX));
 }
 
-// The month of a wanted day, with what its days' kinds ask of it.
-struct MonthOfWanted {
-    // The month of a day number.
-    explicit MonthOfWanted(int32_t day) {
-        const CalDate date = DateFromDayNumber(day);
-        month = DateSetMonthStart(date);
-        firstDay = day - (date.day - 1);
-        firstWeekday = DayNumberIsoWeekday(firstDay);
-        length = DateDaysInMonth(month.month, month.year);
-        leapYear = DateIsLeapYear(month.year);
-        daysBefore = DateDaysBeforeMonth(month.month, month.year);
-    }
+// The days of a year before each of its months, and its length after the last.
+using MonthStarts = std::array<int32_t, kMonthsPerYear + 1>;
+
+// Those of a common and of a leap year, taken from the calendar once.
+const MonthStarts& MonthStartsOf(bool leapYear) {
+    static const std::array<MonthStarts, 2> kOfLeapYear = [] {
+        std::array<MonthStarts, 2> ofLeapYear{};
+        for (const bool leap : {false, true}) {
+            int32_t year = DateFromDayNumber(0).year;
+            while (DateIsLeapYear(year) != leap) ++year;
+            for (int32_t month = 1; month <= kMonthsPerYear + 1; ++month) {
+                ofLeapYear[leap ? 1 : 0][static_cast<size_t>(month - 1)] = DateDaysBeforeMonth(month, year);
+            }
+        }
+        return ofLeapYear;
+    }();
+    return kOfLeapYear[leapYear ? 1 : 0];
+}
+
+// The month, from 0, of a day of the year counted from 0. A month has at most kLongestMonth days, so that the months
+// before the day number at least its whole runs of that many days, and at most one more.
+int32_t MonthOfDayOfYear(const MonthStarts& starts, int32_t dayOfYear) {
+    const int32_t atLeast = dayOfYear / kLongestMonth;
+    return atLeast + (dayOfYear >= starts[static_cast<size_t>(atLeast + 1)] ? 1 : 0);
+}
+
+// Whether a year is a leap year and the weekday of its first day set the months and the weekdays of all its days: a
+// wanted day's shape of year and its day of the year, from 0, give its kinds for the entries of months and of years.
+constexpr size_t kYearShapes = 2 * kDaysPerWeek;
+constexpr size_t kDaysOfYearShapes = kYearShapes * (kCommonYearLength + 1);
+
+struct DayOfYearShape {
+    bool leapYear;
+    int32_t firstWeekday;  // of the year
+    int32_t dayOfYear;     // from 0
+};
+
+size_t DayOfYearShapeKind(const DayOfYearShape& day) {
+    const size_t shape = (day.leapYear ? kDaysPerWeek : 0) + static_cast<size_t>(day.firstWeekday - 1);
+    return shape * (kCommonYearLength + 1) + static_cast<size_t>(day.dayOfYear);
+}
+
+DayOfYearShape DayOfYearShapeOf(size_t kind) {
+    const size_t shape = kind / (kCommonYearLength + 1);
+    return {shape >= kDaysPerWeek, static_cast<int32_t>(shape % kDaysPerWeek) + 1,
+            static_cast<int32_t>(kind % (kCommonYearLength + 1))};
+}
+
+// The year of a wanted day.
+struct YearOfWanted {
+    explicit YearOfWanted(int32_t year)
+        : year(year),
+          firstDay(DateToDayNumber(DateMake(1, 1, year))),
+          firstWeekday(DayNumberIsoWeekday(firstDay)),
+          leapYear(DateIsLeapYear(year)),
+          length(LengthOf(leapYear)) {}
+
+    static int32_t LengthOf(bool leapYear) { return leapYear ? kCommonYearLength + 1 : kCommonYearLength; }
 
     void Next() {
         firstDay += length;
         firstWeekday = WeekdayInMonth(firstWeekday, length + 1);
-        daysBefore += length;
-        month = NextMonth(month);
-        if (month.month == 1) {
-            leapYear = DateIsLeapYear(month.year);
-            daysBefore = 0;
-        }
-        length = DateDaysInMonth(month.month, month.year);
+        ++year;
+        leapYear = DateIsLeapYear(year);
+        length = LengthOf(leapYear);
     }
 
-    CalDate month;
+    int32_t year;
     int32_t firstDay;  // the day number of its first day
     int32_t firstWeekday;
-    int32_t length;
     bool leapYear;
-    int32_t daysBefore;  // in its year
+    int32_t length;
 };
 
 // The days to show, with what the candidates ask of them: the kinds of the days, the steps of months and years that
-// reach them all, the weekdays that they fall on, and the last day that a series may show. All are found in one pass.
+// reach them all, the weekdays that they fall on, and the last day that a series may show. The days are counted once
+// by their place in a year of each shape, and each place then tells its kinds.
 struct Wanted {
     explicit Wanted(const DaysToShow& shown)
-        : days(shown.days), toTheEnd(shown.toTheEnd), last(toTheEnd ? LastDayOfSeries() : days.back()) {
-        // Wanted days often lie a month or so apart: the month of each is then stepped from the one before, and
+        : days(shown.days),
+          toTheEnd(shown.toTheEnd),
+          last(toTheEnd ? LastDayOfSeries() : days.back()),
+          firstDate(DateFromDayNumber(days.front())) {
+        // Wanted days often lie less than a year apart: the year of each is then stepped from the one before, and
         // others are converted.
-        constexpr int32_t kMonthsStepped = 2;
-        MonthOfWanted month(days.front());
+        constexpr int32_t kYearsStepped = 2;
+        constexpr int32_t kLongestYear = kCommonYearLength + 1;
+        YearOfWanted year(firstDate.year);
+        KindCounter<kDaysOfYearShapes> places(days.size());
         int64_t monthStepSoFar = 0;  // the largest that reaches each month so far from the first; 0 before any other
         int64_t yearStepSoFar = 0;
         for (size_t place = 0; place < days.size(); ++place) {
             const int32_t day = days[place];
-            if (day < month.firstDay || day - month.firstDay >= kMonthsStepped * kLongestMonth) {
-                month = MonthOfWanted(day);
+            if (day < year.firstDay || day - year.firstDay >= kYearsStepped * kLongestYear) {
+                year = YearOfWanted(DateFromDayNumber(day).year);
             }
-            while (day - month.firstDay >= month.length) month.Next();
-            const int32_t dayOfMonth = day - month.firstDay + 1;
-            const int32_t weekday = WeekdayInMonth(month.firstWeekday, dayOfMonth);
-            if (place == 0) firstDate = {static_cast<int16_t>(dayOfMonth), month.month.month, month.month.year};
-            daysOfMonths.Add(DayOfMonthKind(dayOfMonth, month.length, weekday));
-            daysOfYears.Add(DayOfYearKind(month.daysBefore + dayOfMonth, month.leapYear));
-            weekdays |= 1u << weekday;
+            while (day - year.firstDay >= year.length) year.Next();
+            const int32_t dayOfYear = day - year.firstDay;
+            places.Add(DayOfYearShapeKind({year.leapYear, year.firstWeekday, dayOfYear}));
             // Once a step is 1, no day makes it smaller.
             if (monthStepSoFar != 1) {
-                monthStepSoFar = std::gcd(monthStepSoFar, MonthIndex(month.month) - MonthIndex(firstDate));
+                const int64_t month =
+                    int64_t{year.year} * kMonthsPerYear + MonthOfDayOfYear(MonthStartsOf(year.leapYear), dayOfYear);
+                monthStepSoFar = std::gcd(monthStepSoFar, month - MonthIndex(firstDate));
             }
-            if (yearStepSoFar != 1) yearStepSoFar = std::gcd(yearStepSoFar, int64_t{month.month.year} - firstDate.year);
+            if (yearStepSoFar != 1) yearStepSoFar = std::gcd(yearStepSoFar, int64_t{year.year} - firstDate.year);
         }
         monthStep = StepOf(monthStepSoFar);
         yearStep = StepOf(yearStepSoFar);
+        KindsOfPlaces(places);
+    }
+
+    // The kinds of the days at each place, in the order in which the places first come, which is that in which the
+    // kinds do.
+    void KindsOfPlaces(const KindCounter<kDaysOfYearShapes>& places) {
+        const std::vector<KindOfDays> kinds = places.Kinds();
+        KindCounter<kDaysOfMonthKinds> ofMonths(kinds.size());
+        KindCounter<2 * kPlacesPerYear> ofYears(kinds.size());
+        for (const KindOfDays& place : kinds) {
+            const DayOfYearShape day = DayOfYearShapeOf(place.kind);
+            const MonthStarts& starts = MonthStartsOf(day.leapYear);
+            const auto month = static_cast<size_t>(MonthOfDayOfYear(starts, day.dayOfYear));
+            const int32_t length = starts[month + 1] - starts[month];
+            const int32_t weekday = WeekdayInMonth(day.firstWeekday, day.dayOfYear + 1);
+            const auto placeDays = static_cast<uint32_t>(place.days);
+            ofMonths.Add(DayOfMonthKind(day.dayOfYear - starts[month] + 1, length, weekday), placeDays);
+            ofYears.Add(DayOfYearKind(day.dayOfYear + 1, day.leapYear), placeDays);
+            weekdays |= 1u << weekday;
+        }
+        daysOfMonths = ofMonths.Kinds();
+        daysOfYears = ofYears.Kinds();
     }
 
     const Days& days;
     bool toTheEnd;
     int32_t last;
-    CalDate firstDate{};
-    KindCounter<kDaysOfMonthKinds> daysOfMonths;  // by DayOfMonthKind
-    KindCounter<2 * kPlacesPerYear> daysOfYears;  // by DayOfYearKind
-    uint32_t weekdays = 0;                        // bit n for weekday n, 1 Monday to 7 Sunday
-    int32_t monthStep = 1;  // the largest that reaches the month of each day from that of the first
-    int32_t yearStep = 1;   // the same for years
+    CalDate firstDate;
+    std::vector<KindOfDays> daysOfMonths;  // by DayOfMonthKind
+    std::vector<KindOfDays> daysOfYears;   // by DayOfYearKind
+    uint32_t weekdays = 0;                 // bit n for weekday n, 1 Monday to 7 Sunday
+    int32_t monthStep = 1;                 // the largest that reaches the month of each day from that of the first
+    int32_t yearStep = 1;                  // the same for years
 };
 
 // The days that the series adds to those wanted, when it shows all of them and adds at most `most`. It stops at the
@@ -546,7 +617,7 @@ struct MonthsOfSeries {
           lastDate(DateFromDayNumber(wanted.last)),
           first(MonthIndex(wanted.firstDate)),
           last(MonthIndex(lastDate)),
-          kindsOfDays(wanted.daysOfMonths.Kinds()),
+          kindsOfDays(wanted.daysOfMonths),
           counted(step == 1 ? CountEveryMonth(DateSetMonthStart(wanted.firstDate), last - first + 1)
                             : CountEveryFewMonths(DateSetMonthStart(wanted.firstDate), last - first + 1, step)) {}
 
@@ -614,7 +685,7 @@ Candidate WeekdaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
 // Days of the year, from its start or from its end. What they name depends on the year's length alone.
 Candidate DaysOfYears(const Wanted& wanted) {
     const int32_t step = wanted.yearStep;
-    Choices choices(wanted.daysOfYears.Kinds(), [](size_t kind) {
+    Choices choices(wanted.daysOfYears, [](size_t kind) {
         const int32_t dayOfYear = DayOfYearOfKind(kind);
         const int32_t length = YearLengthOfKind(kind);
         return std::array{YearlyEntryPack({false, dayOfYear}), YearlyEntryPack({true, length + 1 - dayOfYear})};
