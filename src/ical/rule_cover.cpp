@@ -647,10 +647,21 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
         return days;
     };
     int64_t shown = 0;
-    for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
-        const int64_t count = months.counted.ofKind[static_cast<size_t>(kind)];
-        shown +=
-            count == 0 ? 0 : count * std::popcount(namedIn(LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind)));
+    // Entries without weekdays name alike in the months of each length, whatever their first weekday.
+    const bool byLengthAlone =
+        std::ranges::none_of(rule.entries, [](int32_t entry) { return MonthlyEntryUnpack(entry).weekday != 0; });
+    if (byLengthAlone) {
+        constexpr int32_t kAnyWeekday = 1;
+        for (int32_t length = kShortestMonth; length <= kLongestMonth; ++length) {
+            const int64_t count = months.counted.OfLength(length);
+            shown += count == 0 ? 0 : count * std::popcount(namedIn(length, kAnyWeekday));
+        }
+    } else {
+        for (int32_t kind = 0; kind < kMonthKinds; ++kind) {
+            const int64_t count = months.counted.ofKind[static_cast<size_t>(kind)];
+            shown +=
+                count == 0 ? 0 : count * std::popcount(namedIn(LengthOfMonthKind(kind), FirstWeekdayOfMonthKind(kind)));
+        }
     }
     const auto namedInMonthOf = [&](CalDate date) {
         const CalDate month = DateSetMonthStart(date);

@@ -39,6 +39,12 @@ using MonthsOfKinds = std::array<int64_t, kMonthKinds>;
 struct MonthsCounted {
     explicit MonthsCounted(const MonthsOfKinds& months);
 
+    // The months of `length` days, up to the longest.
+    int64_t OfLength(int32_t length) const {
+        const auto at = static_cast<size_t>(length);
+        return ofLengthAtLeast[at] - (length < kLongestMonth ? ofLengthAtLeast[at + 1] : 0);
+    }
+
     static constexpr int32_t kLongestMonth = 31;
     static constexpr int32_t kMostWeekdays = 5;  // of one weekday in a month
     MonthsOfKinds ofKind;
