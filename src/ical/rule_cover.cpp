@@ -476,16 +476,16 @@ struct Ranked {
 DynArray<int32_t> ChooseEntries(const Choices& offered) {
     const std::vector<Choice>& choices = offered.all;
     const std::vector<Choices::Group>& groups = offered.groups;
-    // The groups of wanted days that each choice names, one run after another.
-    std::vector<size_t> runStart(choices.size() + 1);
-    for (const Choices::Group& group : groups) {
-        for (const size_t order : group.choices) ++runStart[order + 1];
-    }
-    std::partial_sum(runStart.begin(), runStart.end(), runStart.begin());
-    std::vector<size_t> groupsOf(runStart.back());
-    std::vector<size_t> filled(runStart.begin(), runStart.end() - 1);
-    for (size_t group = 0; group < groups.size(); ++group) {
-        for (const size_t order : groups[group].choices) groupsOf[filled[order]++] = group;
+    // The groups of wanted days that each choice names, as a list through the two places of each group: a choice
+    // names the group of its first place, then that of the place after it, and so on.
+    constexpr size_t kEnd = SIZE_MAX;
+    constexpr size_t kPlacesPerGroup = std::tuple_size_v<decltype(Choices::Group::choices)>;
+    std::vector<size_t> firstPlaceOf(choices.size(), kEnd);
+    std::vector<size_t> placeAfter(kPlacesPerGroup * groups.size());
+    for (size_t place = 0; place < placeAfter.size(); ++place) {
+        const size_t order = groups[place / kPlacesPerGroup].choices[place % kPlacesPerGroup];
+        placeAfter[place] = firstPlaceOf[order];
+        firstPlaceOf[order] = place;
     }
     // How many wanted days each choice names that no chosen one does, kept as days are named.
     std::vector<int64_t> anewOf(choices.size());
@@ -521,7 +521,9 @@ DynArray<int32_t> ChooseEntries(const Choices& offered) {
             continue;
         }
         ArrayAppend(entries, choices[top.order].entry);
-        for (size_t at = runStart[top.order]; at < runStart[top.order + 1]; ++at) name(groupsOf[at]);
+        for (size_t place = firstPlaceOf[top.order]; place != kEnd; place = placeAfter[place]) {
+            name(place / kPlacesPerGroup);
+        }
     }
     std::ranges::sort(entries);
     return entries;
