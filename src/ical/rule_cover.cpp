@@ -549,7 +549,8 @@ int32_t YearLength(int32_t year) {
 
 // A run of months, one after another, with what tells a month's kind.
 struct MonthCursor {
-    explicit MonthCursor(CalDate first) : month(first), firstWeekday(DateIsoWeekday(first)) {}
+    explicit MonthCursor(CalDate first) : MonthCursor(first, DateIsoWeekday(first)) {}
+    MonthCursor(CalDate first, int32_t firstWeekday) : month(first), firstWeekday(firstWeekday) {}
 
     int32_t Length() const { return DateDaysInMonth(month.month, month.year); }
     int32_t Kind() const { return MonthKindOf(Length(), firstWeekday); }
@@ -601,7 +602,8 @@ MonthsOfKinds CountEveryMonth(CalDate firstMonth, int64_t count) {
     }
     for (size_t kind = 0; kind < kYearKinds; ++kind) {
         if (yearsOfKind[kind] == 0) continue;
-        MonthCursor month({1, 1, static_cast<int16_t>(yearOfKind[kind])});
+        const int32_t firstWeekday = static_cast<int32_t>(kind % kDaysPerWeek) + 1;
+        MonthCursor month({1, 1, static_cast<int16_t>(yearOfKind[kind])}, firstWeekday);
         for (int32_t index = 0; index < kMonthsPerYear; ++index, month.Next()) {
             months[static_cast<size_t>(month.Kind())] += yearsOfKind[kind];
         }
@@ -627,7 +629,7 @@ struct MonthsOfSeries {
     CalDate lastDate;
     int64_t first;
     int64_t last;
-    std::vector<KindOfDays> kindsOfDays;  // of the wanted days, which both name alike
+    const std::vector<KindOfDays>& kindsOfDays;  // of the wanted days, which both name alike
     MonthsCounted counted;
 };
 
