@@ -643,17 +643,15 @@ Candidate ChosenDaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months,
     RecurrenceRule rule{Frequency::Monthly, months.step};
     rule.entries = ChooseEntries(choices);
     // The days that they name, but for those of the first month before the first day and of the last after the last.
+    std::vector<MonthlyEntry> entries(static_cast<size_t>(rule.entries.count));
+    std::ranges::transform(rule.entries, entries.begin(), MonthlyEntryUnpack);
     const auto namedIn = [&](int32_t length, int32_t firstWeekday) {
-        MonthDays days = 0;
-        for (const int32_t entry : rule.entries) {
-            days |= MonthlyEntryDaysIn(MonthlyEntryUnpack(entry), length, firstWeekday);
-        }
-        return days;
+        return MonthlyEntriesDaysIn(entries, length, firstWeekday);
     };
     int64_t shown = 0;
     // Entries without weekdays name alike in the months of each length, whatever their first weekday.
     const bool byLengthAlone =
-        std::ranges::none_of(rule.entries, [](int32_t entry) { return MonthlyEntryUnpack(entry).weekday != 0; });
+        std::ranges::none_of(entries, [](const MonthlyEntry& entry) { return entry.weekday != 0; });
     if (byLengthAlone) {
         constexpr int32_t kAnyWeekday = 1;
         for (int32_t length = kShortestMonth; length <= kLongestMonth; ++length) {

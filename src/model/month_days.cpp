@@ -150,6 +150,12 @@ MonthDays MonthlyEntryDaysIn(const MonthlyEntry& entry, int32_t length, int32_t 
            WeekdayDaysOf(length, firstWeekday, entry.weekday, entry.ordinal, entry.fromEnd);
 }
 
+MonthDays MonthlyEntriesDaysIn(std::span<const MonthlyEntry> entries, int32_t length, int32_t firstWeekday) {
+    MonthDays days = 0;
+    for (const MonthlyEntry& entry : entries) days |= MonthlyEntryDaysIn(entry, length, firstWeekday);
+    return days;
+}
+
 MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, CalDate seriesStart) {
     const MonthFacts facts(month, seriesStart);
     MonthDays days = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "model/recurrence_rule.h"
 
@@ -15,6 +16,8 @@ MonthDays MonthlyEntryDays(const MonthlyEntry& entry, CalDate month);
 // The same, in a month of `length` days whose first day is on `firstWeekday`, 1 Monday to 7 Sunday: for testing many
 // entries on a month.
 MonthDays MonthlyEntryDaysIn(const MonthlyEntry& entry, int32_t length, int32_t firstWeekday);
+// The days that any of the entries chooses in such a month.
+MonthDays MonthlyEntriesDaysIn(std::span<const MonthlyEntry> entries, int32_t length, int32_t firstWeekday);
 // The days that any of the packed yearly entries chooses. What an entry leaves open, the day of a month or the
 // weekday of a week, is that of the series' start.
 MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, CalDate seriesStart);
