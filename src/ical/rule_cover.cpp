@@ -399,6 +399,7 @@ public:
     template <class Name>
     Choices(const std::vector<KindOfDays>& kinds, Name name) {
         groups.reserve(kinds.size());
+        Reserve(2 * kinds.size());
         for (const KindOfDays& kind : kinds) {
             const std::array<int32_t, 2> entries = name(kind.kind);
             groups.push_back({{Find(entries[0]), Find(entries[1])}, kind.days});
@@ -436,8 +437,15 @@ private:
         return (static_cast<uint32_t>(entry) * kGoldenRatio) >> (32 - std::countr_zero(slots_.size()));
     }
 
+    static constexpr size_t kFirstSize = 64;
+
+    // Room for `count` entries, which then find their slots without growing the table.
+    void Reserve(size_t count) {
+        all.reserve(count);
+        slots_.assign(std::max(kFirstSize, std::bit_ceil(2 * (count + 1))), kFree);
+    }
+
     void Grow() {
-        constexpr size_t kFirstSize = 64;
         slots_.assign(std::max(kFirstSize, 2 * slots_.size()), kFree);
         for (size_t index = 0; index < all.size(); ++index) {
             size_t slot = SlotOf(all[index].entry);
