@@ -7,6 +7,7 @@
 #include <bitset>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/numbers.h"
@@ -239,15 +240,20 @@ class MonthChoices {
 public:
     MonthChoices(const RuleParts& parts, CalDate fileStart) : parts_(parts), fileStart_(fileStart) {}
 
+    // The days that the month chooses, as days of the month.
+    MonthDays Of(MonthShape::Kind month) {
+        const int32_t kind = KindOfMonth(parts_, month);
+        if (!known_[kind]) {
+            days_[kind] = ChooseInMonth(parts_, month, fileStart_);
+            known_[kind] = true;
+        }
+        return days_[kind];
+    }
+
     // Each day that the month chooses, in order, while `visit` asks for more.
     template <class Visitor>
     bool Visit(const MonthShape& shape, const Visitor& visit) {
-        const int32_t kind = KindOfMonth(parts_, shape.kind);
-        if (!known_[kind]) {
-            days_[kind] = ChooseInMonth(parts_, shape.kind, fileStart_);
-            known_[kind] = true;
-        }
-        for (MonthDays left = days_[kind]; left != 0; left &= left - 1) {
+        for (MonthDays left = Of(shape.kind); left != 0; left &= left - 1) {
             if (!visit(shape.first + std::countr_zero(left) - 1)) return false;
         }
         return true;
@@ -492,7 +498,7 @@ std::optional<RuleDates> RuleDatesOfDays(const RuleParts& parts, CalDate fileSta
 namespace {
 
 // Visits the days that the rule chooses from the start on, as other programs read it, set by set, while `visit` asks
-// for more and the years last.
+// for more and the years last. A monthly rule's days are taken a month at a time, by MonthlyRuleDays.
 template <class Visit>
 void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, const Visit& visit) {
     const int32_t startDay = DateToDayNumber(fileStart);
@@ -505,20 +511,6 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
         for (int64_t set = sets.firstOfStart; set < end; set += sets.step) {
             if (!std::ranges::all_of(sets.Choose(parts, static_cast<int32_t>(set), startDay), offer)) return;
         }
-    } else if (parts.frequency == Frequency::Monthly) {
-        MonthChoices choices(parts, fileStart);
-        for (MonthShape shape = MonthShapeOf(fileStart.month, fileStart.year); shape.year <= lastYear;) {
-            if (!choices.Visit(shape, offer)) return;
-            // Every month, each follows the one before; a later one is worked out, unless it is past the last year.
-            if (interval == 1) {
-                MonthShapeStep(shape);
-                continue;
-            }
-            const int64_t months = shape.kind.month - 1 + interval;
-            const int64_t year = shape.year + months / kMonthsPerYear;
-            if (year > lastYear) return;
-            shape = MonthShapeOf(static_cast<int32_t>(months % kMonthsPerYear) + 1, static_cast<int32_t>(year));
-        }
     } else if (parts.frequency == Frequency::Yearly) {
         YearChoices choices;
         for (int64_t year = fileStart.year; year <= lastYear; year += interval) {
@@ -527,6 +519,129 @@ void VisitRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, 
                 DayNumber(1, 1, whole), YearKind(whole), [&] { return ChooseInYear(parts, whole, fileStart); }, offer);
             if (!more) return;
         }
+    }
+}
+
+// Which of the days that a rule chooses are taken: those from `first` to `last`, and no more than `most` of them.
+struct DaysTaken {
+    int32_t first;
+    int32_t last;
+    int32_t most;
+};
+
+constexpr int32_t kLongestMonth = 31;
+
+// The days of the month that lie from `first` to `last`, of a month whose first day is `monthFirst`.
+MonthDays DaysBetween(int32_t monthFirst, int32_t first, int32_t last) {
+    const int64_t lowest = std::max<int64_t>(int64_t{first} - monthFirst + 1, 1);
+    const int64_t highest = std::min<int64_t>(int64_t{last} - monthFirst + 1, kLongestMonth);
+    if (lowest > highest) return 0;
+    const MonthDays upToHighest = (MonthDays{2} << highest) - 1;
+    return upToHighest & ~((MonthDays{1} << lowest) - 1);
+}
+
+// Appends the chosen days of the month from `monthFirst` while there are fewer than `most`; false once there are, or
+// when the array cannot grow.
+bool AppendDaysOfMonth(MonthDays chosen, int32_t monthFirst, int32_t most, DynArray<int32_t>& days) {
+    const bool hasRoom = days.capacity - days.count >= kLongestMonth;
+    if (!hasRoom && !ArrayReserve(days, int64_t{days.count} + kLongestMonth)) return false;
+    // Counted apart from the array, whose days could otherwise be its count as far as the compiler knows.
+    int32_t count = days.count;
+    for (; chosen != 0 && count < most; chosen &= chosen - 1) {
+        days.items[count++] = monthFirst + std::countr_zero(chosen) - 1;
+    }
+    days.count = count;
+    return count < most;
+}
+
+// A monthly rule whose interval divides the year takes the same months in every year, and they have the lengths and
+// weekdays of those of any year of its kind: leap or not, and the weekday of its first day. So each kind's days are
+// worked out once, as days after the first of the year, and the many whole years of a series are each one copy.
+class YearsOfMonths {
+public:
+    // `firstMonth` is the first month of each year that the rule takes, from 1.
+    YearsOfMonths(MonthChoices& choices, int32_t firstMonth, int32_t interval)
+        : choices_(choices), firstMonth_(firstMonth), interval_(interval) {}
+
+    // The days that the year chooses, ascending, as days after its first; valid until the next call.
+    std::span<const int32_t> Of(int32_t year, int32_t yearFirst) {
+        const int32_t kind = (DateIsLeapYear(year) ? kDaysPerWeek : 0) + DayNumberIsoWeekday(yearFirst) - 1;
+        Place& place = places_[kind];
+        if (place.first < 0) {
+            place.first = static_cast<int32_t>(offsets_.size());
+            for (int32_t month = firstMonth_; month <= kMonthsPerYear; month += interval_) {
+                const MonthShape shape = MonthShapeOf(month, year);
+                for (MonthDays left = choices_.Of(shape.kind); left != 0; left &= left - 1) {
+                    offsets_.push_back(shape.first + std::countr_zero(left) - 1 - yearFirst);
+                }
+            }
+            place.count = static_cast<int32_t>(offsets_.size()) - place.first;
+        }
+        return std::span(offsets_).subspan(place.first, place.count);
+    }
+
+private:
+    static constexpr int32_t kKinds = 2 * kDaysPerWeek;
+    // Where a kind's days lie in `offsets_`; a negative first for a kind not yet worked out.
+    struct Place {
+        int32_t first = -1;
+        int32_t count = 0;
+    };
+    MonthChoices& choices_;
+    int32_t firstMonth_;
+    int32_t interval_;
+    std::vector<int32_t> offsets_;  // the days of each kind worked out, one kind after the other
+    std::array<Place, kKinds> places_{};
+};
+
+// Appends the days of whole years from `year` on while each lies among the days taken and leaves fewer than `most`;
+// the year that follows the last appended, or `year` itself when none is.
+int32_t AppendWholeYears(YearsOfMonths& years, int32_t year, int32_t lastYear, DaysTaken taken,
+                         DynArray<int32_t>& days) {
+    for (; year <= lastYear; ++year) {
+        const int32_t yearFirst = DayNumber(1, 1, year);
+        if (yearFirst < taken.first || DayNumber(kLongestMonth, kMonthsPerYear, year) > taken.last) return year;
+        const std::span<const int32_t> offsets = years.Of(year, yearFirst);
+        const int64_t count = int64_t{days.count} + std::ssize(offsets);
+        if (count >= taken.most || !ArrayReserve(days, count)) return year;
+        int32_t* out = days.items + days.count;
+        for (const int32_t offset : offsets) *out++ = yearFirst + offset;
+        days.count = static_cast<int32_t>(count);
+    }
+    return year;
+}
+
+// The days of a monthly rule are appended a month at a time, or a year at a time where its years repeat: a walk to
+// the end of a series passes a thousand months.
+void MonthlyRuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, DaysTaken taken,
+                     DynArray<int32_t>& days) {
+    const int32_t interval = std::max(parts.interval, 1);
+    MonthChoices choices(parts, fileStart);
+    const bool sameMonthsEveryYear = kMonthsPerYear % interval == 0;
+    const int32_t firstMonthOfYear = (fileStart.month - 1) % interval + 1;
+    YearsOfMonths years(choices, firstMonthOfYear, interval);
+    for (MonthShape shape = MonthShapeOf(fileStart.month, fileStart.year); shape.year <= lastYear;) {
+        if (sameMonthsEveryYear && shape.kind.month == firstMonthOfYear && shape.first > taken.first) {
+            const int32_t next = AppendWholeYears(years, shape.year, lastYear, taken, days);
+            if (next != shape.year) {
+                shape = MonthShapeOf(firstMonthOfYear, next);
+                continue;
+            }
+        }
+        MonthDays chosen = choices.Of(shape.kind);
+        const bool lastMonth = int64_t{shape.first} + shape.kind.length > taken.last;
+        // Only the first month and the last can hold days outside those taken.
+        if (shape.first < taken.first || lastMonth) chosen &= DaysBetween(shape.first, taken.first, taken.last);
+        if (!AppendDaysOfMonth(chosen, shape.first, taken.most, days) || lastMonth) return;
+        // Every month, each follows the one before; a later one is worked out, unless it is past the last year.
+        if (interval == 1) {
+            MonthShapeStep(shape);
+            continue;
+        }
+        const int64_t months = shape.kind.month - 1 + int64_t{interval};
+        const int64_t year = shape.year + months / kMonthsPerYear;
+        if (year > lastYear) return;
+        shape = MonthShapeOf(static_cast<int32_t>(months % kMonthsPerYear) + 1, static_cast<int32_t>(year));
     }
 }
 
@@ -550,6 +665,13 @@ std::optional<RuleDates> RuleDatesOfYears(const RuleParts& parts, CalDate fileSt
 DynArray<int32_t> RuleDays(const RuleParts& parts, CalDate fileStart, int32_t lastYear, int32_t most) {
     DynArray<int32_t> days;
     const int32_t lastDay = DateIsSet(parts.until) ? DateToDayNumber(parts.until) : INT32_MAX;
+    if (parts.frequency == Frequency::Monthly) {
+        // The first day is always taken, as a count or a limit can only end the days after one.
+        const int32_t counted = parts.count < 1 ? INT32_MAX : parts.count;
+        const DaysTaken taken{DateToDayNumber(fileStart), lastDay, std::max(std::min(most, counted), 1)};
+        MonthlyRuleDays(parts, fileStart, std::min(lastYear, kLastYearOfSeries), taken, days);
+        return days;
+    }
     VisitRuleDays(parts, fileStart, std::min(lastYear, kLastYearOfSeries), [&](int32_t day) {
         if (day > lastDay) return false;
         ArrayAppend(days, day);
