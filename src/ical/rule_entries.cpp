@@ -701,11 +701,12 @@ DaysToShow DaysOfTheRule(const RuleParts& parts, const RuleOrigin& origin) {
     const DynArray<int32_t> days = RuleDays(source, fileStart, DateFromDayNumber(lastDay).year, INT32_MAX);
     DaysToShow shown{{startDay}};
     shown.startOfRule = !days.empty() && days[0] == DateToDayNumber(fileStart);
-    shown.days.reserve(static_cast<size_t>(days.count) + 1);
-    for (const int32_t day : days) {
-        const int64_t inArea = day + origin.dayShift;
-        if (inArea > startDay && inArea <= lastDay) shown.days.push_back(static_cast<int32_t>(inArea));
-    }
+    // The days ascend, so those that the area shows after the start and up to its last day are one run of them.
+    const int64_t shift = origin.dayShift;
+    const int32_t* first = std::upper_bound(days.begin(), days.end(), int64_t{startDay} - shift);
+    const int32_t* end = std::upper_bound(first, days.end(), int64_t{lastDay} - shift);
+    shown.days.resize(static_cast<size_t>(end - first) + 1);
+    std::transform(first, end, shown.days.begin() + 1, [&](int32_t day) { return static_cast<int32_t>(day + shift); });
     const bool counted = source.count > 0 && days.count >= source.count;
     const bool untilBeforeEnd = DateIsSet(source.until) && DateToDayNumber(source.until) + origin.dayShift < lastDay;
     shown.toTheEnd = !counted && !untilBeforeEnd;
