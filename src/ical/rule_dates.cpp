@@ -130,6 +130,12 @@ MonthShape MonthShapeOf(int32_t month, int32_t year) {
     return {{month, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)}, year, first};
 }
 
+// The same for a month of a year whose first day is known, as `yearFirst`.
+MonthShape MonthShapeIn(int32_t month, int32_t year, int32_t yearFirst) {
+    const int32_t first = yearFirst + DateDaysBeforeMonth(month, year);
+    return {{month, DateDaysInMonth(month, year), DayNumberIsoWeekday(first)}, year, first};
+}
+
 // To the next month, in place, which spares a walk of many months the copies.
 inline void MonthShapeStep(MonthShape& shape) {
     MonthShape::Kind& kind = shape.kind;
@@ -229,8 +235,10 @@ bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
 }
 
 // Whether the month is one of the rule's changes what it chooses too.
+// The month is looked for here rather than by reference, which would keep the walk's month out of registers.
 int32_t KindOfMonth(const RuleParts& parts, MonthShape::Kind month) {
-    const bool named = parts.months.empty() || ArrayContains(parts.months, month.month);
+    const bool named =
+        parts.months.empty() || std::ranges::any_of(parts.months, [&](int32_t item) { return item == month.month; });
     return (named ? 1 : 0) + 2 * MonthKindOf(month.length, month.firstWeekday);
 }
 
@@ -243,9 +251,8 @@ public:
     // The days that the month chooses, as days of the month.
     MonthDays Of(MonthShape::Kind month) {
         const int32_t kind = KindOfMonth(parts_, month);
-        if (!known_[kind]) {
-            days_[kind] = ChooseInMonth(parts_, month, fileStart_);
-            known_[kind] = true;
+        if (!known_[kind]) [[unlikely]] {
+            Learn(kind, month.month, month.length, month.firstWeekday);
         }
         return days_[kind];
     }
@@ -260,6 +267,12 @@ public:
     }
 
 private:
+    // Takes the month in parts, so that a walk that seldom comes here need not build one in memory for each month.
+    void Learn(int32_t kind, int32_t month, int32_t length, int32_t firstWeekday) {
+        days_[kind] = ChooseInMonth(parts_, {month, length, firstWeekday}, fileStart_);
+        known_[kind] = true;
+    }
+
     static constexpr int32_t kKinds = 2 * kMonthKinds;
     const RuleParts& parts_;
     CalDate fileStart_;
@@ -570,7 +583,7 @@ public:
         if (place.first < 0) {
             place.first = static_cast<int32_t>(offsets_.size());
             for (int32_t month = firstMonth_; month <= kMonthsPerYear; month += interval_) {
-                const MonthShape shape = MonthShapeOf(month, year);
+                const MonthShape shape = MonthShapeIn(month, year, yearFirst);
                 for (MonthDays left = choices_.Of(shape.kind); left != 0; left &= left - 1) {
                     offsets_.push_back(shape.first + std::countr_zero(left) - 1 - yearFirst);
                 }
@@ -598,15 +611,16 @@ private:
 // the year that follows the last appended, or `year` itself when none is.
 int32_t AppendWholeYears(YearsOfMonths& years, int32_t year, int32_t lastYear, DaysTaken taken,
                          DynArray<int32_t>& days) {
-    for (; year <= lastYear; ++year) {
-        const int32_t yearFirst = DayNumber(1, 1, year);
-        if (yearFirst < taken.first || DayNumber(kLongestMonth, kMonthsPerYear, year) > taken.last) return year;
+    for (int32_t yearFirst = DayNumber(1, 1, year); year <= lastYear; ++year) {
+        const int32_t nextFirst = yearFirst + (DateIsLeapYear(year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1);
+        if (yearFirst < taken.first || nextFirst - 1 > taken.last) return year;
         const std::span<const int32_t> offsets = years.Of(year, yearFirst);
         const int64_t count = int64_t{days.count} + std::ssize(offsets);
         if (count >= taken.most || !ArrayReserve(days, count)) return year;
         int32_t* out = days.items + days.count;
         for (const int32_t offset : offsets) *out++ = yearFirst + offset;
         days.count = static_cast<int32_t>(count);
+        yearFirst = nextFirst;
     }
     return year;
 }
