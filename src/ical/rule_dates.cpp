@@ -391,10 +391,6 @@ const std::array<std::vector<KeysOfDay>, 2>& KeysInCycle() {
     return kInCycle;
 }
 
-KeysOfDay KeysOf(int32_t day, bool withWeekday) {
-    return KeysInCycle()[withWeekday][static_cast<size_t>(day - kFirstDayOfCycle)];
-}
-
 using KeyCounts = std::array<int16_t, kKeys>;
 
 // How many days of the cycle have each key.
@@ -412,24 +408,67 @@ const KeyCounts& DaysOfKeys(bool withWeekday) {
     return kCounts[withWeekday];
 }
 
+// The days and weekdays of the entries taken so far, of which the entries must in the end hold every pair. A pair that
+// no entry can have proves before the end that they will not.
+class EveryPairSoFar {
+public:
+    // False when the entries, with that of `key`, need a pair for which `canBeEntry` is false.
+    template <class CanBeEntry>
+    bool Add(KeyIndex key, const CanBeEntry& canBeEntry) {
+        const int32_t day = key / kWeekdaysOfKeys;
+        const int32_t weekday = key % kWeekdaysOfKeys;
+        const auto keyOf = [](int32_t day, int32_t weekday) {
+            return static_cast<KeyIndex>(day * kWeekdaysOfKeys + weekday);
+        };
+        if (!hasDay_[day]) {
+            hasDay_[day] = true;
+            days_.push_back(day);
+            for (const int32_t other : weekdays_) {
+                if (!canBeEntry(keyOf(day, other))) return false;
+            }
+        }
+        if (!hasWeekday_[weekday]) {
+            hasWeekday_[weekday] = true;
+            weekdays_.push_back(weekday);
+            for (const int32_t other : days_) {
+                if (!canBeEntry(keyOf(other, weekday))) return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr int32_t kWeekdaysOfKeys = kDaysPerWeek + 1;
+    std::bitset<kKeys / kWeekdaysOfKeys> hasDay_;
+    std::bitset<kWeekdaysOfKeys> hasWeekday_;
+    std::vector<int32_t> days_;
+    std::vector<int32_t> weekdays_;
+};
+
 // An entry may only name days that the rule chooses: all the days of its key. A date is named from the start of its
 // year or from its end, whichever is the same day in every year, and with its weekday when the rule chooses by
 // weekdays. A day that neither names, such as the day after 29 February, is left out.
 std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
+    const std::vector<KeysOfDay>& keysInCycle = KeysInCycle()[withWeekday];
+    const auto keysOf = [&](int32_t day) { return keysInCycle[static_cast<size_t>(day - kFirstDayOfCycle)]; };
     KeyCounts chosenOfKeys{};
     chosen.VisitInOrder([&](int32_t day) {
-        const KeysOfDay keys = KeysOf(day, withWeekday);
+        const KeysOfDay keys = keysOf(day);
         ++chosenOfKeys[keys.fromStart];
         ++chosenOfKeys[keys.fromEnd];
         return true;
     });
     const KeyCounts& daysOfKeys = DaysOfKeys(withWeekday);
     const auto namesOnlyChosen = [&](KeyIndex key) { return chosenOfKeys[key] == daysOfKeys[key]; };
+    // An entry comes from a chosen day of its key.
+    const auto canBeEntry = [&](KeyIndex key) { return chosenOfKeys[key] > 0 && namesOnlyChosen(key); };
     std::bitset<kKeys> taken;
     std::vector<int32_t> entries;
+    EveryPairSoFar pairs;
     bool leavesDaysOut = false;
+    bool everyPairPossible = true;
     chosen.VisitInOrder([&](int32_t day) {
-        const auto [fromStart, fromEnd] = KeysOf(day, withWeekday);
+        const auto [fromStart, fromEnd] = keysOf(day);
         if (taken[fromStart] || taken[fromEnd]) return true;
         const std::optional<KeyIndex> key = namesOnlyChosen(fromStart) ? fromStart
                                             : namesOnlyChosen(fromEnd) ? std::optional{fromEnd}
@@ -438,9 +477,10 @@ std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
         if (!key) return true;
         taken[*key] = true;
         entries.push_back(DayKeyAt(*key).Entry());
-        return entries.size() <= kMostEntries;
+        everyPairPossible = pairs.Add(*key, canBeEntry);
+        return everyPairPossible && entries.size() <= kMostEntries;
     });
-    if (entries.empty() || entries.size() > kMostEntries) return std::nullopt;
+    if (!everyPairPossible || entries.empty() || entries.size() > kMostEntries) return std::nullopt;
     std::ranges::sort(entries);
     if (!IsEveryPair(entries)) return std::nullopt;
     RuleDates dates;
