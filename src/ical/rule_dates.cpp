@@ -161,9 +161,16 @@ MonthDays WeekdayInMonth(RuleWeekday item, MonthShape::Kind month) {
         const int32_t place = FromStart(item.ordinal, count);
         return place == 0 ? 0 : MonthDays{1} << (firstSuch + (place - 1) * kDaysPerWeek);
     }
-    MonthDays days = 0;
-    for (int32_t day = firstSuch; day <= month.length; day += kDaysPerWeek) days |= MonthDays{1} << day;
-    return days;
+    // Every seventh day from the first such, which the month's length then cuts off.
+    constexpr MonthDays kEveryWeek = [] {
+        MonthDays days = 0;
+        for (int32_t day = 0; day < std::numeric_limits<MonthDays>::digits; day += kDaysPerWeek) {
+            days |= MonthDays{1} << day;
+        }
+        return days;
+    }();
+    const MonthDays upToLength = (MonthDays{2} << month.length) - 1;
+    return (kEveryWeek << firstSuch) & upToLength;
 }
 
 // Each list that the rule gives leaves in only the days it names, so the month's days are what all of them name.
