@@ -243,7 +243,7 @@ bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
 
 // Whether the month is one of the rule's changes what it chooses too.
 // The month is looked for here rather than by reference, which would keep the walk's month out of registers.
-int32_t KindOfMonth(const RuleParts& parts, MonthShape::Kind month) {
+inline int32_t KindOfMonth(const RuleParts& parts, MonthShape::Kind month) {
     const bool named =
         parts.months.empty() || std::ranges::any_of(parts.months, [&](int32_t item) { return item == month.month; });
     return (named ? 1 : 0) + 2 * MonthKindOf(month.length, month.firstWeekday);
@@ -522,6 +522,52 @@ struct DaySets {
     }
 };
 
+// A monthly rule whose interval divides the year takes the same months in every year, and they have the lengths and
+// weekdays of those of any year of its kind: leap or not, and the weekday of its first day. So each kind's days are
+// worked out once, as days after the first of the year, and each of the many years that a search passes is one copy.
+class YearsOfMonths {
+public:
+    // `firstMonth` is the first month of each year that the rule takes, from 1.
+    YearsOfMonths(MonthChoices& choices, int32_t firstMonth, int32_t interval)
+        : choices_(choices), firstMonth_(firstMonth), interval_(interval) {
+        offsets_.reserve(kKinds * kMonthsPerYear);
+    }
+
+    // The days that the year chooses, ascending, as days after its first; valid until the next call.
+    std::span<const int32_t> Of(int32_t year, int32_t yearFirst) {
+        const int32_t kind = (DateIsLeapYear(year) ? kDaysPerWeek : 0) + DayNumberIsoWeekday(yearFirst) - 1;
+        Place& place = places_[kind];
+        if (place.first < 0) Learn(place, year, yearFirst);
+        return std::span(offsets_).subspan(place.first, place.count);
+    }
+
+private:
+    static constexpr int32_t kKinds = 2 * kDaysPerWeek;
+    // Where a kind's days lie in `offsets_`; a negative first for a kind not yet worked out.
+    struct Place {
+        int32_t first = -1;
+        int32_t count = 0;
+    };
+
+    // The year's months are walked in turn, as that is cheaper than working out each from the year.
+    void Learn(Place& place, int32_t year, int32_t yearFirst) {
+        place.first = static_cast<int32_t>(offsets_.size());
+        for (MonthShape shape = MonthShapeIn(firstMonth_, year, yearFirst);;) {
+            for (MonthDays left = choices_.Of(shape.kind); left != 0; left &= left - 1) {
+                offsets_.push_back(shape.first + std::countr_zero(left) - 1 - yearFirst);
+            }
+            if (shape.kind.month + interval_ > kMonthsPerYear) break;
+            for (int32_t passed = 0; passed < interval_; ++passed) MonthShapeStep(shape);
+        }
+        place.count = static_cast<int32_t>(offsets_.size()) - place.first;
+    }
+    MonthChoices& choices_;
+    int32_t firstMonth_;
+    int32_t interval_;
+    std::vector<int32_t> offsets_;  // the days of each kind worked out, one kind after the other
+    std::array<Place, kKinds> places_{};
+};
+
 }  // namespace
 
 // Only when the months repeat from year to year.
@@ -613,46 +659,6 @@ bool AppendDaysOfMonth(MonthDays chosen, int32_t monthFirst, int32_t most, DynAr
     days.count = count;
     return count < most;
 }
-
-// A monthly rule whose interval divides the year takes the same months in every year, and they have the lengths and
-// weekdays of those of any year of its kind: leap or not, and the weekday of its first day. So each kind's days are
-// worked out once, as days after the first of the year, and the many whole years of a series are each one copy.
-class YearsOfMonths {
-public:
-    // `firstMonth` is the first month of each year that the rule takes, from 1.
-    YearsOfMonths(MonthChoices& choices, int32_t firstMonth, int32_t interval)
-        : choices_(choices), firstMonth_(firstMonth), interval_(interval) {}
-
-    // The days that the year chooses, ascending, as days after its first; valid until the next call.
-    std::span<const int32_t> Of(int32_t year, int32_t yearFirst) {
-        const int32_t kind = (DateIsLeapYear(year) ? kDaysPerWeek : 0) + DayNumberIsoWeekday(yearFirst) - 1;
-        Place& place = places_[kind];
-        if (place.first < 0) {
-            place.first = static_cast<int32_t>(offsets_.size());
-            for (int32_t month = firstMonth_; month <= kMonthsPerYear; month += interval_) {
-                const MonthShape shape = MonthShapeIn(month, year, yearFirst);
-                for (MonthDays left = choices_.Of(shape.kind); left != 0; left &= left - 1) {
-                    offsets_.push_back(shape.first + std::countr_zero(left) - 1 - yearFirst);
-                }
-            }
-            place.count = static_cast<int32_t>(offsets_.size()) - place.first;
-        }
-        return std::span(offsets_).subspan(place.first, place.count);
-    }
-
-private:
-    static constexpr int32_t kKinds = 2 * kDaysPerWeek;
-    // Where a kind's days lie in `offsets_`; a negative first for a kind not yet worked out.
-    struct Place {
-        int32_t first = -1;
-        int32_t count = 0;
-    };
-    MonthChoices& choices_;
-    int32_t firstMonth_;
-    int32_t interval_;
-    std::vector<int32_t> offsets_;  // the days of each kind worked out, one kind after the other
-    std::array<Place, kKinds> places_{};
-};
 
 // Appends the days of whole years from `year` on while each lies among the days taken and leaves fewer than `most`;
 // the year that follows the last appended, or `year` itself when none is.
