@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "ical/rule_dates.h"
+#include "model/recurrence_rule.h"
 
 namespace velto {
 namespace {
@@ -88,6 +90,37 @@ TEST(RuleDates, MonthlyRulesChooseTheDaysOfAPlainReading) {
         ASSERT_EQ(std::vector<int32_t>(days.begin(), days.end()), PlainMonthlyDays(parts, start, kLastYear))
             << "round " << round;
     }
+}
+
+// Friday or Saturday the 13th is every pair of the 13ths and the two weekdays, each 13th from the start of the year
+// in January and February and from its end after February, where a leap year does not move it. The last working day
+// shown a day later needs pairs that no entry can have, such as the 31st of March on a Thursday.
+TEST(RuleDates, MonthlyRulesAreYearlyDatesOnlyWhereEveryPairOfDayAndWeekdayIsChosen) {
+    constexpr int32_t kFriday = 5;
+    constexpr int32_t kSaturday = 6;
+    constexpr int32_t kDaysOf2025 = 365;
+    RuleParts thirteenths{Frequency::Monthly, 1};
+    ArrayAppend(thirteenths.monthDays, 13);
+    ArrayAppend(thirteenths.weekdays, {kFriday, 0});
+    ArrayAppend(thirteenths.weekdays, {kSaturday, 0});
+    const std::optional<RuleDates> dates = RuleDatesOfMonths(thirteenths, DateMake(13, 6, 2025), 0);
+    ASSERT_TRUE(dates);
+    std::vector<int32_t> expected;
+    for (int32_t month = 1; month <= kMonthsPerYear; ++month) {
+        const int32_t dayOfYear = DateDayOfYear(DateMake(13, month, 2025));
+        const bool fromEnd = month > 2;
+        for (const int32_t weekday : {kFriday, kSaturday}) {
+            expected.push_back(YearlyEntryPack({fromEnd, fromEnd ? kDaysOf2025 + 1 - dayOfYear : dayOfYear, weekday}));
+        }
+    }
+    std::ranges::sort(expected);
+    EXPECT_EQ(std::vector<int32_t>(dates->entries.begin(), dates->entries.end()), expected);
+    EXPECT_FALSE(dates->leavesDaysOut);
+
+    RuleParts lastWorkingDays{Frequency::Monthly, 1};
+    for (int32_t weekday = 1; weekday <= kFriday; ++weekday) ArrayAppend(lastWorkingDays.weekdays, {weekday, 0});
+    ArrayAppend(lastWorkingDays.setPositions, -1);
+    EXPECT_FALSE(RuleDatesOfMonths(lastWorkingDays, DateMake(31, 1, 2025), 1));
 }
 
 }  // namespace
