@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -147,6 +148,11 @@ int64_t NextMonthOfRule(const RecurrenceRule& rule, int64_t month) {
     return month + 1 + skippedYears * kMonthsPerYear;
 }
 
+int32_t LengthOfYear(int32_t year) {
+    constexpr int32_t kCommonYearLength = 365;
+    return kCommonYearLength + (DateIsLeapYear(year) ? 1 : 0);
+}
+
 // A month that a search passes, with what its choice of days depends on. A search mostly goes to the month after,
 // which is then worked out from this one.
 struct SearchedMonth {
@@ -168,6 +174,17 @@ struct SearchedMonth {
         year += month == 1 ? 1 : 0;
         ++index;
         length = DateDaysInMonth(month, year);
+    }
+
+    // From a January to the next: a year is 52 weeks and a day or two, which move the weekday on.
+    void MoveToNextYear() {
+        constexpr int32_t kDaysOfWholeWeeks = 52 * kDaysPerWeek;
+        const int32_t yearLength = LengthOfYear(year);
+        firstDay += yearLength;
+        firstWeekday += yearLength - kDaysOfWholeWeeks;
+        if (firstWeekday > kDaysPerWeek) firstWeekday -= kDaysPerWeek;
+        ++year;
+        index += kMonthsPerYear;
     }
 
     void JumpTo(int64_t next) {
@@ -241,6 +258,38 @@ private:
     std::vector<int64_t> knownInYears_;
 };
 
+// For a monthly rule that steps a month at a time, the months of a calendar year, which depend only on whether it is
+// a leap year and on the weekday of its first day. A long search works out each kind of year once, and then takes its
+// years whole rather than a month at a time.
+class ChosenYears {
+public:
+    using Months = std::array<MonthOfRepetitions, kMonthsPerYear>;  // their first days counted from the year's
+
+    static bool Serve(const RecurrenceRule& rule) {
+        return rule.frequency == Frequency::Monthly && IntervalOf(rule) == 1;
+    }
+
+    const Months& Of(const SearchedMonth& january, ChosenByKind& chosen) {
+        const int32_t kind = (DateIsLeapYear(january.year) ? kDaysPerWeek : 0) + january.firstWeekday - 1;
+        std::optional<Months>& known = known_[static_cast<size_t>(kind)];
+        if (!known) known = WorkOut(january, chosen);
+        return *known;
+    }
+
+private:
+    static Months WorkOut(SearchedMonth month, ChosenByKind& chosen) {
+        const int32_t yearStart = month.firstDay;
+        Months months{};
+        for (MonthOfRepetitions& each : months) {
+            each = {month.firstDay - yearStart, month.length, chosen.Of(month)};
+            month.MoveToNext();
+        }
+        return months;
+    }
+
+    std::array<std::optional<Months>, 2 * kDaysPerWeek> known_{};
+};
+
 // The days of a month from `day` on, where bit d stands for day d.
 MonthDays DaysFrom(int64_t day) {
     constexpr int64_t kDayBits = 32;
@@ -271,15 +320,28 @@ bool OfferMonth(Search& search, MonthOfRepetitions month, int64_t lastDayAfter, 
 }
 
 // Takes the months of chosen days whole. Most months of a long search lie wholly after the first instance and before
-// the last day, and where the series has no count they are taken as they are chosen, with nothing to cut.
+// the last day, and where the series has no count they are taken as they are chosen, with nothing to cut; for a rule
+// that steps a month at a time, a year of them at once.
 void VisitChosenMonths(Search& search, const RecurrenceRule& rule, CalDate start) {
     ChosenByKind chosen(rule, start);
+    ChosenYears years;
     const int64_t lastDayAfter = search.lastShift / kSecondsPerDay;
     const int64_t lastDay = search.firstDay + lastDayAfter;
     const bool counted = search.lastNumber != Search::kNoLastNumber;
+    const bool byYears = !counted && ChosenYears::Serve(rule);
     int64_t number = 0;
-    for (SearchedMonth month(MonthIndexOf(start)); month.firstDay <= lastDay;
-         month.MoveTo(NextMonthOfRule(rule, month.index))) {
+    SearchedMonth month(MonthIndexOf(start));
+    while (month.firstDay <= lastDay) {
+        const bool wholeYear = byYears && month.month == 1 && month.firstDay > search.firstDay &&
+                               month.firstDay + LengthOfYear(month.year) <= lastDay;
+        if (wholeYear) {
+            for (const MonthOfRepetitions& each : years.Of(month, chosen)) {
+                const MonthOfRepetitions chosenMonth{month.firstDay + each.firstDay, each.length, each.days};
+                if (chosenMonth.days != 0 && !search.visitMonths->Add(chosenMonth)) return;
+            }
+            month.MoveToNextYear();
+            continue;
+        }
         const MonthOfRepetitions chosenMonth{month.firstDay, month.length, chosen.Of(month)};
         const bool whole = !counted && month.firstDay > search.firstDay && month.firstDay + month.length <= lastDay;
         if (whole) {
@@ -287,6 +349,7 @@ void VisitChosenMonths(Search& search, const RecurrenceRule& rule, CalDate start
         } else if (!OfferMonth(search, chosenMonth, lastDayAfter, number)) {
             return;
         }
+        month.MoveTo(NextMonthOfRule(rule, month.index));
     }
 }
 
