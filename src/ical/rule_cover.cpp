@@ -94,9 +94,8 @@ public:
     }
 
     std::vector<KindOfDays> Kinds() const {
-        std::vector<KindOfDays> kinds;
-        kinds.reserve(firsts_.size());
-        for (const size_t kind : firsts_) kinds.push_back({kind, counts_[kind]});
+        std::vector<KindOfDays> kinds(firsts_.size());
+        std::ranges::transform(firsts_, kinds.begin(), [&](size_t kind) { return KindOfDays{kind, counts_[kind]}; });
         return kinds;
     }
 
