@@ -702,6 +702,21 @@ Candidate WeekdaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
     });
 }
 
+// The years from one to another, both included, one every `step`, and how many of them are leap years.
+struct YearsCounted {
+    int64_t years = 0;
+    int64_t leapYears = 0;
+};
+
+YearsCounted CountYears(int64_t from, int64_t to, int32_t step) {
+    YearsCounted counted;
+    for (int64_t year = from; year <= to; year += step) {
+        ++counted.years;
+        counted.leapYears += DateIsLeapYear(year) ? 1 : 0;
+    }
+    return counted;
+}
+
 // Days of the year, from its start or from its end. What they name depends on the year's length alone.
 Candidate DaysOfYears(const Wanted& wanted) {
     const int32_t step = wanted.yearStep;
@@ -712,12 +727,7 @@ Candidate DaysOfYears(const Wanted& wanted) {
     });
     const CalDate first = wanted.firstDate;
     const CalDate last = DateFromDayNumber(wanted.last);
-    int64_t leapYears = 0;
-    int64_t years = 0;
-    for (int32_t year = first.year; year <= last.year; year += step) {
-        ++years;
-        leapYears += DateIsLeapYear(year) ? 1 : 0;
-    }
+    const auto [years, leapYears] = CountYears(first.year, last.year, step);
     for (Choice& choice : choices.all) {
         const int32_t dayOfYear = YearlyEntryUnpack(choice.entry).dayOfYear;
         choice.added += dayOfYear <= kCommonYearLength ? years : leapYears;
@@ -750,6 +760,31 @@ Candidate DaysOfYears(const Wanted& wanted) {
     return {Ending(std::move(rule), wanted), shown};
 }
 
+// The fewest days that the days of years can show, counted without choosing their entries. Those name every wanted
+// day, and so in each year of their series the wanted days' days of the year for its length: all of them in a whole
+// year, those from the first wanted day on in the first year, and those up to the last day in the last.
+int64_t LeastShownByDaysOfYears(const Wanted& wanted) {
+    const auto wantedBetween = [&](int32_t yearLength, int32_t from, int32_t to) {
+        return std::ranges::count_if(wanted.daysOfYears, [&](const KindOfDays& kind) {
+            const int32_t day = DayOfYearOfKind(kind.kind);
+            return YearLengthOfKind(kind.kind) == yearLength && day >= from && day <= to;
+        });
+    };
+    const CalDate first = wanted.firstDate;
+    const CalDate last = DateFromDayNumber(wanted.last);
+    const int32_t firstLength = YearLength(first.year);
+    const int32_t lastLength = YearLength(last.year);
+    if (first.year == last.year) return wantedBetween(firstLength, DateDayOfYear(first), DateDayOfYear(last));
+    const int32_t step = wanted.yearStep;
+    int64_t least = wantedBetween(firstLength, DateDayOfYear(first), firstLength);
+    if ((last.year - first.year) % step == 0) least += wantedBetween(lastLength, 1, DateDayOfYear(last));
+    const auto [years, leapYears] = CountYears(int64_t{first.year} + step, int64_t{last.year} - 1, step);
+    constexpr int32_t kLeapYearLength = kCommonYearLength + 1;
+    least += (years - leapYears) * wantedBetween(kCommonYearLength, 1, kCommonYearLength) +
+             leapYears * wantedBetween(kLeapYearLength, 1, kLeapYearLength);
+    return least;
+}
+
 }  // namespace
 
 int32_t LastDayOfSeries() {
@@ -763,14 +798,31 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
     const bool nearestNamesStart = !days.startOfRule || EntriesNameStart(nearest, wanted.firstDate);
     if (nearestNamesStart && AddedDays(nearest, wanted, 0)) return nearest;
     // Those that add fewer days come first, and among equals the first listed. The days that each one shows are
-    // counted without stepping through them, so that only the one taken is stepped through.
+    // counted without stepping through them, so that only the one taken is stepped through. The days of years, whose
+    // entries take longest to choose, are first ranked by the fewest days that they can show, and chosen only when
+    // that rank is reached: those before it rank before them still.
     const MonthsOfSeries months(wanted);
-    Candidate candidates[] = {DaysOfMonths(wanted, months), WeekdaysOfMonths(wanted, months), DaysOfYears(wanted),
-                              EveryFewWeeks(wanted), EveryFewDays(wanted)};
-    std::ranges::stable_sort(candidates, {}, &Candidate::shown);
+    constexpr size_t kDaysOfYears = 2;
+    std::array candidates = {DaysOfMonths(wanted, months), WeekdaysOfMonths(wanted, months),
+                             Candidate{{}, LeastShownByDaysOfYears(wanted)}, EveryFewWeeks(wanted),
+                             EveryFewDays(wanted)};
+    bool daysOfYearsChosen = false;
+    const auto ranked = [&] {
+        std::array<size_t, candidates.size()> order{};
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::ranges::stable_sort(order, {}, [&](size_t index) { return candidates[index].shown; });
+        return order;
+    };
+    std::array order = ranked();
     std::optional<RecurrenceRule> best;
     Days bestAdded;
-    for (const Candidate& candidate : candidates) {
+    for (size_t rank = 0; rank < order.size(); ++rank) {
+        if (order[rank] == kDaysOfYears && !daysOfYearsChosen) {
+            candidates[kDaysOfYears] = DaysOfYears(wanted);
+            daysOfYearsChosen = true;
+            order = ranked();
+        }
+        const Candidate& candidate = candidates[order[rank]];
         const auto expected = static_cast<size_t>(std::max<int64_t>(candidate.shown - std::ssize(days.days), 0));
         if (std::optional<Days> added = AddedDays(candidate.rule, wanted, expected)) {
             best = candidate.rule;
