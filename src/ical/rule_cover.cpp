@@ -702,6 +702,27 @@ Candidate WeekdaysOfMonths(const Wanted& wanted, const MonthsOfSeries& months) {
     });
 }
 
+// The fewest days that the weekdays of months can show, counted without choosing their entries. Every month has at
+// least as many of each weekday as the shortest, so that an entry of a weekday at an ordinal up to that names one day
+// in each month. A wanted day whose two entries both do so needs one such entry of its weekday, which names a day of
+// its own in each whole month of the series.
+int64_t LeastShownByWeekdaysOfMonths(const MonthsOfSeries& months) {
+    constexpr int32_t kWeekdaysInEveryMonth = kShortestMonth / kDaysPerWeek;
+    uint32_t needed = 0;  // bit n for weekday n
+    for (const KindOfDays& kind : months.kindsOfDays) {
+        const DayInMonth day = DayInMonthOfKind(kind.kind);
+        const int32_t fromStart = (day.day - 1) / kDaysPerWeek + 1;
+        const int32_t fromEnd = (day.length - day.day) / kDaysPerWeek + 1;
+        if (fromStart <= kWeekdaysInEveryMonth && fromEnd <= kWeekdaysInEveryMonth) needed |= 1u << day.weekday;
+    }
+    const MonthsOfKinds& ofKind = months.counted.ofKind;
+    int64_t wholeMonths = std::accumulate(ofKind.begin(), ofKind.end(), int64_t{0});
+    // The first month may be shown from a later day, and the last, when the series reaches it, to an earlier one.
+    wholeMonths -= 1;
+    if (months.last != months.first && (months.last - months.first) % months.step == 0) wholeMonths -= 1;
+    return std::max<int64_t>(wholeMonths, 0) * std::popcount(needed);
+}
+
 // The years from one to another, both included, one every `step`, and how many of them are leap years.
 struct YearsCounted {
     int64_t years = 0;
@@ -798,15 +819,18 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
     const bool nearestNamesStart = !days.startOfRule || EntriesNameStart(nearest, wanted.firstDate);
     if (nearestNamesStart && AddedDays(nearest, wanted, 0)) return nearest;
     // Those that add fewer days come first, and among equals the first listed. The days that each one shows are
-    // counted without stepping through them, so that only the one taken is stepped through. The days of years, whose
-    // entries take longest to choose, are first ranked by the fewest days that they can show, and chosen only when
-    // that rank is reached: those before it rank before them still.
+    // counted without stepping through them, so that only the one taken is stepped through. The weekdays of months
+    // and the days of years, whose entries take longest to choose, are first ranked by the fewest days that they can
+    // show, and their entries chosen only when that rank is reached: those before it rank before them still.
     const MonthsOfSeries months(wanted);
-    constexpr size_t kDaysOfYears = 2;
-    std::array candidates = {DaysOfMonths(wanted, months), WeekdaysOfMonths(wanted, months),
+    constexpr size_t kWeekdaysOfMonths = 1;
+    std::array candidates = {DaysOfMonths(wanted, months), Candidate{{}, LeastShownByWeekdaysOfMonths(months)},
                              Candidate{{}, LeastShownByDaysOfYears(wanted)}, EveryFewWeeks(wanted),
                              EveryFewDays(wanted)};
-    bool daysOfYearsChosen = false;
+    std::array counted = {true, false, false, true, true};
+    const auto count = [&](size_t index) {
+        return index == kWeekdaysOfMonths ? WeekdaysOfMonths(wanted, months) : DaysOfYears(wanted);
+    };
     const auto ranked = [&] {
         std::array<size_t, candidates.size()> order{};
         std::iota(order.begin(), order.end(), size_t{0});
@@ -817,9 +841,9 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
     std::optional<RecurrenceRule> best;
     Days bestAdded;
     for (size_t rank = 0; rank < order.size(); ++rank) {
-        if (order[rank] == kDaysOfYears && !daysOfYearsChosen) {
-            candidates[kDaysOfYears] = DaysOfYears(wanted);
-            daysOfYearsChosen = true;
+        while (!counted[order[rank]]) {
+            candidates[order[rank]] = count(order[rank]);
+            counted[order[rank]] = true;
             order = ranked();
         }
         const Candidate& candidate = candidates[order[rank]];
