@@ -264,21 +264,26 @@ std::optional<Days> AddedDays(const RecurrenceRule& rule, const Wanted& wanted, 
     added.reserve(std::min(most, daysLeft) + kLongestMonth);
     size_t next = 1;  // the first wanted day that the series has not yet shown; the start is the first instance
     bool showsThem = true;
-    // A month of the series shows the wanted days in it, and adds its other days.
-    const auto compareMonth = [&](const MonthOfRepetitions& month) {
-        MonthDays wantedDays = 0;
-        for (; next < days.size() && days[next] < month.firstDay + month.length; ++next) {
-            if (days[next] < month.firstDay) return showsThem = false;
-            wantedDays |= MonthDays{1} << (days[next] - month.firstDay + 1);
-        }
-        for (MonthDays others = month.days & ~wantedDays; others != 0; others &= others - 1) {
-            added.push_back(month.firstDay + std::countr_zero(others) - 1);
-        }
-        showsThem = (wantedDays & ~month.days) == 0 && added.size() <= most;
-        return showsThem;
-    };
+    // A month of the series shows the wanted days in it, and adds its other days. The wanted days and the place in
+    // them are held apart from `added` while a few months are compared, so that adding a day does not make them be
+    // read again.
     const auto compareMonths = [&](std::span<const MonthOfRepetitions> months) {
-        return std::ranges::all_of(months, compareMonth);
+        const std::span<const int32_t> wantedDays(days);
+        size_t at = next;
+        for (const MonthOfRepetitions& month : months) {
+            const int32_t end = month.firstDay + month.length;
+            MonthDays shown = 0;
+            for (; at < wantedDays.size() && wantedDays[at] < end; ++at) {
+                if (wantedDays[at] < month.firstDay) return showsThem = false;
+                shown |= MonthDays{1} << (wantedDays[at] - month.firstDay + 1);
+            }
+            for (MonthDays others = month.days & ~shown; others != 0; others &= others - 1) {
+                added.push_back(month.firstDay + std::countr_zero(others) - 1);
+            }
+            if ((shown & ~month.days) != 0 || added.size() > most) return showsThem = false;
+        }
+        next = at;
+        return true;
     };
     const CalDate start = DateFromDayNumber(days.front());
     if (SeriesVisitRepetitionMonths(rule, start, lastDay, compareMonths)) {
