@@ -27,6 +27,8 @@ constexpr int32_t kYearsOfCycle = kLastYear - kFirstYear + 1;
 constexpr int32_t kYearsPerLeapYear = 4;  // in these years, which pass no century
 constexpr int32_t kDaysOfCycle = kYearsOfCycle * (kDaysPerLeapYear - 1) + kYearsOfCycle / kYearsPerLeapYear;
 
+constexpr int32_t kLongestMonth = 31;
+
 // Beyond these, the RRULE that would be written again is not worth its length.
 constexpr size_t kMostEntries = 1000;
 
@@ -318,6 +320,25 @@ public:
         words_[static_cast<size_t>(index) / kBitsPerWord] |= uint64_t{1} << (index % kBitsPerWord);
     }
 
+    // The days of a month whose first day is `monthFirst`, as a mask of days of the month. A month that lies wholly in
+    // the cycle is marked as one or two words, which spares a walk of the cycle's months a call for each day.
+    void MarkMonth(int64_t monthFirst, MonthDays days) {
+        const int64_t index = monthFirst - first_;
+        if (index < 0 || index + kLongestMonth > kDaysOfCycle) {
+            for (; days != 0; days &= days - 1) {
+                const int64_t day = monthFirst + std::countr_zero(days) - 1;
+                Mark(static_cast<int32_t>(std::clamp<int64_t>(day, INT32_MIN, INT32_MAX)));
+            }
+            return;
+        }
+        const uint64_t fromFirst = days >> 1;  // the first day of the month as bit 0
+        const auto word = static_cast<size_t>(index) / kBitsPerWord;
+        const auto bit = static_cast<int32_t>(index % kBitsPerWord);
+        words_[word] |= fromFirst << bit;
+        // The days that pass the end of the word begin the next, which a month in the cycle never passes.
+        if (bit + kLongestMonth > kBitsPerWord) words_[word + 1] |= fromFirst >> (kBitsPerWord - bit);
+    }
+
     // Each marked day in ascending order, while `visit` asks for more.
     template <class Visitor>
     void VisitInOrder(const Visitor& visit) const {
@@ -576,13 +597,9 @@ std::optional<RuleDates> RuleDatesOfMonths(const RuleParts& parts, CalDate fileS
     if (kMonthsPerYear % interval != 0 || !parts.yearDays.empty() || !parts.weeks.empty()) return std::nullopt;
     DayMarks chosen;
     MonthChoices choices(parts, fileStart);
-    const auto mark = [&](int32_t day) {
-        chosen.Mark(static_cast<int32_t>(std::clamp<int64_t>(day + dayShift, INT32_MIN, INT32_MAX)));
-        return true;
-    };
     for (MonthShape shape = MonthShapeOf(1, kFirstYear - 1); shape.year <= kLastYear + 1; MonthShapeStep(shape)) {
         if (interval > 1 && FloorModulo(shape.kind.month - fileStart.month, interval) != 0) continue;
-        choices.Visit(shape, mark);
+        chosen.MarkMonth(shape.first + dayShift, choices.Of(shape.kind));
     }
     return DatesOf(chosen, !parts.weekdays.empty());
 }
@@ -635,8 +652,6 @@ struct DaysTaken {
     int32_t most;
 };
 
-constexpr int32_t kLongestMonth = 31;
-
 // The days of the month that lie from `first` to `last`, of a month whose first day is `monthFirst`.
 MonthDays DaysBetween(int32_t monthFirst, int32_t first, int32_t last) {
     const int64_t lowest = std::max<int64_t>(int64_t{first} - monthFirst + 1, 1);
@@ -669,7 +684,14 @@ int32_t AppendWholeYears(YearsOfMonths& years, int32_t year, int32_t lastYear, D
         if (yearFirst < taken.first || nextFirst - 1 > taken.last) return year;
         const std::span<const int32_t> offsets = years.Of(year, yearFirst);
         const int64_t count = int64_t{days.count} + std::ssize(offsets);
-        if (count >= taken.most || !ArrayReserve(days, count)) return year;
+        if (count >= taken.most) return year;
+        // Years of a kind choose about as many days as those of another, so room is made for the years left at once.
+        if (count > days.capacity) {
+            const int64_t yearsLeft = int64_t{lastYear} - year + 1;
+            const int64_t ahead = int64_t{days.count} + std::ssize(offsets) * yearsLeft + kLongestMonth;
+            ArrayReserve(days, std::min({ahead, int64_t{taken.most}, kArrayMostItems<int32_t>}));
+        }
+        if (!ArrayReserve(days, count)) return year;
         int32_t* out = days.items + days.count;
         for (const int32_t offset : offsets) *out++ = yearFirst + offset;
         days.count = static_cast<int32_t>(count);
