@@ -339,6 +339,11 @@ public:
         if (bit + kLongestMonth > kBitsPerWord) words_[word + 1] |= fromFirst >> (kBitsPerWord - bit);
     }
 
+    // Whether the day `place` days after the cycle's first is marked.
+    bool HasPlace(int32_t place) const {
+        return (words_[static_cast<size_t>(place) / kBitsPerWord] >> (place % kBitsPerWord) & 1) != 0;
+    }
+
     // Each marked day in ascending order, while `visit` asks for more.
     template <class Visitor>
     void VisitInOrder(const Visitor& visit) const {
@@ -419,21 +424,40 @@ const std::array<std::vector<KeysOfDay>, 2>& KeysInCycle() {
     return kInCycle;
 }
 
-using KeyCounts = std::array<int16_t, kKeys>;
+// The days of the cycle that have each key, as places from the cycle's first day, listed key after key.
+struct DaysOfKeys {
+    std::vector<int32_t> firstOf = std::vector<int32_t>(kKeys + 1);  // where each key's days begin; its next's end them
+    std::vector<int32_t> days;
 
-// How many days of the cycle have each key.
-const KeyCounts& DaysOfKeys(bool withWeekday) {
-    static const std::array<KeyCounts, 2> kCounts = [] {
-        std::array<KeyCounts, 2> counts{};
+    std::span<const int32_t> Of(KeyIndex key) const {
+        return std::span(days).subspan(firstOf[key], firstOf[key + 1] - firstOf[key]);
+    }
+};
+
+// Without weekdays and with them, worked out once, when a search first asks for them.
+const DaysOfKeys& DaysOfEachKey(bool withWeekday) {
+    static const std::array<DaysOfKeys, 2> kDays = [] {
+        std::array<DaysOfKeys, 2> days;
         for (const bool weekdays : {false, true}) {
-            for (const KeysOfDay keys : KeysInCycle()[weekdays]) {
-                ++counts[weekdays][keys.fromStart];
-                ++counts[weekdays][keys.fromEnd];
+            const std::vector<KeysOfDay>& keysInCycle = KeysInCycle()[weekdays];
+            DaysOfKeys& ofKeys = days[weekdays];
+            // Counted first, so that each key's days can be placed where they begin.
+            for (const KeysOfDay keys : keysInCycle) {
+                ++ofKeys.firstOf[keys.fromStart + 1];
+                ++ofKeys.firstOf[keys.fromEnd + 1];
+            }
+            for (size_t key = 1; key <= kKeys; ++key) ofKeys.firstOf[key] += ofKeys.firstOf[key - 1];
+            ofKeys.days.resize(static_cast<size_t>(ofKeys.firstOf[kKeys]));
+            std::vector<int32_t> placed(ofKeys.firstOf.begin(), ofKeys.firstOf.end() - 1);
+            for (size_t place = 0; place < keysInCycle.size(); ++place) {
+                for (const KeyIndex key : {keysInCycle[place].fromStart, keysInCycle[place].fromEnd}) {
+                    ofKeys.days[static_cast<size_t>(placed[key]++)] = static_cast<int32_t>(place);
+                }
             }
         }
-        return counts;
+        return days;
     }();
-    return kCounts[withWeekday];
+    return kDays[withWeekday];
 }
 
 // The days and weekdays of the entries taken so far, of which the entries must in the end hold every pair. A pair that
@@ -479,17 +503,13 @@ private:
 std::optional<RuleDates> DatesOf(const DayMarks& chosen, bool withWeekday) {
     const std::vector<KeysOfDay>& keysInCycle = KeysInCycle()[withWeekday];
     const auto keysOf = [&](int32_t day) { return keysInCycle[static_cast<size_t>(day - kFirstDayOfCycle)]; };
-    KeyCounts chosenOfKeys{};
-    chosen.VisitInOrder([&](int32_t day) {
-        const KeysOfDay keys = keysOf(day);
-        ++chosenOfKeys[keys.fromStart];
-        ++chosenOfKeys[keys.fromEnd];
-        return true;
-    });
-    const KeyCounts& daysOfKeys = DaysOfKeys(withWeekday);
-    const auto namesOnlyChosen = [&](KeyIndex key) { return chosenOfKeys[key] == daysOfKeys[key]; };
+    // A key is looked at only when a day of it is, which for a rule that no dates name is seldom more than a few.
+    const DaysOfKeys& daysOfKeys = DaysOfEachKey(withWeekday);
+    const auto namesOnlyChosen = [&](KeyIndex key) {
+        return std::ranges::all_of(daysOfKeys.Of(key), [&](int32_t place) { return chosen.HasPlace(place); });
+    };
     // An entry comes from a chosen day of its key.
-    const auto canBeEntry = [&](KeyIndex key) { return chosenOfKeys[key] > 0 && namesOnlyChosen(key); };
+    const auto canBeEntry = [&](KeyIndex key) { return !daysOfKeys.Of(key).empty() && namesOnlyChosen(key); };
     std::bitset<kKeys> taken;
     std::vector<int32_t> entries;
     EveryPairSoFar pairs;
