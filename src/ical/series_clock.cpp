@@ -226,22 +226,33 @@ DynArray<Timestamp> SeriesStartsBetween(const RecurrenceRule& rule, const DateTi
     // An import leaves them in order, and a series may have thousands: they are sorted only when they are not.
     const bool inOrder = std::ranges::adjacent_find(rule.exceptions, std::greater_equal{}) == rule.exceptions.end();
     const DynArray<Timestamp> sorted = inOrder ? DynArray<Timestamp>{} : SortedExceptions(rule);
-    // One record for all that the visit of each day reads, so that the visit holds it without allocating.
+    const DynArray<Timestamp>& exceptions = inOrder ? rule.exceptions : sorted;
+    // One record for all that the visit of each day reads, so that the visit holds it without allocating. The days
+    // ascend, so the exceptions are passed in turn from the first that can be left out, rather than searched each day.
     struct Walk {
         WideTime from;
         WideTime to;
         int32_t startSeconds;
         int32_t most;
-        const DynArray<Timestamp>& exceptions;
+        const Timestamp* nextException;
+        const Timestamp* exceptionsEnd;
         DynArray<Timestamp>& starts;
-    } walk{from, to, first.startSeconds, most, inOrder ? rule.exceptions : sorted, starts};
+    } walk{from,
+           to,
+           first.startSeconds,
+           most,
+           std::lower_bound(exceptions.begin(), exceptions.end(), from),
+           exceptions.end(),
+           starts};
     const auto lastDay = static_cast<int32_t>((to - 1) / kSecondsPerDay);
     SeriesVisitRepetitionDays(rule, first.startDate, lastDay, [&walk](int32_t day) {
         const WideTime start = int64_t{day} * kSecondsPerDay + walk.startSeconds;
         if (start >= walk.to) return false;
-        if (start >= walk.from && !std::ranges::binary_search(walk.exceptions, static_cast<Timestamp>(start))) {
-            ArrayAppend(walk.starts, static_cast<Timestamp>(start));
-        }
+        if (start < walk.from) return true;
+        const auto stamp = static_cast<Timestamp>(start);
+        while (walk.nextException != walk.exceptionsEnd && *walk.nextException < stamp) ++walk.nextException;
+        const bool leftOut = walk.nextException != walk.exceptionsEnd && *walk.nextException == stamp;
+        if (!leftOut) ArrayAppend(walk.starts, stamp);
         return walk.starts.count < walk.most;
     });
     return starts;
