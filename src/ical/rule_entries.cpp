@@ -699,14 +699,17 @@ DaysToShow DaysOfTheRule(const RuleParts& parts, const RuleOrigin& origin) {
     const int32_t startDay = DateToDayNumber(origin.start);
     const int32_t lastDay = LastDayOfSeries();
     const DynArray<int32_t> days = RuleDays(source, fileStart, DateFromDayNumber(lastDay).year, INT32_MAX);
-    DaysToShow shown{{startDay}};
+    DaysToShow shown;
     shown.startOfRule = !days.empty() && days[0] == DateToDayNumber(fileStart);
-    // The days ascend, so those that the area shows after the start and up to its last day are one run of them.
+    // The days ascend, so those that the area shows after the start and up to its last day are one run of them,
+    // copied at once after the start and then moved onto the area's clock.
     const int64_t shift = origin.dayShift;
     const int32_t* first = std::upper_bound(days.begin(), days.end(), int64_t{startDay} - shift);
     const int32_t* end = std::upper_bound(first, days.end(), int64_t{lastDay} - shift);
-    shown.days.resize(static_cast<size_t>(end - first) + 1);
-    std::transform(first, end, shown.days.begin() + 1, [&](int32_t day) { return static_cast<int32_t>(day + shift); });
+    shown.days.reserve(static_cast<size_t>(end - first) + 1);
+    shown.days.push_back(startDay);
+    shown.days.insert(shown.days.end(), first, end);
+    for (auto day = shown.days.begin() + 1; day != shown.days.end(); ++day) *day = static_cast<int32_t>(*day + shift);
     const bool counted = source.count > 0 && days.count >= source.count;
     const bool untilBeforeEnd = DateIsSet(source.until) && DateToDayNumber(source.until) + origin.dayShift < lastDay;
     shown.toTheEnd = !counted && !untilBeforeEnd;
