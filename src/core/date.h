@@ -77,6 +77,11 @@ inline int32_t DateDaysInMonth(int32_t month, int32_t year) {
     return kCommonMonthLengths[month - 1] + (month == kFebruary && DateIsLeapYear(year) ? 1 : 0);
 }
 
+inline int32_t DateDaysInYear(int32_t year) {
+    constexpr int32_t kDaysOfCommonYear = 365;
+    return DateIsLeapYear(year) ? kDaysOfCommonYear + 1 : kDaysOfCommonYear;
+}
+
 // The days of the year before the first of the month; a month outside 1 to 12 counts as the start or the end of its
 // year.
 inline int32_t DateDaysBeforeMonth(int32_t month, int32_t year) {

@@ -546,19 +546,6 @@ MonthDays DaysUpTo(int32_t day) {
     return static_cast<MonthDays>((uint64_t{1} << (day + 1)) - 1);
 }
 
-// The length and the weekday of the first day of the months of a kind, as MonthKindOf places them.
-int32_t LengthOfMonthKind(int32_t kind) {
-    return kShortestMonth + kind / kDaysPerWeek;
-}
-
-int32_t FirstWeekdayOfMonthKind(int32_t kind) {
-    return kind % kDaysPerWeek + 1;
-}
-
-int32_t YearLength(int32_t year) {
-    return DateIsLeapYear(year) ? kCommonYearLength + 1 : kCommonYearLength;
-}
-
 // A run of months, one after another, with what tells a month's kind.
 struct MonthCursor {
     explicit MonthCursor(CalDate first) : MonthCursor(first, DateIsoWeekday(first)) {}
@@ -609,7 +596,7 @@ MonthsOfKinds CountEveryMonth(CalDate firstMonth, int64_t count) {
         const size_t kind = (DateIsLeapYear(year) ? kDaysPerWeek : 0) + static_cast<size_t>(cursor.firstWeekday - 1);
         ++yearsOfKind[kind];
         yearOfKind[kind] = year;
-        cursor.firstWeekday = WeekdayInMonth(cursor.firstWeekday, YearLength(year) + 1);
+        cursor.firstWeekday = WeekdayInMonth(cursor.firstWeekday, DateDaysInYear(year) + 1);
         cursor.month.year = static_cast<int16_t>(year + 1);
     }
     for (size_t kind = 0; kind < kYearKinds; ++kind) {
@@ -781,7 +768,7 @@ Candidate DaysOfYears(const Wanted& wanted) {
                     leapYears * countBetween(leap, 1, kCommonYearLength + 1);
     shown -= countBetween(named(first.year), 1, DateDayOfYear(first) - 1);
     if ((last.year - first.year) % step == 0) {
-        shown -= countBetween(named(last.year), DateDayOfYear(last) + 1, YearLength(last.year));
+        shown -= countBetween(named(last.year), DateDayOfYear(last) + 1, DateDaysInYear(last.year));
     }
     return {Ending(std::move(rule), wanted), shown};
 }
@@ -798,8 +785,8 @@ int64_t LeastShownByDaysOfYears(const Wanted& wanted) {
     };
     const CalDate first = wanted.firstDate;
     const CalDate last = DateFromDayNumber(wanted.last);
-    const int32_t firstLength = YearLength(first.year);
-    const int32_t lastLength = YearLength(last.year);
+    const int32_t firstLength = DateDaysInYear(first.year);
+    const int32_t lastLength = DateDaysInYear(last.year);
     if (first.year == last.year) return wantedBetween(firstLength, DateDayOfYear(first), DateDayOfYear(last));
     const int32_t step = wanted.yearStep;
     int64_t least = wantedBetween(firstLength, DateDayOfYear(first), firstLength);

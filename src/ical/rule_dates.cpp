@@ -234,7 +234,7 @@ Days ChooseInYear(const RuleParts& parts, int32_t year, CalDate fileStart) {
 bool KeepsDay(const RuleParts& parts, int32_t day, int32_t startWeekday) {
     const CalDate date = DateFromDayNumber(day);
     const int32_t monthLength = DateDaysInMonth(date.month, date.year);
-    const int32_t yearLength = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
+    const int32_t yearLength = DateDaysInYear(date.year);
     if (!parts.months.empty() && !ArrayContains(parts.months, date.month)) return false;
     if (!parts.monthDays.empty() && !MatchesAnyPlace(parts.monthDays, date.day, monthLength)) return false;
     if (!parts.yearDays.empty() && !MatchesAnyPlace(parts.yearDays, DateDayOfYear(date), yearLength)) return false;
@@ -412,7 +412,7 @@ const std::array<std::vector<KeysOfDay>, 2>& KeysInCycle() {
         for (int32_t day = kFirstDayOfCycle; day < kFirstDayOfCycle + kDaysOfCycle; ++day) {
             const CalDate date = DateFromDayNumber(day);
             const int32_t place = DateDayOfYear(date);
-            const int32_t length = DateIsLeapYear(date.year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1;
+            const int32_t length = DateDaysInYear(date.year);
             for (const bool withWeekday : {false, true}) {
                 const int32_t weekday = withWeekday ? DayNumberIsoWeekday(day) : 0;
                 keys[withWeekday].push_back({static_cast<KeyIndex>(DayKey{false, place, weekday}.Index()),
@@ -700,7 +700,7 @@ bool AppendDaysOfMonth(MonthDays chosen, int32_t monthFirst, int32_t most, DynAr
 int32_t AppendWholeYears(YearsOfMonths& years, int32_t year, int32_t lastYear, DaysTaken taken,
                          DynArray<int32_t>& days) {
     for (int32_t yearFirst = DayNumber(1, 1, year); year <= lastYear; ++year) {
-        const int32_t nextFirst = yearFirst + (DateIsLeapYear(year) ? kDaysPerLeapYear : kDaysPerLeapYear - 1);
+        const int32_t nextFirst = yearFirst + DateDaysInYear(year);
         if (yearFirst < taken.first || nextFirst - 1 > taken.last) return year;
         const std::span<const int32_t> offsets = years.Of(year, yearFirst);
         const int64_t count = int64_t{days.count} + std::ssize(offsets);

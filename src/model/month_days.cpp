@@ -33,16 +33,6 @@ int32_t WeekdaysInMonth(int32_t length, int32_t firstWeekday, int32_t weekday) {
     return (length - FirstDayOnWeekday(firstWeekday, weekday)) / kDaysPerWeek + 1;
 }
 
-// The length and the weekday of the first day of the months of a kind, as MonthKindOf places them.
-int32_t LengthOfMonthKind(int32_t kind) {
-    constexpr int32_t kShortestMonth = 28;
-    return kShortestMonth + kind / kDaysPerWeek;
-}
-
-int32_t FirstWeekdayOfMonthKind(int32_t kind) {
-    return kind % kDaysPerWeek + 1;
-}
-
 // The days on the weekday in a month of `length` days whose first day is on `firstWeekday`: each of them, or the one
 // at `ordinal`.
 MonthDays WeekdayDaysOf(int32_t length, int32_t firstWeekday, int32_t weekday, int32_t ordinal, bool fromEnd) {
@@ -177,8 +167,9 @@ MonthsCounted::MonthsCounted(const MonthsOfKinds& months) : ofKind(months) {
         }
     }
     // Each count so far is of exactly that many; those of at least it add those of more.
-    for (size_t length = ofLengthAtLeast.size() - 1; length-- > 0;)
+    for (size_t length = ofLengthAtLeast.size() - 1; length-- > 0;) {
         ofLengthAtLeast[length] += ofLengthAtLeast[length + 1];
+    }
     for (auto& ofWeekday : withWeekdaysAtLeast) {
         for (size_t count = ofWeekday.size() - 1; count-- > 0;) ofWeekday[count] += ofWeekday[count + 1];
     }

@@ -25,9 +25,16 @@ MonthDays YearlyEntriesDays(const DynArray<int32_t>& entries, CalDate month, Cal
 // What entries choose in a month depends only on its kind: its length and the weekday of its first day, from 0 to
 // kMonthKinds - 1, for a month of 28 to 31 days whose first day is on `firstWeekday`, 1 Monday to 7 Sunday.
 constexpr int32_t kMonthKinds = 4 * kDaysPerWeek;
+constexpr int32_t kShortestMonthOfKinds = 28;
 constexpr int32_t MonthKindOf(int32_t length, int32_t firstWeekday) {
-    constexpr int32_t kShortestMonth = 28;
-    return (length - kShortestMonth) * kDaysPerWeek + firstWeekday - 1;
+    return (length - kShortestMonthOfKinds) * kDaysPerWeek + firstWeekday - 1;
+}
+// The length and the weekday of the first day of the months of a kind.
+constexpr int32_t LengthOfMonthKind(int32_t kind) {
+    return kShortestMonthOfKinds + kind / kDaysPerWeek;
+}
+constexpr int32_t FirstWeekdayOfMonthKind(int32_t kind) {
+    return kind % kDaysPerWeek + 1;
 }
 // For a yearly rule, on the kind of its year too: whether it and the years beside it are leap years, which place the
 // weeks at its ends, and the weekday of its first day, from 0 to kYearKinds - 1.

@@ -148,11 +148,6 @@ int64_t NextMonthOfRule(const RecurrenceRule& rule, int64_t month) {
     return month + 1 + skippedYears * kMonthsPerYear;
 }
 
-int32_t LengthOfYear(int32_t year) {
-    constexpr int32_t kCommonYearLength = 365;
-    return kCommonYearLength + (DateIsLeapYear(year) ? 1 : 0);
-}
-
 // A month that a search passes, with what its choice of days depends on. A search mostly goes to the month after,
 // which is then worked out from this one.
 struct SearchedMonth {
@@ -179,7 +174,7 @@ struct SearchedMonth {
     // From a January to the next: a year is 52 weeks and a day or two, which move the weekday on.
     void MoveToNextYear() {
         constexpr int32_t kDaysOfWholeWeeks = 52 * kDaysPerWeek;
-        const int32_t yearLength = LengthOfYear(year);
+        const int32_t yearLength = DateDaysInYear(year);
         firstDay += yearLength;
         firstWeekday += yearLength - kDaysOfWholeWeeks;
         if (firstWeekday > kDaysPerWeek) firstWeekday -= kDaysPerWeek;
@@ -333,7 +328,7 @@ void VisitChosenMonths(Search& search, const RecurrenceRule& rule, CalDate start
     SearchedMonth month(MonthIndexOf(start));
     while (month.firstDay <= lastDay) {
         const bool wholeYear = byYears && month.month == 1 && month.firstDay > search.firstDay &&
-                               month.firstDay + LengthOfYear(month.year) <= lastDay;
+                               month.firstDay + DateDaysInYear(month.year) <= lastDay;
         if (wholeYear) {
             for (const MonthOfRepetitions& each : years.Of(month, chosen)) {
                 const MonthOfRepetitions chosenMonth{month.firstDay + each.firstDay, each.length, each.days};
