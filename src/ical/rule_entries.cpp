@@ -245,14 +245,20 @@ bool ReadDailyAsWeekly(RuleParts& parts, CalDate fileStart) {
     return !inOtherWeeks;
 }
 
+// Weekdays as bits, bit n for weekday n, 1 Monday to 7 Sunday.
+using WeekdayBits = uint32_t;
+
 // The weekdays that positions pick among those from `first` on.
-std::set<int32_t> PickedWeekdays(const DynArray<int32_t>& positions, const std::set<int32_t>& weekdays, int32_t first) {
-    const std::vector<int32_t> days(weekdays.lower_bound(first), weekdays.end());
-    const auto count = static_cast<int32_t>(days.size());
-    std::set<int32_t> picked;
+WeekdayBits PickedWeekdays(const DynArray<int32_t>& positions, WeekdayBits weekdays, int32_t first) {
+    std::array<int32_t, kDaysPerWeek> days{};
+    int32_t count = 0;
+    for (int32_t weekday = first; weekday <= kDaysPerWeek; ++weekday) {
+        if ((weekdays >> weekday & 1) != 0) days[static_cast<size_t>(count++)] = weekday;
+    }
+    WeekdayBits picked = 0;
     for (const int32_t position : positions) {
         const int32_t place = position > 0 ? position : count + 1 + position;
-        if (place >= 1 && place <= count) picked.insert(days[place - 1]);
+        if (place >= 1 && place <= count) picked |= WeekdayBits{1} << days[static_cast<size_t>(place - 1)];
     }
     return picked;
 }
@@ -261,12 +267,14 @@ std::set<int32_t> PickedWeekdays(const DynArray<int32_t>& positions, const std::
 // holds the rule only where they pick the days that the whole week would pick from the start on.
 bool FirstWeekPicksAlike(const RuleParts& parts, CalDate fileStart) {
     if (parts.frequency != Frequency::Weekly || parts.setPositions.empty() || parts.weekdays.empty()) return true;
-    std::set<int32_t> weekdays;
-    for (const RuleWeekday day : parts.weekdays) weekdays.insert(day.weekday);
+    WeekdayBits weekdays = 0;
+    for (const RuleWeekday day : parts.weekdays) {
+        if (IsWeekday(day.weekday)) weekdays |= WeekdayBits{1} << day.weekday;
+    }
     const int32_t startWeekday = DateIsoWeekday(fileStart);
-    std::set<int32_t> whole = PickedWeekdays(parts.setPositions, weekdays, 1);
-    std::erase_if(whole, [&](int32_t weekday) { return weekday < startWeekday; });
-    return whole == PickedWeekdays(parts.setPositions, weekdays, startWeekday);
+    const WeekdayBits fromStart = ~((WeekdayBits{1} << startWeekday) - 1);
+    return (PickedWeekdays(parts.setPositions, weekdays, 1) & fromStart) ==
+           PickedWeekdays(parts.setPositions, weekdays, startWeekday);
 }
 
 // A weekly rule's set is the same weekdays each week, from Monday on, so positions among them are some of them.
