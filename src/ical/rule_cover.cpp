@@ -815,30 +815,33 @@ RecurrenceRule RuleShowingDays(const RecurrenceRule& nearest, const DaysToShow& 
     // and the days of years, whose entries take longest to choose, are first ranked by the fewest days that they can
     // show, and their entries chosen only when that rank is reached: those before it rank before them still.
     const MonthsOfSeries months(wanted);
-    constexpr size_t kWeekdaysOfMonths = 1;
-    std::array candidates = {DaysOfMonths(wanted, months), Candidate{{}, LeastShownByWeekdaysOfMonths(months)},
-                             Candidate{{}, LeastShownByDaysOfYears(wanted)}, EveryFewWeeks(wanted),
-                             EveryFewDays(wanted)};
-    std::array counted = {true, false, false, true, true};
-    const auto count = [&](size_t index) {
-        return index == kWeekdaysOfMonths ? WeekdaysOfMonths(wanted, months) : DaysOfYears(wanted);
+    struct Listed {
+        Candidate candidate;
+        // While it stands by the fewest days that it can show: what works it out.
+        Candidate (*workOut)(const Wanted&, const MonthsOfSeries&) = nullptr;
     };
+    const auto workOutDaysOfYears = [](const Wanted& toShow, const MonthsOfSeries&) { return DaysOfYears(toShow); };
+    std::array listed = {Listed{DaysOfMonths(wanted, months)},
+                         Listed{{{}, LeastShownByWeekdaysOfMonths(months)}, WeekdaysOfMonths},
+                         Listed{{{}, LeastShownByDaysOfYears(wanted)}, workOutDaysOfYears},
+                         Listed{EveryFewWeeks(wanted)}, Listed{EveryFewDays(wanted)}};
     const auto ranked = [&] {
-        std::array<size_t, candidates.size()> order{};
+        std::array<size_t, listed.size()> order{};
         std::iota(order.begin(), order.end(), size_t{0});
-        std::ranges::stable_sort(order, {}, [&](size_t index) { return candidates[index].shown; });
+        std::ranges::stable_sort(order, {}, [&](size_t index) { return listed[index].candidate.shown; });
         return order;
     };
     std::array order = ranked();
     std::optional<RecurrenceRule> best;
     Days bestAdded;
     for (size_t rank = 0; rank < order.size(); ++rank) {
-        while (!counted[order[rank]]) {
-            candidates[order[rank]] = count(order[rank]);
-            counted[order[rank]] = true;
+        while (listed[order[rank]].workOut) {
+            Listed& next = listed[order[rank]];
+            next.candidate = next.workOut(wanted, months);
+            next.workOut = nullptr;
             order = ranked();
         }
-        const Candidate& candidate = candidates[order[rank]];
+        const Candidate& candidate = listed[order[rank]].candidate;
         const auto expected = static_cast<size_t>(std::max<int64_t>(candidate.shown - std::ssize(days.days), 0));
         if (std::optional<Days> added = AddedDays(candidate.rule, wanted, expected)) {
             best = candidate.rule;
