@@ -4,27 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "model/series.h"
+#include "tests/support/random_draws.h"
 
 namespace velto {
 namespace {
 
-struct RandomRules : testing::Test {
-    std::mt19937 random{11};
-
-    int32_t Between(int32_t least, int32_t most) { return std::uniform_int_distribution(least, most)(random); }
-    int32_t Sometimes(int32_t most) { return Between(0, 1) * Between(1, most); }
-
-    int32_t Entry(Frequency frequency) {
-        const bool fromEnd = Between(0, 1);
-        if (frequency == Frequency::Weekly) return Between(1, 7);
-        if (frequency == Frequency::Monthly)
-            return MonthlyEntryPack({fromEnd, Sometimes(31), Sometimes(7), Sometimes(5)});
-        return YearlyEntryPack({fromEnd, Sometimes(366), Sometimes(7), Sometimes(5), Sometimes(12), Sometimes(53)});
-    }
-};
+using RandomRules = test::RandomDraws<11>;
 
 // The starts as listing the repetitions gives them: of an instance of no length, so that only those that start in
 // the range are found.

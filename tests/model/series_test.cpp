@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <random>
 #include <vector>
 
 #include "core/numbers.h"
+#include "tests/support/random_draws.h"
 
 namespace velto {
 namespace {
@@ -164,20 +164,11 @@ std::vector<Repetition> PlainRepetitions(const RecurrenceRule& rule, const DateT
     return found;
 }
 
-struct RandomSeries : testing::Test {
-    std::mt19937 random{7};
+using RandomSeries = test::RandomDraws<7>;
 
-    int32_t Between(int32_t least, int32_t most) { return std::uniform_int_distribution(least, most)(random); }
-    int32_t Sometimes(int32_t most) { return Between(0, 1) * Between(1, most); }
-
-    int32_t Entry(Frequency frequency) {
-        const bool fromEnd = Between(0, 1);
-        if (frequency == Frequency::Weekly) return Between(1, 7);
-        if (frequency == Frequency::Monthly)
-            return MonthlyEntryPack({fromEnd, Sometimes(33), Sometimes(8), Sometimes(6)});
-        return YearlyEntryPack({fromEnd, Sometimes(370), Sometimes(8), Sometimes(6), Between(0, 13), Sometimes(54)});
-    }
-};
+// Each field of an entry a step or more past what a calendar has, as a host may give them.
+constexpr test::EntryFields kPastTheCalendar{
+    .monthDay = 33, .weekday = 8, .ordinal = 6, .yearDay = 370, .month = 13, .week = 54};
 
 TEST_F(RandomSeries, AgreeWithTheWalkFromDayToDay) {
     // How far ahead the range may lie, by frequency.
@@ -192,7 +183,9 @@ TEST_F(RandomSeries, AgreeWithTheWalkFromDayToDay) {
         const DateTimeSpan range = SpanFromTimes(from, from + Between(0, reach / 2));
 
         RecurrenceRule rule{.frequency = Frequency{1 + round % 7}, .interval = 1 + Sometimes(3)};
-        for (int32_t left = Between(0, 3); left > 0; --left) ArrayAppend(rule.entries, Entry(rule.frequency));
+        for (int32_t left = Between(0, 3); left > 0; --left) {
+            ArrayAppend(rule.entries, Entry(rule.frequency, kPastTheCalendar));
+        }
         if (Between(0, 4) == 0) rule.count = Between(1, 200);
         if (Between(0, 4) == 0) rule.until = DateFromSeconds(from + Between(0, reach / 2)).date;
         for (const Repetition& repetition : PlainRepetitions(rule, first, range)) {
@@ -215,7 +208,9 @@ TEST_F(RandomSeries, VisitedMonthsHoldTheDaysVisitedOneByOne) {
         const CalDate start = DateMake(Between(1, 31), Between(1, 12), Between(2025, 2035));
         RecurrenceRule rule{.frequency = Between(0, 1) ? Frequency::Monthly : Frequency::Yearly,
                             .interval = 1 + Sometimes(3)};
-        for (int32_t left = Between(1, 3); left > 0; --left) ArrayAppend(rule.entries, Entry(rule.frequency));
+        for (int32_t left = Between(1, 3); left > 0; --left) {
+            ArrayAppend(rule.entries, Entry(rule.frequency, kPastTheCalendar));
+        }
         if (Between(0, 2) == 0) rule.count = Between(1, 60);
         if (Between(0, 2) == 0) rule.until = DateAddDays(start, Between(-5, 2000));
         const int32_t lastDay = DateToDayNumber(start) + Between(-1, 3000);
